@@ -1,0 +1,34 @@
+#include "TolvaCore/RecordingSegment.hpp"
+
+#include "TolvaCore/Precondition.hpp"
+
+namespace tolva::TolvaCore {
+
+Ticks RecordingSegment::endTick() const { return checkedAdd(startTick, tickCount); }
+
+SampleRange RecordingSegment::range() const {
+  precondition(tickCount >= 0, "a segment has a negative tick count");
+  return SampleRange(startTick, endTick());
+}
+
+Json RecordingSegment::toJson() const {
+  Json json = Json::object();
+  put(json, "fileName", fileName);
+  put(json, "startTick", startTick);
+  put(json, "tickCount", tickCount);
+  put(json, "sampleRate", sampleRate);
+  put(json, "frameCount", frameCount);
+  return json;
+}
+
+RecordingSegment RecordingSegment::fromJson(const Json& json) {
+  RecordingSegment segment;
+  segment.fileName = required<std::string>(json, "fileName");
+  segment.startTick = required<Ticks>(json, "startTick");
+  segment.tickCount = required<Ticks>(json, "tickCount");
+  segment.sampleRate = required<double>(json, "sampleRate");
+  segment.frameCount = required<std::int64_t>(json, "frameCount");
+  return segment;
+}
+
+}  // namespace tolva::TolvaCore
