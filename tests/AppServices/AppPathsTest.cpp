@@ -1,5 +1,5 @@
 #include "AppServices/AppPaths.hpp"
-#include "TempFolder.hpp"
+#include "Support/TempFolder.hpp"
 
 #include <gtest/gtest.h>
 

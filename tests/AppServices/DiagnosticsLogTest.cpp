@@ -1,5 +1,5 @@
 #include "AppServices/DiagnosticsLog.hpp"
-#include "TempFolder.hpp"
+#include "Support/TempFolder.hpp"
 #include "TolvaCore/PrivateFiles.hpp"
 
 #include <gtest/gtest.h>
