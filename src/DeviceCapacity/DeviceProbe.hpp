@@ -1,0 +1,20 @@
+#pragma once
+#include "DeviceCapacity/DeviceFacts.hpp"
+#include "Platform/DeviceInfo/MachineMemory.hpp"
+
+#include <optional>
+
+// Reads the facts of this device.
+namespace tolva::DeviceCapacity::DeviceProbe {
+
+// Whether the speech runtime has a backend to run on. The runtime is compiled
+// into every build of the application, so this is always true here; the
+// assessment rule still matters for the facts other devices sync.
+bool hasNeuralEngine();
+
+// This device's facts: kind `mac` (the desktop edition), the physical memory
+// the system reports, the backend's presence and the given speed. Throws what
+// `memory` throws when the system cannot tell its memory.
+DeviceFacts facts(const Platform::MachineMemory& memory, std::optional<double> minutesPerHour);
+
+}  // namespace tolva::DeviceCapacity::DeviceProbe

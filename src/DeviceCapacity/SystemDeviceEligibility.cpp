@@ -1,0 +1,12 @@
+#include "DeviceCapacity/SystemDeviceEligibility.hpp"
+
+#include "DeviceCapacity/DeviceProbe.hpp"
+
+namespace tolva::DeviceCapacity {
+
+DeviceAssessment SystemDeviceEligibility::assess() const {
+  const auto speed = minutesPerHour_ ? minutesPerHour_() : std::nullopt;
+  return DeviceAssessment::of(DeviceProbe::facts(memory_, speed));
+}
+
+}  // namespace tolva::DeviceCapacity
