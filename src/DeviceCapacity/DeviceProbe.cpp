@@ -4,10 +4,10 @@ namespace tolva::DeviceCapacity::DeviceProbe {
 
 bool hasNeuralEngine() { return true; }
 
-DeviceFacts facts(const Platform::MachineMemory& memory, std::optional<double> minutesPerHour) {
+DeviceFacts facts(const Platform::SystemFacts& system, std::optional<double> minutesPerHour) {
   return DeviceFacts{
       .kind = DeviceKind::mac,
-      .physicalMemoryBytes = memory.physicalBytes(),
+      .physicalMemoryBytes = system.physicalMemoryBytes(),
       .hasNeuralEngine = hasNeuralEngine(),
       .minutesPerHour = minutesPerHour,
   };

@@ -1,6 +1,6 @@
 #pragma once
 #include "DeviceCapacity/DeviceFacts.hpp"
-#include "Platform/DeviceInfo/MachineMemory.hpp"
+#include "Platform/SystemFacts/SystemFacts.hpp"
 
 #include <optional>
 
@@ -13,8 +13,7 @@ namespace tolva::DeviceCapacity::DeviceProbe {
 bool hasNeuralEngine();
 
 // This device's facts: kind `mac` (the desktop edition), the physical memory
-// the system reports, the backend's presence and the given speed. Throws what
-// `memory` throws when the system cannot tell its memory.
-DeviceFacts facts(const Platform::MachineMemory& memory, std::optional<double> minutesPerHour);
+// the system reports, the backend's presence and the given speed.
+DeviceFacts facts(const Platform::SystemFacts& system, std::optional<double> minutesPerHour);
 
 }  // namespace tolva::DeviceCapacity::DeviceProbe

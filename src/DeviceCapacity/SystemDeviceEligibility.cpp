@@ -6,7 +6,7 @@ namespace tolva::DeviceCapacity {
 
 DeviceAssessment SystemDeviceEligibility::assess() const {
   const auto speed = minutesPerHour_ ? minutesPerHour_() : std::nullopt;
-  return DeviceAssessment::of(DeviceProbe::facts(memory_, speed));
+  return DeviceAssessment::of(DeviceProbe::facts(system_, speed));
 }
 
 }  // namespace tolva::DeviceCapacity

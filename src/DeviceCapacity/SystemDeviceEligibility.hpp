@@ -1,6 +1,6 @@
 #pragma once
 #include "DeviceCapacity/DeviceEligibilityChecking.hpp"
-#include "Platform/DeviceInfo/MachineMemory.hpp"
+#include "Platform/SystemFacts/SystemFacts.hpp"
 
 #include <functional>
 #include <optional>
@@ -14,17 +14,16 @@ class SystemDeviceEligibility final : public DeviceEligibilityChecking {
  public:
   using SpeedSupplier = std::function<std::optional<double>()>;
 
-  // `memory` must outlive the assessor.
-  SystemDeviceEligibility(SpeedSupplier minutesPerHour, const Platform::MachineMemory& memory)
-      : minutesPerHour_(std::move(minutesPerHour)), memory_(memory) {}
+  // `system` must outlive the assessor.
+  SystemDeviceEligibility(SpeedSupplier minutesPerHour, const Platform::SystemFacts& system)
+      : minutesPerHour_(std::move(minutesPerHour)), system_(system) {}
 
-  // Safe from any thread as long as the supplier is. The only failure is the
-  // system refusing to tell its memory, which is passed on.
+  // Never fails. Safe from any thread as long as the supplier is.
   DeviceAssessment assess() const override;
 
  private:
   SpeedSupplier minutesPerHour_;
-  const Platform::MachineMemory& memory_;
+  const Platform::SystemFacts& system_;
 };
 
 }  // namespace tolva::DeviceCapacity

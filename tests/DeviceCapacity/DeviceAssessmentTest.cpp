@@ -1,7 +1,7 @@
 #include "DeviceCapacity/DeviceAssessment.hpp"
 #include "DeviceCapacity/DeviceProbe.hpp"
 #include "DeviceCapacity/SystemDeviceEligibility.hpp"
-#include "Platform/DeviceInfo/FixedMachineMemory.hpp"
+#include "Platform/SystemFacts/SystemFacts.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,21 @@ std::uint64_t memory(double gibibytes) { return static_cast<std::uint64_t>(gibib
 DeviceFacts facts(double gibibytes, bool engine, std::optional<double> speed) {
   return DeviceFacts{DeviceKind::mac, memory(gibibytes), engine, speed};
 }
+
+// A machine whose memory is all the assessment reads of it.
+struct MachineWithMemory final : tolva::Platform::SystemFacts {
+  explicit MachineWithMemory(std::uint64_t bytes) : bytes(bytes) {}
+  std::uint64_t bytes;
+  std::uint64_t physicalMemoryBytes() const override { return bytes; }
+  std::string machine() const override { return "x86_64"; }
+  OSVersion osVersion() const override { return {}; }
+  std::string osVersionText() const override { return {}; }
+  std::vector<std::string> preferredLanguages() const override { return {}; }
+  Storage homeVolumeStorage() const override { return {}; }
+  int thermalState() const override { return 0; }
+  bool isInLowPowerMode() const override { return false; }
+  std::optional<std::uint64_t> processMemoryBytes() const override { return {}; }
+};
 
 }  // namespace
 
@@ -87,7 +102,7 @@ TEST(DeviceFactsTest, ReadingRefusesMissingKeysAndUnknownKinds) {
 }
 
 TEST(SystemDeviceEligibilityTest, AssessesTheMachineWithTheSuppliedSpeed) {
-  const tolva::Platform::FixedMachineMemory eightGiB(8589934592ULL);
+  const MachineWithMemory eightGiB(8589934592ULL);
   std::optional<double> supplied = 45.0;
   const SystemDeviceEligibility eligibility([&] { return supplied; }, eightGiB);
 
@@ -98,7 +113,7 @@ TEST(SystemDeviceEligibilityTest, AssessesTheMachineWithTheSuppliedSpeed) {
   supplied = std::nullopt;
   EXPECT_EQ(eligibility.assess().tier, DeviceTier::transcribes);
 
-  const tolva::Platform::FixedMachineMemory fourGiB(4294967296ULL);
+  const MachineWithMemory fourGiB(4294967296ULL);
   const SystemDeviceEligibility small([] { return std::optional<double>(); }, fourGiB);
   EXPECT_EQ(small.assess().blocker, TranscriptionBlocker{TranscriptionBlocker::NotEnoughMemory{4}});
 }

@@ -1,4 +1,4 @@
-#include "Platform/DeviceInfo/LinuxStorageSpace.hpp"
+#include "Platform/StorageSpace/LinuxStorageSpace.hpp"
 
 #include <sys/statvfs.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "Platform/DeviceInfo/StorageSpace.hpp"
+#include "Platform/StorageSpace/StorageSpace.hpp"
 
 namespace tolva::Platform {
 
