@@ -1,0 +1,109 @@
+#include "Platform/WhisperRuntime/AudioEncoder.hpp"
+
+#include "Platform/WhisperRuntime/WhisperRuntimeError.hpp"
+
+#include <algorithm>
+
+namespace tolva::WhisperRuntime {
+namespace {
+
+Linear loadConvolution(const SafetensorsFile& file, const std::string& prefix, std::int64_t in, std::int64_t out) {
+  Linear layer;
+  layer.inFeatures = in * 3;
+  layer.outFeatures = out;
+  layer.weight = file.read(prefix + ".weight", {out, in, 3});
+  layer.bias = file.read(prefix + ".bias", {out});
+  return layer;
+}
+
+// Kernel-3, padding-1 convolution as one matrix product: each output frame's
+// row gathers the three input frames it sees. `input` is [inFrames, channels]
+// (time-major) or, when `channelMajor`, [channels, inFrames].
+void convolve(const Linear& conv, const float* input, std::int64_t inFrames, std::int64_t channels, bool channelMajor,
+              std::int64_t stride, std::vector<float>& columns, float* out) {
+  const std::int64_t outFrames = inFrames / stride;
+  columns.assign(outFrames * channels * 3, 0.0f);
+  for (std::int64_t t = 0; t < outFrames; ++t) {
+    float* row = columns.data() + t * channels * 3;
+    for (std::int64_t j = 0; j < 3; ++j) {
+      const std::int64_t source = t * stride + j - 1;
+      if (source < 0 || source >= inFrames) continue;
+      for (std::int64_t c = 0; c < channels; ++c) {
+        row[c * 3 + j] = channelMajor ? input[c * inFrames + source] : input[source * channels + c];
+      }
+    }
+  }
+  applyLinear(conv, columns.data(), outFrames, out);
+  applyGelu(out, outFrames * conv.outFeatures);
+}
+
+}  // namespace
+
+AudioEncoder::AudioEncoder(WhisperConfig config, const SafetensorsFile& weights) : config_(std::move(config)) {
+  const std::int64_t d = config_.dModel, ffn = config_.encoderFfnDim;
+  conv1_ = loadConvolution(weights, "model.encoder.conv1", config_.numMelBins, d);
+  conv2_ = loadConvolution(weights, "model.encoder.conv2", d, d);
+  embedPositions_ = weights.read("model.encoder.embed_positions.weight", {config_.maxSourcePositions, d});
+  for (std::int64_t i = 0; i < config_.encoderLayers; ++i) {
+    const std::string prefix = "model.encoder.layers." + std::to_string(i);
+    layers_.push_back(Layer{loadLayerNorm(weights, prefix + ".self_attn_layer_norm", d),
+                            loadAttention(weights, prefix + ".self_attn", d),
+                            loadLayerNorm(weights, prefix + ".final_layer_norm", d),
+                            loadLinear(weights, prefix + ".fc1", d, ffn, true),
+                            loadLinear(weights, prefix + ".fc2", ffn, d, true)});
+  }
+  layerNorm_ = loadLayerNorm(weights, "model.encoder.layer_norm", d);
+}
+
+EncoderOutput AudioEncoder::encode(const std::vector<float>& mel) const {
+  const std::int64_t d = config_.dModel, frames = config_.maxSourcePositions, melFrames = config_.melFrames();
+  if (static_cast<std::int64_t>(mel.size()) != config_.numMelBins * melFrames) {
+    throw WhisperRuntimeError(WhisperRuntimeError::Kind::tensorShapeMismatch, "input_features",
+                              "mel input does not match the encoder's bins and frames");
+  }
+  std::vector<float> columns;
+  std::vector<float> first(melFrames * d);
+  convolve(conv1_, mel.data(), melFrames, config_.numMelBins, true, 1, columns, first.data());
+  EncoderOutput output{frames, d, std::vector<float>(frames * d)};
+  float* x = output.values.data();
+  convolve(conv2_, first.data(), melFrames, d, false, 2, columns, x);
+  for (std::int64_t i = 0; i < frames * d; ++i) x[i] += embedPositions_[i];
+
+  std::vector<float> h(frames * d), q(frames * d), k(frames * d), v(frames * d), attended(frames * d),
+      hidden(frames * config_.encoderFfnDim), scores(frames * frames);
+  for (const Layer& layer : layers_) {
+    std::copy(x, x + frames * d, h.begin());
+    applyLayerNorm(layer.selfAttnLayerNorm, h.data(), frames, d);
+    applyLinear(layer.selfAttn.query, h.data(), frames, q.data());
+    applyLinear(layer.selfAttn.key, h.data(), frames, k.data());
+    applyLinear(layer.selfAttn.value, h.data(), frames, v.data());
+    attend(q.data(), k.data(), v.data(), frames, frames, d, config_.encoderAttentionHeads, scores.data(),
+           attended.data());
+    applyLinear(layer.selfAttn.out, attended.data(), frames, h.data());
+    for (std::int64_t i = 0; i < frames * d; ++i) x[i] += h[i];
+
+    std::copy(x, x + frames * d, h.begin());
+    applyLayerNorm(layer.finalLayerNorm, h.data(), frames, d);
+    applyLinear(layer.fc1, h.data(), frames, hidden.data());
+    applyGelu(hidden.data(), frames * config_.encoderFfnDim);
+    applyLinear(layer.fc2, hidden.data(), frames, h.data());
+    for (std::int64_t i = 0; i < frames * d; ++i) x[i] += h[i];
+  }
+  applyLayerNorm(layerNorm_, x, frames, d);
+  return output;
+}
+
+std::int64_t AudioEncoder::weightCount() const {
+  auto count = static_cast<std::int64_t>(conv1_.weight.size() + conv1_.bias.size() + conv2_.weight.size() +
+                                         conv2_.bias.size() + embedPositions_.size() + 2 * layerNorm_.weight.size());
+  for (const Layer& layer : layers_) {
+    for (const Linear* linear : {&layer.selfAttn.query, &layer.selfAttn.key, &layer.selfAttn.value,
+                                 &layer.selfAttn.out, &layer.fc1, &layer.fc2}) {
+      count += static_cast<std::int64_t>(linear->weight.size() + linear->bias.size());
+    }
+    count += static_cast<std::int64_t>(4 * layer.selfAttnLayerNorm.weight.size());
+  }
+  return count;
+}
+
+}  // namespace tolva::WhisperRuntime

@@ -1,0 +1,168 @@
+#include "Platform/WhisperRuntime/TextDecoder.hpp"
+
+#include "Platform/WhisperRuntime/WhisperRuntimeError.hpp"
+
+#include <cblas.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tolva::WhisperRuntime {
+
+using Kind = WhisperRuntimeError::Kind;
+
+TextDecoder::TextDecoder(WhisperConfig config, const SafetensorsFile& weights) : config_(std::move(config)) {
+  const std::int64_t d = config_.dModel, ffn = config_.decoderFfnDim;
+  embedTokens_ = loadLinear(weights, "model.decoder.embed_tokens", d, config_.vocabSize, false);
+  embedPositions_ = weights.read("model.decoder.embed_positions.weight", {config_.maxTargetPositions, d});
+  for (std::int64_t i = 0; i < config_.decoderLayers; ++i) {
+    const std::string prefix = "model.decoder.layers." + std::to_string(i);
+    layers_.push_back(Layer{loadLayerNorm(weights, prefix + ".self_attn_layer_norm", d),
+                            loadAttention(weights, prefix + ".self_attn", d),
+                            loadLayerNorm(weights, prefix + ".encoder_attn_layer_norm", d),
+                            loadAttention(weights, prefix + ".encoder_attn", d),
+                            loadLayerNorm(weights, prefix + ".final_layer_norm", d),
+                            loadLinear(weights, prefix + ".fc1", d, ffn, true),
+                            loadLinear(weights, prefix + ".fc2", ffn, d, true)});
+  }
+  layerNorm_ = loadLayerNorm(weights, "model.decoder.layer_norm", d);
+  alignmentHeadsByLayer_.resize(config_.decoderLayers);
+  for (const auto& [layer, head] : config_.alignmentHeads) alignmentHeadsByLayer_[layer].push_back(head);
+}
+
+EncodedWindow TextDecoder::encodeWindow(EncoderOutput encoderOutput) const {
+  const std::int64_t d = config_.dModel, frames = encoderOutput.frames;
+  if (encoderOutput.dim != d || encoderOutput.values.size() != static_cast<std::size_t>(frames * d)) {
+    throw WhisperRuntimeError(Kind::tensorShapeMismatch, "encoder_output", "encoder output width is not d_model");
+  }
+  EncodedWindow window{std::move(encoderOutput), std::vector<float>(config_.decoderLayers * frames * d),
+                       std::vector<float>(config_.decoderLayers * frames * d)};
+  for (std::int64_t l = 0; l < config_.decoderLayers; ++l) {
+    const float* states = window.encoderOutput.values.data();
+    applyLinear(layers_[l].encoderAttn.key, states, frames, window.crossKeys.data() + l * frames * d);
+    applyLinear(layers_[l].encoderAttn.value, states, frames, window.crossValues.data() + l * frames * d);
+  }
+  return window;
+}
+
+KeyValueCache TextDecoder::emptyCache() const {
+  const auto size = static_cast<std::size_t>(config_.decoderLayers * config_.kvCacheLength() * config_.dModel);
+  return KeyValueCache{std::vector<float>(size, 0.0f), std::vector<float>(size, 0.0f)};
+}
+
+DecoderStepOutput TextDecoder::predict(std::int64_t tokenId, std::int64_t cacheLength, const KeyValueCache& cache,
+                                       const std::vector<float>& cacheUpdateMask, const EncodedWindow& window,
+                                       const std::vector<float>& keyPaddingMask) const {
+  const std::int64_t d = config_.dModel, positions = config_.kvCacheLength(), frames = window.encoderOutput.frames;
+  if (tokenId < 0 || tokenId >= config_.vocabSize) {
+    throw WhisperRuntimeError(Kind::decoderInputPreparation, std::to_string(tokenId), "token id outside the vocabulary");
+  }
+  if (cacheLength < 0 || cacheLength >= positions ||
+      cacheUpdateMask.size() != static_cast<std::size_t>(positions) ||
+      keyPaddingMask.size() != static_cast<std::size_t>(positions) ||
+      cache.keys.size() != static_cast<std::size_t>(config_.decoderLayers * positions * d) ||
+      cache.values.size() != cache.keys.size() || window.crossKeys.size() != static_cast<std::size_t>(config_.decoderLayers * frames * d)) {
+    throw WhisperRuntimeError(Kind::decoderInputPreparation, std::to_string(cacheLength),
+                              "decoder inputs do not match the cache length");
+  }
+
+  DecoderStepOutput output;
+  output.keySlice.resize(config_.decoderLayers * d);
+  output.valueSlice.resize(config_.decoderLayers * d);
+  output.alignmentWeights.reserve(config_.alignmentHeads.size() * frames);
+
+  std::vector<float> x(d), h(d), q(d), attended(d), hidden(config_.decoderFfnDim);
+  std::vector<float> scores(std::max(positions, frames));
+  for (std::int64_t i = 0; i < d; ++i) x[i] = embedTokens_.weight[tokenId * d + i] + embedPositions_[cacheLength * d + i];
+
+  for (std::int64_t l = 0; l < config_.decoderLayers; ++l) {
+    const Layer& layer = layers_[l];
+    float* newKey = output.keySlice.data() + l * d;
+    float* newValue = output.valueSlice.data() + l * d;
+
+    h = x;
+    applyLayerNorm(layer.selfAttnLayerNorm, h.data(), 1, d);
+    applyLinear(layer.selfAttn.query, h.data(), 1, q.data());
+    applyLinear(layer.selfAttn.key, h.data(), 1, newKey);
+    applyLinear(layer.selfAttn.value, h.data(), 1, newValue);
+    const std::int64_t heads = config_.decoderAttentionHeads, headDim = d / heads;
+    const float scale = 1.0f / std::sqrt(static_cast<float>(headDim));
+    const float* cachedKeys = cache.keys.data() + l * positions * d;
+    const float* cachedValues = cache.values.data() + l * positions * d;
+    for (std::int64_t head = 0; head < heads; ++head) {
+      const std::int64_t offset = head * headDim;
+      for (std::int64_t p = 0; p < positions; ++p) {
+        const float* key = cacheUpdateMask[p] != 0.0f ? newKey : cachedKeys + p * d;
+        float dot = 0;
+        for (std::int64_t i = 0; i < headDim; ++i) dot += q[offset + i] * key[offset + i];
+        scores[p] = dot * scale + keyPaddingMask[p];
+      }
+      softmaxRows(scores.data(), 1, positions);
+      std::fill(attended.begin() + offset, attended.begin() + offset + headDim, 0.0f);
+      for (std::int64_t p = 0; p < positions; ++p) {
+        if (scores[p] == 0.0f) continue;
+        const float* value = cacheUpdateMask[p] != 0.0f ? newValue : cachedValues + p * d;
+        for (std::int64_t i = 0; i < headDim; ++i) attended[offset + i] += scores[p] * value[offset + i];
+      }
+    }
+    applyLinear(layer.selfAttn.out, attended.data(), 1, h.data());
+    for (std::int64_t i = 0; i < d; ++i) x[i] += h[i];
+
+    h = x;
+    applyLayerNorm(layer.encoderAttnLayerNorm, h.data(), 1, d);
+    applyLinear(layer.encoderAttn.query, h.data(), 1, q.data());
+    const float* keys = window.crossKeys.data() + l * frames * d;
+    const float* values = window.crossValues.data() + l * frames * d;
+    const auto& alignmentHeads = alignmentHeadsByLayer_[l];
+    for (std::int64_t head = 0; head < heads; ++head) {
+      const std::int64_t offset = head * headDim;
+      cblas_sgemv(CblasRowMajor, CblasNoTrans, static_cast<int>(frames), static_cast<int>(headDim), scale,
+                  keys + offset, static_cast<int>(d), q.data() + offset, 1, 0.0f, scores.data(), 1);
+      softmaxRows(scores.data(), 1, frames);
+      if (std::find(alignmentHeads.begin(), alignmentHeads.end(), head) != alignmentHeads.end()) {
+        output.alignmentWeights.insert(output.alignmentWeights.end(), scores.begin(), scores.begin() + frames);
+      }
+      cblas_sgemv(CblasRowMajor, CblasTrans, static_cast<int>(frames), static_cast<int>(headDim), 1.0f,
+                  values + offset, static_cast<int>(d), scores.data(), 1, 0.0f, attended.data() + offset, 1);
+    }
+    applyLinear(layer.encoderAttn.out, attended.data(), 1, h.data());
+    for (std::int64_t i = 0; i < d; ++i) x[i] += h[i];
+
+    h = x;
+    applyLayerNorm(layer.finalLayerNorm, h.data(), 1, d);
+    applyLinear(layer.fc1, h.data(), 1, hidden.data());
+    applyGelu(hidden.data(), config_.decoderFfnDim);
+    applyLinear(layer.fc2, hidden.data(), 1, h.data());
+    for (std::int64_t i = 0; i < d; ++i) x[i] += h[i];
+  }
+  applyLayerNorm(layerNorm_, x.data(), 1, d);
+  output.logits.resize(config_.vocabSize);
+  applyLinear(embedTokens_, x.data(), 1, output.logits.data());
+  return output;
+}
+
+void TextDecoder::updateCache(KeyValueCache& cache, const DecoderStepOutput& step, std::int64_t position) const {
+  const std::int64_t d = config_.dModel, positions = config_.kvCacheLength();
+  if (position < 0 || position >= positions) {
+    throw WhisperRuntimeError(Kind::decoderInputPreparation, std::to_string(position), "cache position outside the cache");
+  }
+  for (std::int64_t l = 0; l < config_.decoderLayers; ++l) {
+    std::copy_n(step.keySlice.data() + l * d, d, cache.keys.data() + (l * positions + position) * d);
+    std::copy_n(step.valueSlice.data() + l * d, d, cache.values.data() + (l * positions + position) * d);
+  }
+}
+
+std::int64_t TextDecoder::weightCount() const {
+  auto count = static_cast<std::int64_t>(embedTokens_.weight.size() + embedPositions_.size() + 2 * layerNorm_.weight.size());
+  for (const Layer& layer : layers_) {
+    for (const Linear* linear : {&layer.selfAttn.query, &layer.selfAttn.key, &layer.selfAttn.value, &layer.selfAttn.out,
+                                 &layer.encoderAttn.query, &layer.encoderAttn.key, &layer.encoderAttn.value,
+                                 &layer.encoderAttn.out, &layer.fc1, &layer.fc2}) {
+      count += static_cast<std::int64_t>(linear->weight.size() + linear->bias.size());
+    }
+    count += static_cast<std::int64_t>(6 * layer.selfAttnLayerNorm.weight.size());
+  }
+  return count;
+}
+
+}  // namespace tolva::WhisperRuntime
