@@ -10,6 +10,8 @@ find_package(nlohmann_json 3 REQUIRED)
 find_package(ICU REQUIRED COMPONENTS uc i18n data)
 find_package(CURL REQUIRED)
 find_package(BLAS REQUIRED)
+find_package(Protobuf REQUIRED)
+find_package(ONNX REQUIRED)  # onnx_proto: reading weights from ONNX files
 
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET GLOBAL sndfile)
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET GLOBAL libavformat libavcodec libavutil libswresample)
