@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Platform/DiarizationRuntime/EmbeddingModel.hpp"
 #include "Platform/DiarizationRuntime/FilterBank.hpp"
 #include "Platform/DiarizationRuntime/SegmentationModel.hpp"
 #include "Fixtures.hpp"
@@ -33,6 +34,30 @@ TEST(NetworkParityTest, FilterBankMatchesKaldiFeatures) {
     const Tensor expected = reference().tensor("fbank.features");
     ASSERT_EQ(bank.frameCount(32000), expected.dim(0));
     EXPECT_LT(maxDifference(bank.features(clip.data(), 32000), expected.values), 2e-3);
+}
+
+TEST(NetworkParityTest, SpeakerEmbeddingsMatchTheReferenceWithAndWithoutFrameWeights) {
+    const auto bank = FilterBank::load(modelFolder() / "FBank.safetensors");
+    const auto model = EmbeddingModel::load(modelFolder() / "Embedding.safetensors");
+    ASSERT_EQ(model.melBins(), 80);
+    const Tensor weights = reference().tensor("embedding.weights");
+    const Tensor weighted = reference().tensor("embedding.weighted");
+    const Tensor unweighted = reference().tensor("embedding.unweighted");
+    const std::int64_t dimension = weighted.dim(1);
+    ASSERT_EQ(model.dimension(), dimension);
+    for (int clip = 0; clip < 3; ++clip) {
+        SCOPED_TRACE(clip);
+        const std::vector<float> samples = testSignal(32000, clip);
+        const std::int64_t frames = bank.frameCount(32000);
+        const FeatureMap trunk = model.trunk(bank.features(samples.data(), 32000), frames);
+        const std::vector<float> clipWeights(weights.values.begin() + clip * weights.dim(1),
+                                             weights.values.begin() + (clip + 1) * weights.dim(1));
+        const auto expectedRow = [&](const Tensor& t) {
+            return std::vector<float>(t.values.begin() + clip * dimension, t.values.begin() + (clip + 1) * dimension);
+        };
+        EXPECT_LT(maxDifference(model.embed(trunk, &clipWeights), expectedRow(weighted)), 2e-4);
+        EXPECT_LT(maxDifference(model.embed(trunk, nullptr), expectedRow(unweighted)), 2e-4);
+    }
 }
 
 }  // namespace

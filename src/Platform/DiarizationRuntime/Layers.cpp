@@ -14,6 +14,13 @@ void matmul(const float* a, const float* b, float* c, std::int64_t m, std::int64
                 static_cast<int>(transposeB ? k : n), beta, c, static_cast<int>(n));
 }
 
+void matmulStrided(const float* a, const float* b, std::int64_t ldb, float* c, std::int64_t ldc, std::int64_t m,
+                   std::int64_t n, std::int64_t k, float beta) {
+    cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasNoTrans, static_cast<int>(m), static_cast<int>(n),
+                static_cast<int>(k), 1.0f, a, static_cast<int>(k), b, static_cast<int>(ldb), beta, c,
+                static_cast<int>(ldc));
+}
+
 void addRowBias(float* x, const float* bias, std::int64_t rows, std::int64_t cols) {
     for (std::int64_t r = 0; r < rows; ++r) {
         float* row = x + r * cols;

@@ -11,6 +11,11 @@ namespace tolva::DiarizationRuntime::Layers {
 void matmul(const float* a, const float* b, float* c, std::int64_t m, std::int64_t n, std::int64_t k,
             bool transposeB, float beta = 0.0f);
 
+// As matmul with B [k][n] read with row stride `ldb` and C [m][n] written
+// with row stride `ldc`: C = A B + beta C.
+void matmulStrided(const float* a, const float* b, std::int64_t ldb, float* c, std::int64_t ldc, std::int64_t m,
+                   std::int64_t n, std::int64_t k, float beta);
+
 // x[rows][cols] += bias[cols]
 void addRowBias(float* x, const float* bias, std::int64_t rows, std::int64_t cols);
 // x[channels][length] += bias[channels]
