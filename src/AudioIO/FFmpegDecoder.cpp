@@ -5,6 +5,8 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <mutex>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,10 @@ void appendMono(const AVFrame& f, std::vector<float>& out) {
   }
 }
 
+std::int64_t timestamp(const AVPacket& packet) {
+  return packet.dts != AV_NOPTS_VALUE ? packet.dts : packet.pts;
+}
+
 // Where decoding may restart: a packet, found again by its byte position,
 // and the index of the first frame it yields.
 struct Checkpoint {
@@ -105,6 +111,7 @@ class FFmpegDecoder final : public SoundFileDecoder {
     formatID_ = formatCode(*format_->streams[stream_]->codecpar);
     if (!scan()) return false;
     if (rate_ <= 0 || channels_ <= 0) return false;
+    honourEditListEnd();
     return restartFromBeginning();
   }
 
@@ -122,8 +129,10 @@ class FFmpegDecoder final : public SoundFileDecoder {
       // for the decoder's state to match a decode from the beginning.
       auto it = std::upper_bound(checkpoints_.begin(), checkpoints_.end(), frame - warmUp,
                                  [](std::int64_t f, const Checkpoint& c) { return f < c.frame; });
+      // The first packet is never sought: the skip of the codec's priming
+      // comes only with a decode from the beginning.
       bool restarted = false;
-      if (it != checkpoints_.begin() && frame >= warmUp) restarted = restartAt(*std::prev(it));
+      if (it - checkpoints_.begin() > 1) restarted = restartAt(*std::prev(it));
       if (!restarted && !restartFromBeginning()) return fail();
     }
     return skipTo(frame) || fail();
@@ -215,7 +224,7 @@ class FFmpegDecoder final : public SoundFileDecoder {
           const std::int64_t spacing = std::max(1, rate_ / 4);
           if ((packet_->flags & AV_PKT_FLAG_KEY) && packet_->pos >= 0 &&
               (lastCheckpoint < 0 || decoded - lastCheckpoint >= spacing)) {
-            const std::int64_t ts = packet_->dts != AV_NOPTS_VALUE ? packet_->dts : packet_->pts;
+            const std::int64_t ts = timestamp(*packet_);
             if (ts != AV_NOPTS_VALUE) {
               checkpoints_.push_back({decoded, packet_->pos, ts});
               lastCheckpoint = decoded;
@@ -246,6 +255,16 @@ class FFmpegDecoder final : public SoundFileDecoder {
     }
   }
 
+  // FFmpeg drops the priming an MPEG-4 edit list declares but decodes the
+  // last packet whole; the list's duration says where the sound ends.
+  void honourEditListEnd() {
+    const AVStream* stream = format_->streams[stream_];
+    if (std::string_view(format_->iformat->name).find("mov") == std::string_view::npos) return;
+    if (stream->duration == AV_NOPTS_VALUE || stream->duration <= 0) return;
+    const std::int64_t declared = av_rescale_q(stream->duration, stream->time_base, AVRational{1, rate_});
+    frames_ = std::min(frames_, declared);
+  }
+
   bool restartFromBeginning() {
     // Opening afresh gives exactly the decode that `scan` counted,
     // priming and all.
@@ -258,9 +277,11 @@ class FFmpegDecoder final : public SoundFileDecoder {
   bool restartAt(const Checkpoint& c) {
     if (av_seek_frame(format_, stream_, c.timestamp, AVSEEK_FLAG_BACKWARD) < 0) return false;
     avcodec_flush_buffers(codec_);
+    // Several packets may share one byte position (an Ogg page), so the
+    // timestamp tells them apart.
     for (;;) {
       if (!nextPacket() || packet_->pos > c.bytePosition) return false;
-      if (packet_->pos == c.bytePosition) break;
+      if (packet_->pos == c.bytePosition && timestamp(*packet_) == c.timestamp) break;
     }
     resetDecodeState(c.frame);
     held_ = true;
@@ -347,6 +368,9 @@ class FFmpegDecoder final : public SoundFileDecoder {
 }  // namespace
 
 std::unique_ptr<SoundFileDecoder> openFFmpegDecoder(const std::filesystem::path& path) {
+  // The library would otherwise print its complaints about files it refuses.
+  static std::once_flag quiet;
+  std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
   auto decoder = std::make_unique<FFmpegDecoder>(path);
   if (!decoder->open()) return nullptr;
   return decoder;

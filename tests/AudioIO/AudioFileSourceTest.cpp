@@ -1,0 +1,224 @@
+#include "AudioIO/AudioFileSource.hpp"
+
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <fstream>
+#include <thread>
+
+#include "AudioIO/AudioIOError.hpp"
+#include "AudioIO/FourCharCode.hpp"
+#include "AudioIO/SoundFixtures.hpp"
+
+using namespace tolva::AudioIO;
+using tolva::AudioIOTests::run;
+using tolva::AudioIOTests::TemporaryFolder;
+
+namespace {
+
+// Frames of the 48 kHz speech every lossless fixture holds.
+std::int64_t speechFrames = 0;
+
+class AudioFileSourceTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder = new TemporaryFolder;
+    const auto& f = *folder;
+    const std::string speech = (f / "speech22.wav").string();
+    tolva::AudioIOTests::speak(speech,
+                               "Reading at any offset gives the same samples. Quiet words follow.");
+    const std::string wav = (f / "speech.wav").string();
+    // Whole milliseconds, so that an MPEG-4 edit list (kept in 1/1000 s by
+    // the encoder) can state the length exactly.
+    run("sox " + speech + " -r 48000 " + (f / "unpadded.wav").string());
+    run("sox " + (f / "unpadded.wav").string() + " " + wav + " pad 0 " +
+        std::to_string(48 - readFrameCount(f / "unpadded.wav") % 48) + "s");
+    const std::string ffmpeg = "ffmpeg -nostdin -loglevel error -y ";
+    run("sox " + wav + " " + (f / "speech.flac").string());
+    run("sox " + wav + " " + (f / "speech.aiff").string());
+    run("sox " + wav + " -e a-law " + (f / "alaw.wav").string());
+    run(ffmpeg + "-i " + wav + " -c:a alac " + (f / "speech.caf").string());
+    run(ffmpeg + "-i " + wav + " -c:a libmp3lame -b:a 64k " + (f / "speech.mp3").string());
+    run(ffmpeg + "-i " + wav + " -c:a aac -aac_pns 0 -b:a 64k " + (f / "speech.m4a").string());
+    run(ffmpeg + "-f lavfi -i testsrc=size=64x48:rate=10 -i " + wav +
+        " -c:v mpeg4 -c:a aac -aac_pns 0 -b:a 64k -shortest " + (f / "movie.mp4").string());
+    run(ffmpeg + "-i " + wav + " -ac 2 -c:a libopus " + (f / "speech.ogg").string());
+
+    speechFrames = readFrameCount(wav);
+    copyAsAlac(wav, f / "segment.caf");
+  }
+
+  // A 24-bit Apple Lossless CAF as the recorder writes them, made with
+  // libsndfile (FFmpeg's own ALAC CAF is read by FFmpeg instead).
+  static void copyAsAlac(const std::filesystem::path& from, const std::filesystem::path& to) {
+    SF_INFO in{};
+    SNDFILE* source = sf_open(from.c_str(), SFM_READ, &in);
+    ASSERT_NE(source, nullptr);
+    std::vector<float> samples(std::size_t(in.frames));
+    sf_readf_float(source, samples.data(), in.frames);
+    sf_close(source);
+    SF_INFO out{};
+    out.samplerate = in.samplerate;
+    out.channels = 1;
+    out.format = SF_FORMAT_CAF | SF_FORMAT_ALAC_24;
+    SNDFILE* target = sf_open(to.c_str(), SFM_WRITE, &out);
+    ASSERT_NE(target, nullptr);
+    sf_writef_float(target, samples.data(), in.frames);
+    sf_close(target);
+  }
+
+  static std::int64_t readFrameCount(const std::filesystem::path& path) {
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    if (file == nullptr) return 0;
+    sf_close(file);
+    return info.frames;
+  }
+  static void TearDownTestSuite() { delete folder; }
+
+  static TemporaryFolder* folder;
+};
+TemporaryFolder* AudioFileSourceTest::folder = nullptr;
+
+std::vector<float> readSequentially(AudioFileSource& source) {
+  std::vector<float> all;
+  for (std::int64_t at = 0;; at += 32768) {
+    const auto block = source.readFrames(at, at + 32768);
+    if (block.empty()) break;
+    all.insert(all.end(), block.begin(), block.end());
+  }
+  return all;
+}
+
+struct FileCase {
+  const char* name;
+  const char* codec;
+  bool lossy;
+  bool exactLength;  // the file declares its priming and padding
+};
+
+const FileCase fileCases[] = {
+    {"speech.wav", "pcm", false, true},   {"speech.flac", "flac", false, true},
+    {"speech.aiff", "pcm", false, true},  {"alaw.wav", "pcm_alaw", true, true},
+    {"speech.caf", "alac", false, true},  {"segment.caf", "alac", false, true},  {"speech.mp3", "mp3", true, true},
+    {"speech.m4a", "aac", true, true},    {"movie.mp4", "aac", true, false},
+    {"speech.ogg", "opus", true, true},
+};
+
+}  // namespace
+
+TEST_F(AudioFileSourceTest, NamesTheCodecAndItsLossiness) {
+  for (const auto& c : fileCases) {
+    AudioFileSource source(*folder / c.name);
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(source.codec(), c.codec);
+    EXPECT_EQ(source.isLossy(), c.lossy);
+    EXPECT_EQ(source.sampleRate(), 48000.0);
+    EXPECT_EQ(source.fileName(), c.name);
+    if (c.exactLength) {
+      EXPECT_EQ(source.frameCount(), speechFrames);
+    }
+  }
+}
+
+// Decoders that restart mid-stream must give what a decode from the start
+// gives, in any order of reads.
+TEST_F(AudioFileSourceTest, ReadingAtAnyOffsetGivesTheSamplesOfAReadFromTheStart) {
+  for (const auto& c : fileCases) {
+    SCOPED_TRACE(c.name);
+    AudioFileSource source(*folder / c.name);
+    const auto whole = readSequentially(source);
+    ASSERT_EQ(std::int64_t(whole.size()), source.frameCount());
+    const std::int64_t n = source.frameCount();
+    const std::pair<std::int64_t, std::int64_t> ranges[] = {
+        {n - 5000, n},   {n / 2, n / 2 + 4096}, {1, 2049},         {n / 3, n / 3 + 70000},
+        {48000, 48001},  {n / 2 - 7, n / 2 + 1}, {0, 10},          {n - 1, n + 100},
+        {100000, 110000}, {105000, 120000},     {20000, 20100}};
+    for (const auto& [from, to] : ranges) {
+      const auto part = source.readFrames(from, to);
+      const auto expected = std::vector<float>(whole.begin() + from, whole.begin() + std::min(to, n));
+      ASSERT_EQ(part, expected) << "frames " << from << " to " << to;
+    }
+  }
+}
+
+TEST_F(AudioFileSourceTest, ReadsAreClampedToTheFile) {
+  AudioFileSource source(*folder / "speech.wav");
+  const auto n = source.frameCount();
+  EXPECT_EQ(source.readFrames(-10, 5).size(), 5u);
+  EXPECT_EQ(source.readFrames(-10, 5), source.readFrames(0, 5));
+  EXPECT_EQ(source.readFrames(n - 2, n + 100).size(), 2u);
+  EXPECT_TRUE(source.readFrames(7, 7).empty());
+  EXPECT_TRUE(source.readFrames(9, 3).empty());
+  EXPECT_TRUE(source.readFrames(n, n + 10).empty());
+}
+
+TEST_F(AudioFileSourceTest, SeveralChannelsReadAsTheirMean) {
+  const auto path = *folder / "stereo.wav";
+  SF_INFO info{};
+  info.samplerate = 8000;
+  info.channels = 2;
+  info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
+  SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+  ASSERT_NE(file, nullptr);
+  const std::vector<float> frames(2 * 40000, 0.0f);
+  std::vector<float> leftOnly = frames;
+  for (std::size_t i = 0; i < leftOnly.size(); i += 2) leftOnly[i] = 1.0f;
+  sf_writef_float(file, leftOnly.data(), 40000);
+  sf_close(file);
+
+  AudioFileSource source(path);
+  EXPECT_EQ(source.channelCount(), 2);
+  EXPECT_EQ(source.frameCount(), 40000);
+  EXPECT_EQ(source.readFrames(0, 40000), std::vector<float>(40000, 0.5f));
+}
+
+TEST_F(AudioFileSourceTest, FilesThatCannotBeReadAreRefusedByName) {
+  std::ofstream(*folder / "noise.m4a") << "this is not a sound file";
+  std::ofstream(*folder / "empty.wav");
+  for (const char* name : {"missing.wav", "noise.m4a", "empty.wav"}) {
+    try {
+      AudioFileSource source(*folder / name);
+      ADD_FAILURE() << name << " opened";
+    } catch (const AudioIOError& error) {
+      EXPECT_EQ(error, AudioIOError::cannotOpen(name));
+    }
+  }
+}
+
+TEST_F(AudioFileSourceTest, ConcurrentReadersEachGetTheirOwnFrames) {
+  AudioFileSource source(*folder / "speech.m4a");
+  const auto whole = readSequentially(source);
+  const auto reader = [&](std::int64_t from, bool& same) {
+    same = true;
+    for (int round = 0; round < 20; ++round) {
+      const std::int64_t start = from + round * 1000;
+      const auto part = source.readFrames(start, start + 3000);
+      same = same && std::equal(part.begin(), part.end(), whole.begin() + start);
+    }
+  };
+  bool first = false, second = false;
+  std::thread a(reader, 10000, std::ref(first));
+  std::thread b(reader, 150000, std::ref(second));
+  a.join();
+  b.join();
+  EXPECT_TRUE(first);
+  EXPECT_TRUE(second);
+}
+
+TEST(AudioFileSourceCodecNameTest, NamesFollowTheFormatCode) {
+  const std::pair<std::uint32_t, std::optional<std::string>> cases[] = {
+      {fourCharCode("lpcm"), "pcm"},       {fourCharCode("aach"), "aac"},
+      {fourCharCode("aac "), "aac"},       {fourCharCode(".mp3"), "mp3"},
+      {fourCharCode("alaw"), "pcm_alaw"},  {fourCharCode("ulaw"), "pcm_mulaw"},
+      {fourCharCode("ima4"), "adpcm_ima_qt"}, {fourCharCode("sawb"), "amr_wb"},
+      {fourCharCode("Xyz "), "xyz"},       {fourCharCode(" AB "), "ab"},
+      {fourCharCode("    "), std::nullopt}, {0x58790120u, std::nullopt},
+  };
+  for (const auto& [code, name] : cases) EXPECT_EQ(AudioFileSource::codecName(code), name) << code;
+  for (auto lossless : {fourCharCode("alac"), fourCharCode("flac"), fourCharCode("lpcm")}) {
+    EXPECT_FALSE(AudioFileSource::isLossyFormat(lossless));
+  }
+  EXPECT_TRUE(AudioFileSource::isLossyFormat(fourCharCode("alaw")));
+  EXPECT_TRUE(AudioFileSource::isLossyFormat(0x58790120u));
+}
