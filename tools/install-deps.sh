@@ -14,7 +14,7 @@ packages=(
   libqrencode-dev libsecret-1-dev libonnx-dev libprotobuf-dev protobuf-compiler
   libpipewire-0.3-dev
   # test fixtures and services
-  espeak-ng sox nodejs npm python3
+  espeak-ng sox ffmpeg nodejs npm python3
   pipewire pipewire-bin wireplumber pipewire-pulse pulseaudio-utils dbus-user-session
   gnome-keyring libsecret-tools
 )
