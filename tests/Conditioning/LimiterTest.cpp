@@ -1,0 +1,106 @@
+#include "Conditioning/Limiter.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+using tolva::Conditioning::Limiter;
+
+namespace {
+
+std::vector<float> limitAll(Limiter& limiter, const std::vector<float>& input, std::size_t block) {
+  std::vector<float> out;
+  for (std::size_t at = 0; at < input.size(); at += block) {
+    const auto part = limiter.process(std::span(input).subspan(at, std::min(block, input.size() - at)));
+    out.insert(out.end(), part.begin(), part.end());
+  }
+  const auto rest = limiter.flush();
+  out.insert(out.end(), rest.begin(), rest.end());
+  return out;
+}
+
+constexpr float ceiling = 0.7943282f;
+
+}  // namespace
+
+TEST(LimiterTest, LengthsFollowTheRate) {
+  const Limiter at48(-1.5, 48000);
+  EXPECT_FLOAT_EQ(at48.ceiling(), ceiling);
+  EXPECT_EQ(at48.look(), 240u);
+  EXPECT_EQ(at48.hold(), 2400u);
+  const Limiter at16(-1.5, 16000);
+  EXPECT_EQ(at16.look(), 80u);
+  EXPECT_EQ(at16.hold(), 800u);
+  const Limiter tiny(-1.5, 100);
+  EXPECT_EQ(tiny.look(), 1u);
+  EXPECT_EQ(tiny.hold(), 5u);
+}
+
+TEST(LimiterTest, OutputLagsByLookAndHold) {
+  Limiter limiter(-1.5, 48000);
+  EXPECT_TRUE(limiter.process(std::vector<float>(100, 0.1f)).empty());
+  EXPECT_EQ(limiter.flush(), std::vector<float>(100, 0.1f));
+
+  Limiter second(-1.5, 48000);
+  EXPECT_EQ(second.process(std::vector<float>(10000, 0.1f)).size(), 7360u);
+  EXPECT_EQ(second.buffered(), 5280u);
+  EXPECT_EQ(second.history(), 2640u);
+}
+
+TEST(LimiterTest, QuietSignalsPassBitExact) {
+  std::vector<float> input(50000);
+  for (std::size_t i = 0; i < input.size(); ++i) input[i] = 0.79f * float(std::sin(double(i) * 0.05));
+  Limiter limiter(-1.5, 48000);
+  EXPECT_EQ(limitAll(limiter, input, 32768), input);
+  EXPECT_EQ(limiter.limitedSamples(), 0);
+}
+
+TEST(LimiterTest, NoSampleExceedsTheCeiling) {
+  std::vector<float> input(96000);
+  for (std::size_t i = 0; i < input.size(); ++i) {
+    input[i] = float(std::sin(2 * std::numbers::pi * 440 * double(i) / 48000));
+  }
+  input[50000] = 3.0f;
+  Limiter limiter(-1.5, 48000);
+  const auto out = limitAll(limiter, input, 32768);
+  ASSERT_EQ(out.size(), input.size());
+  float peak = 0;
+  for (float s : out) peak = std::max(peak, std::abs(s));
+  EXPECT_LE(peak, ceiling);
+  EXPECT_GT(peak, ceiling * 0.99f);
+  EXPECT_GT(limiter.limitedSamples(), 0);
+}
+
+TEST(LimiterTest, ALoneSpikeComesOutAtTheCeiling) {
+  std::vector<float> input(20000, 0.0f);
+  input[10000] = 1.0f;
+  Limiter limiter(-1.5, 48000);
+  const auto out = limitAll(limiter, input, 4096);
+  EXPECT_LE(out[10000], ceiling);
+  EXPECT_NEAR(out[10000], ceiling, 1e-6f);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (i != 10000) {
+      ASSERT_EQ(out[i], 0.0f) << i;
+    }
+  }
+  EXPECT_EQ(limiter.limitedSamples(), 1);
+}
+
+// The gain recovers between peaks more than 2 * (hold + look) apart and
+// stays down between closer ones.
+TEST(LimiterTest, NearbyPeaksShareOneReduction) {
+  for (const auto& [gap, recovers] : {std::pair{6000, true}, {3000, false}}) {
+    std::vector<float> input(30000, 0.5f);
+    input[10000] = 1.0f;
+    input[10000 + gap] = 1.0f;
+    Limiter limiter(-1.5, 48000);
+    const auto out = limitAll(limiter, input, 32768);
+    const float middle = out[10000 + gap / 2];
+    if (recovers) {
+      EXPECT_EQ(middle, 0.5f) << gap;
+    } else {
+      EXPECT_LT(middle, 0.5f * 0.9f) << gap;
+    }
+  }
+}
