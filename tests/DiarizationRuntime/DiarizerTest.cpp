@@ -1,0 +1,171 @@
+#include <unistd.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "Fixtures.hpp"
+#include "Platform/DiarizationRuntime/DiarizationError.hpp"
+#include "Platform/DiarizationRuntime/Diarizer.hpp"
+#include "Platform/DiarizationRuntime/InMemorySampleSource.hpp"
+
+namespace tolva::DiarizationRuntime {
+namespace {
+
+using testing::modelFolder;
+using testing::testSignal;
+
+std::shared_ptr<const ModelSet> fixtureModels() {
+    static const auto models = ModelSet::load(modelFolder());
+    return models;
+}
+
+Diarizer diarizer(DiarizerConfiguration configuration = {}) {
+    Diarizer result(std::move(configuration));
+    result.setModels(fixtureModels());
+    return result;
+}
+
+// A folder like the fixture's with `replace` swapped in for one file, or that file missing.
+class ModelFolder {
+public:
+    ModelFolder(const std::string& name, const std::filesystem::path* replacement)
+        : path_(std::filesystem::temp_directory_path() /
+                ("diarizer-models-" + std::to_string(::getpid()) + "-" + name)) {
+        std::filesystem::create_directories(path_);
+        for (const char* file : ModelSet::fileNames) {
+            if (name != file) std::filesystem::copy_file(modelFolder() / file, path_ / file);
+        }
+        if (replacement != nullptr) std::filesystem::copy_file(*replacement, path_ / name);
+    }
+    ~ModelFolder() { std::filesystem::remove_all(path_); }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+DiarizationError::Case failureOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const DiarizationError& error) {
+        return error.kind();
+    }
+    ADD_FAILURE() << "no DiarizationError";
+    return DiarizationError::Case::invalidConfiguration;
+}
+
+TEST(DiarizerTest, ModelFilesAreListedInOrderAndTheFirstMissingOneIsReported) {
+    ModelFolder folder("FBank.safetensors", nullptr);
+    std::filesystem::remove(folder.path() / "plda-parameters.json");
+    EXPECT_EQ(ModelSet::missingFiles(folder.path()),
+              (std::vector<std::filesystem::path>{folder.path() / "FBank.safetensors",
+                                                  folder.path() / "plda-parameters.json"}));
+    try {
+        ModelSet::load(folder.path());
+        ADD_FAILURE() << "loaded";
+    } catch (const DiarizationError& error) {
+        EXPECT_EQ(error.kind(), DiarizationError::Case::modelFileMissing);
+        EXPECT_EQ(error.detail(), (folder.path() / "FBank.safetensors").string());
+    }
+    EXPECT_TRUE(ModelSet::missingFiles(modelFolder()).empty());
+}
+
+TEST(DiarizerTest, AWholeSourceBecomesLabelledSegmentsWithProgress) {
+    const InMemorySampleSource source(testSignal(25 * 16000, 0));
+    std::vector<std::pair<std::int64_t, std::int64_t>> reports;
+    const auto d = diarizer();
+    const auto analysis = d.analyze(source, [&](std::int64_t done, std::int64_t total) { reports.emplace_back(done, total); }, 0.25);
+    EXPECT_EQ(analysis.chunkCount, 16);
+    ASSERT_FALSE(reports.empty());
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        EXPECT_EQ(reports[i].second, reports.front().second);
+        EXPECT_LE(reports[i].first, reports[i].second);
+        if (i > 0) {
+            EXPECT_GT(reports[i].first, reports[i - 1].first);
+        }
+    }
+    EXPECT_EQ(reports.back().first, reports.back().second);
+
+    const auto result = d.cluster(analysis);
+    EXPECT_EQ(result.timings.audioLoadingSeconds, 0.25);
+    ASSERT_FALSE(result.segments.empty());
+    for (std::size_t i = 0; i < result.segments.size(); ++i) {
+        const auto& segment = result.segments[i];
+        EXPECT_GE(segment.start, 0.0f);
+        EXPECT_LE(segment.end, 25.0f);
+        EXPECT_LT(segment.start, segment.end);
+        EXPECT_GE(segment.quality, 0.0f);
+        EXPECT_LE(segment.quality, 1.0f);
+        EXPECT_EQ(segment.embedding.size(), 16u);
+        EXPECT_TRUE(result.speakerEmbeddings.contains(segment.speaker)) << segment.speaker;
+        // Exclusive by default: no two segments overlap.
+        if (i > 0) {
+            EXPECT_GE(segment.start, result.segments[i - 1].end - 1e-6f);
+        }
+    }
+    EXPECT_FALSE(result.chunkEmbeddings.empty());
+
+    auto quiet = DiarizerConfiguration{};
+    quiet.includeChunkEmbeddings = false;
+    quiet.postProcessing.exclusive = false;
+    quiet.clustering.numberOfSpeakers = 1;
+    const auto single = diarizer(quiet).cluster(analysis);
+    EXPECT_TRUE(single.chunkEmbeddings.empty());
+    ASSERT_EQ(single.speakerEmbeddings.size(), 1u);
+    for (const auto& segment : single.segments) EXPECT_EQ(segment.speaker, "SPEAKER_00");
+}
+
+TEST(DiarizerTest, SilenceAndEmptySourcesAreNoSpeech) {
+    const std::filesystem::path silent = testing::fixtures() / "SilentSegmentation.safetensors";
+    ModelFolder folder("Segmentation.safetensors", &silent);
+    Diarizer d{DiarizerConfiguration{}};
+    d.setModels(ModelSet::load(folder.path()));
+    const InMemorySampleSource source(testSignal(12 * 16000, 1));
+    const auto analysis = d.analyze(source, {}, 0);
+    EXPECT_EQ(failureOf([&] { d.cluster(analysis); }), DiarizationError::Case::noSpeechDetected);
+
+    const InMemorySampleSource empty({});
+    const auto nothing = diarizer().analyze(empty, {}, 0);
+    EXPECT_EQ(nothing.chunkCount, 0);
+    EXPECT_EQ(failureOf([&] { diarizer().cluster(nothing); }), DiarizationError::Case::noSpeechDetected);
+}
+
+TEST(DiarizerTest, CancellationAndSourceFailuresEndTheAnalysis) {
+    const InMemorySampleSource source(testSignal(12 * 16000, 0));
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_EQ(failureOf([&] { diarizer().analyze(source, {}, 0, stop.get_token()); }), DiarizationError::Case::cancelled);
+
+    struct BrokenSource : SampleSource {
+        std::int64_t sampleCount() const override { return 32000; }
+        void copySamples(float*, std::int64_t, std::int64_t) const override { throw std::out_of_range("disk"); }
+    };
+    EXPECT_THROW(diarizer().analyze(BrokenSource{}, {}, 0), std::out_of_range);
+    Diarizer withoutModels{DiarizerConfiguration{}};
+    EXPECT_EQ(failureOf([&] { withoutModels.analyze(source, {}, 0); }), DiarizationError::Case::modelsNotSet);
+}
+
+TEST(DiarizerTest, SpanEmbeddingsMatchTheReferenceNetwork) {
+    const InMemorySampleSource source(testSignal(10 * 16000, 0));
+    const auto d = diarizer();
+    const auto embeddings = d.embeddings(source, {{0.0, 2.0}, {9.95, 10.0}, {3.0, 3.05}});
+    ASSERT_EQ(embeddings.size(), 3u);
+    const Tensor expected = testing::reference().tensor("embedding.unweighted");
+    const std::vector<float> first(expected.values.begin(), expected.values.begin() + expected.dim(1));
+    EXPECT_LT(testing::maxDifference(embeddings[0], first), 2e-4);
+    for (const auto& e : embeddings) {
+        ASSERT_EQ(e.size(), 16u);
+        for (const float v : e) EXPECT_TRUE(std::isfinite(v));
+    }
+    EXPECT_NE(embeddings[1], embeddings[2]);
+    EXPECT_TRUE(d.embeddings(source, {}).empty());
+
+    for (const auto& span : std::vector<std::pair<double, double>>{{5.0, 5.0}, {10.0, 11.0}, {NAN, 1.0}, {2.0, 1.0}}) {
+        EXPECT_EQ(failureOf([&] { d.embeddings(source, {span}); }), DiarizationError::Case::invalidSpan);
+    }
+}
+
+}  // namespace
+}  // namespace tolva::DiarizationRuntime
