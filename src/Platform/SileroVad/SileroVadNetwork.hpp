@@ -26,8 +26,9 @@ class SileroVadNetwork {
   // the stream in `state`, and leaves `state` after the last step. Returns one
   // probability from 0 to 1 per step, in order. Scoring a sound in one call
   // or in several calls that pass the state on gives the same probabilities.
-  // Throws std::invalid_argument when the length is not a multiple of
-  // stepSamples.
+  // Working memory grows with the length (about 20 kB per step), so callers
+  // score long sound in blocks. Throws std::invalid_argument when the length
+  // is not a multiple of stepSamples.
   std::vector<float> score(std::span<const float> samples, SileroVadState& state) const;
 
  private:
