@@ -7,4 +7,6 @@ build="${TOLVA_BUILD_DIR:-$root/build}"
 cmake -S "$root" -B "$build" -G Ninja >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 cd "$build"
+# Tests run side by side; one BLAS thread each keeps them from starving one another.
+export OPENBLAS_NUM_THREADS=1
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600
