@@ -79,8 +79,9 @@ class EventQueue {
   }
 
   // Waits for the next value. None once the stream has finished and every
-  // buffered value has been read, or as soon as `stop` is requested (the
-  // stream itself goes on; check the token to tell the two apart).
+  // buffered value has been read, or when nothing is buffered and `stop` is
+  // requested (the stream itself goes on; check the token to tell the two
+  // apart).
   std::optional<T> next(const StopToken& stop = {}) {
     std::unique_lock lock(mutex_);
     ready_.wait(lock, stop, [&] { return finished_ || !buffer_.empty(); });

@@ -47,7 +47,8 @@ class SerialExecutor {
   // its end, then stops the thread. Waits for that unless called from the
   // executor's own thread, where waiting could never end: the queued
   // operations then still run, after the caller's operation returns, even if
-  // the executor object is gone by then. Safe to call more than once.
+  // the executor object is gone by then. Safe to call more than once, but
+  // from one thread at a time (the owner's, or the executor's own).
   void shutdown();
 
  private:
