@@ -60,8 +60,10 @@ fs::path PackManifest::File::location(const fs::path& folder) const {
   for (const auto& piece : pathPieces(path)) result /= piece;
   // A symbolic link planted in the folder could still lead outside it.
   std::error_code error;
-  const auto realFolder = fs::weakly_canonical(folder, error);
+  auto realFolder = fs::weakly_canonical(folder, error);
   if (error) throw PackError::unavailable();
+  // A folder not yet created keeps a trailing "/", which would end in an empty component.
+  if (realFolder.filename().empty()) realFolder = realFolder.parent_path();
   const auto realResult = fs::weakly_canonical(result, error);
   if (error || !isInside(realResult, realFolder)) throw PackError::unavailable();
   return result;

@@ -105,6 +105,9 @@ TEST(PackManifestTest, LocationStaysInsideTheFolderEvenThroughPlantedLinks) {
   EXPECT_EQ((PackManifest::File{"whisper/config.json", 1, digest}.location(folder)),
             folder / "whisper" / "config.json");
   EXPECT_EQ((PackManifest::File{"new/deeper/file", 1, digest}.location(folder)), folder / "new" / "deeper" / "file");
+  const fs::path notYetMade = temp.path() / "later" / "";
+  EXPECT_EQ((PackManifest::File{"whisper/config.json", 1, digest}.location(notYetMade)),
+            notYetMade / "whisper" / "config.json");
   for (const std::string path : {"escape/file", "../outside/file", "/etc/passwd", "a//b"}) {
     try {
       PackManifest::File{path, 1, digest}.location(folder);
