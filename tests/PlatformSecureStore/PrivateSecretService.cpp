@@ -70,6 +70,18 @@ bool secretsNameOwned(const std::string& address) {
 }  // namespace
 
 PrivateSecretService::PrivateSecretService() {
+  try {
+    start();
+  } catch (...) {
+    stop(keyring_);
+    stop(bus_);
+    std::error_code ignored;
+    if (!root_.empty()) std::filesystem::remove_all(root_, ignored);
+    throw;
+  }
+}
+
+void PrivateSecretService::start() {
   std::string pattern = (std::filesystem::temp_directory_path() / "tolva-secrets-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
   root_ = pattern;
@@ -93,10 +105,7 @@ PrivateSecretService::PrivateSecretService() {
   // The keyring daemon gives up at once when the bus is not there yet.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (!std::filesystem::exists(runtime / "bus")) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      stop(bus_);
-      throw std::runtime_error("the session bus did not start");
-    }
+    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the session bus did not start");
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   int password[2];
@@ -108,11 +117,7 @@ PrivateSecretService::PrivateSecretService() {
   close(password[1]);
 
   while (!secretsNameOwned(address)) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      stop(keyring_);
-      stop(bus_);
-      throw std::runtime_error("the keyring daemon did not start");
-    }
+    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the keyring daemon did not start");
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
 }

@@ -15,6 +15,8 @@ class PrivateSecretService {
   PrivateSecretService& operator=(const PrivateSecretService&) = delete;
 
  private:
+  void start();
+
   std::filesystem::path root_;
   pid_t bus_ = -1;
   pid_t keyring_ = -1;

@@ -23,11 +23,19 @@ struct StoreKind {
   bool needsSecretService;
 };
 
+void PrintTo(const StoreKind& kind, std::ostream* out) { *out << kind.name; }
+
 // The same promises hold for the real store and for the one tests use instead.
 class SecureStoreContractTest : public testing::TestWithParam<StoreKind> {
  protected:
   void SetUp() override {
-    if (GetParam().needsSecretService && !service) service = std::make_unique<PrivateSecretService>();
+    if (GetParam().needsSecretService && !service) {
+      // One failed start is enough to know: the other cases fail at once.
+      if (serviceFailed) FAIL() << "no private Secret Service";
+      serviceFailed = true;
+      service = std::make_unique<PrivateSecretService>();
+      serviceFailed = false;
+    }
     store = GetParam().make(authentication);
   }
 
@@ -40,6 +48,7 @@ class SecureStoreContractTest : public testing::TestWithParam<StoreKind> {
   }
 
   static inline std::unique_ptr<PrivateSecretService> service;
+  static inline bool serviceFailed = false;
   ScriptedAuthentication authentication;
   std::unique_ptr<SecureStore> store;
 };
