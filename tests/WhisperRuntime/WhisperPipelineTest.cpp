@@ -68,6 +68,44 @@ TEST(WhisperPipelineTest, TranscribesIntoTimedSegmentsAndWords) {
   EXPECT_GT(wordCount, 0u);
 }
 
+TEST(WhisperPipelineTest, RetriesAWindowAtRisingTemperaturesUntilTheAttemptsRunOut) {
+  WhisperPipeline pipeline(fixtureConfig());
+  pipeline.loadModels();
+  auto options = quickOptions();
+  options.wordTimestamps = false;
+  options.temperatureFallbackCount = 2;
+  options.logProbThreshold = 1.0f;  // no log probability reaches it: every attempt asks for another
+  options.noSpeechThreshold.reset();
+  const auto result = pipeline.transcribe(std::vector<float>(20000, 0.0f), options).at(0);
+  EXPECT_EQ(result.timings.melRuns, 1);
+  EXPECT_EQ(result.timings.decodingFallbacks, 2);
+  ASSERT_FALSE(result.segments.empty());
+  EXPECT_FLOAT_EQ(result.segments[0].temperature, 0.4f);
+
+  options.logProbThreshold = -1e9f;
+  const auto settled = pipeline.transcribe(std::vector<float>(20000, 0.0f), options).at(0);
+  EXPECT_EQ(settled.timings.decodingFallbacks, 0);
+  ASSERT_FALSE(settled.segments.empty());
+  EXPECT_FLOAT_EQ(settled.segments[0].temperature, 0.0f);
+}
+
+TEST(WhisperPipelineTest, AWindowStartsOnlyWhileMoreThanTheClipTimeRemains) {
+  WhisperPipeline pipeline(fixtureConfig());
+  pipeline.loadModels();
+  auto options = quickOptions();
+  options.wordTimestamps = false;
+  const struct {
+    std::size_t samples;
+    float clipTime;
+    std::int64_t windows;
+  } cases[] = {{16000, 1.0f, 0}, {16001, 1.0f, 1}, {8000, 0.4999375f, 1}};
+  for (const auto& c : cases) {
+    options.windowClipTime = c.clipTime;
+    EXPECT_EQ(pipeline.transcribe(std::vector<float>(c.samples, 0.0f), options).at(0).timings.melRuns, c.windows)
+        << c.samples << " samples, " << c.clipTime << " s";
+  }
+}
+
 TEST(WhisperPipelineTest, NoSamplesGiveOneEmptyResult) {
   WhisperPipeline pipeline(fixtureConfig());
   pipeline.loadModels();

@@ -4,8 +4,32 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 namespace tolva::WhisperRuntime {
+namespace {
+
+// Element-wise work on the encoder's [1500, …] activations would otherwise
+// run on one core between the multi-threaded matrix products.
+template <class Work>
+void parallelRows(std::int64_t rows, std::int64_t rowCost, Work work) {
+  constexpr std::int64_t minimumPerThread = 1 << 16;
+  const std::int64_t threads = std::clamp<std::int64_t>(rows * rowCost / minimumPerThread, 1,
+                                                        std::max(1u, std::thread::hardware_concurrency()));
+  if (threads == 1) {
+    work(0, rows);
+    return;
+  }
+  std::vector<std::jthread> workers;
+  const std::int64_t chunk = (rows + threads - 1) / threads;
+  for (std::int64_t begin = chunk; begin < rows; begin += chunk) {
+    workers.emplace_back([=] { work(begin, std::min(rows, begin + chunk)); });
+  }
+  work(0, std::min(rows, chunk));
+}
+
+}  // namespace
 
 Linear loadLinear(const SafetensorsFile& file, const std::string& prefix, std::int64_t in, std::int64_t out, bool hasBias) {
   Linear layer;
@@ -43,32 +67,39 @@ void applyLinear(const Linear& layer, const float* x, std::int64_t rows, float* 
 }
 
 void applyLayerNorm(const LayerNorm& norm, float* x, std::int64_t rows, std::int64_t dim) {
-  for (std::int64_t r = 0; r < rows; ++r) {
-    float* row = x + r * dim;
-    double mean = 0;
-    for (std::int64_t i = 0; i < dim; ++i) mean += row[i];
-    mean /= static_cast<double>(dim);
-    double variance = 0;
-    for (std::int64_t i = 0; i < dim; ++i) variance += (row[i] - mean) * (row[i] - mean);
-    variance /= static_cast<double>(dim);
-    const auto scale = static_cast<float>(1.0 / std::sqrt(variance + 1e-5));
-    const auto center = static_cast<float>(mean);
-    for (std::int64_t i = 0; i < dim; ++i) row[i] = (row[i] - center) * scale * norm.weight[i] + norm.bias[i];
-  }
+  parallelRows(rows, dim * 4, [&](std::int64_t first, std::int64_t last) {
+    for (std::int64_t r = first; r < last; ++r) {
+      float* row = x + r * dim;
+      double mean = 0;
+      for (std::int64_t i = 0; i < dim; ++i) mean += row[i];
+      mean /= static_cast<double>(dim);
+      double variance = 0;
+      for (std::int64_t i = 0; i < dim; ++i) variance += (row[i] - mean) * (row[i] - mean);
+      variance /= static_cast<double>(dim);
+      const auto scale = static_cast<float>(1.0 / std::sqrt(variance + 1e-5));
+      const auto center = static_cast<float>(mean);
+      for (std::int64_t i = 0; i < dim; ++i) row[i] = (row[i] - center) * scale * norm.weight[i] + norm.bias[i];
+    }
+  });
 }
 
 void applyGelu(float* x, std::int64_t count) {
-  for (std::int64_t i = 0; i < count; ++i) x[i] = 0.5f * x[i] * (1.0f + std::erf(x[i] * 0.70710678118654752f));
+  parallelRows(count, 16, [&](std::int64_t first, std::int64_t last) {
+    for (std::int64_t i = first; i < last; ++i) x[i] = 0.5f * x[i] * (1.0f + std::erf(x[i] * 0.70710678118654752f));
+  });
 }
 
 void softmaxRows(float* x, std::int64_t rows, std::int64_t cols) {
-  for (std::int64_t r = 0; r < rows; ++r) {
-    float* row = x + r * cols;
-    const float top = *std::max_element(row, row + cols);
-    float sum = 0;
-    for (std::int64_t c = 0; c < cols; ++c) sum += (row[c] = std::exp(row[c] - top));
-    for (std::int64_t c = 0; c < cols; ++c) row[c] /= sum;
-  }
+  parallelRows(rows, cols * 8, [&](std::int64_t first, std::int64_t last) {
+    for (std::int64_t r = first; r < last; ++r) {
+      float* row = x + r * cols;
+      const float top = *std::max_element(row, row + cols);
+      float sum = 0;
+      for (std::int64_t c = 0; c < cols; ++c) sum += (row[c] = std::exp(row[c] - top));
+      const float scale = 1.0f / sum;
+      for (std::int64_t c = 0; c < cols; ++c) row[c] *= scale;
+    }
+  });
 }
 
 void attend(const float* q, const float* k, const float* v, std::int64_t queryRows, std::int64_t keyRows,

@@ -1,0 +1,244 @@
+// Whisper runtime speed on random weights at the published shapes of base,
+// small and large-v3-turbo: encoder seconds per 30-second window (mel
+// included), decoder milliseconds per token, peak memory, and the two
+// yardsticks they are judged against: cblas_sgemm throughput at the encoder's
+// matrix sizes and the time to stream the decoder's weights once.
+#include "Platform/WhisperRuntime/WhisperModelFolder.hpp"
+
+#include <benchmark/benchmark.h>
+#include <cblas.h>
+
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace tolva::WhisperRuntime {
+namespace {
+
+struct Shape {
+  const char* name;
+  std::int64_t melBins, dModel, encoderLayers, decoderLayers, heads, ffn, vocab;
+};
+
+constexpr Shape shapes[] = {
+    {"base", 80, 512, 6, 6, 8, 2048, 51865},
+    {"small", 80, 768, 12, 12, 12, 3072, 51865},
+    {"large-v3-turbo", 128, 1280, 32, 4, 20, 5120, 51866},
+};
+
+std::uint16_t toHalf(float value) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, 4);
+  const std::uint32_t sign = (bits >> 16) & 0x8000u;
+  const int exponent = static_cast<int>((bits >> 23) & 0xFF) - 112;
+  if (exponent <= 0) return static_cast<std::uint16_t>(sign);
+  return static_cast<std::uint16_t>(sign | (static_cast<std::uint32_t>(exponent) << 10) | ((bits >> 13) & 0x3FFu));
+}
+
+// Writes config.json and a float16 model.safetensors of random values with the public tensor names.
+void writeRandomCheckpoint(const std::filesystem::path& folder, const Shape& s) {
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "config.json") << "{\"num_mel_bins\":" << s.melBins << ",\"d_model\":" << s.dModel
+                                        << ",\"encoder_layers\":" << s.encoderLayers << ",\"encoder_attention_heads\":" << s.heads
+                                        << ",\"encoder_ffn_dim\":" << s.ffn << ",\"decoder_layers\":" << s.decoderLayers
+                                        << ",\"decoder_attention_heads\":" << s.heads << ",\"decoder_ffn_dim\":" << s.ffn
+                                        << ",\"vocab_size\":" << s.vocab
+                                        << ",\"max_source_positions\":1500,\"max_target_positions\":448}";
+  std::vector<std::pair<std::string, std::vector<std::int64_t>>> tensors;
+  const std::int64_t d = s.dModel;
+  auto linear = [&](const std::string& name, std::int64_t out, std::int64_t in, bool bias) {
+    tensors.push_back({name + ".weight", {out, in}});
+    if (bias) tensors.push_back({name + ".bias", {out}});
+  };
+  auto norm = [&](const std::string& name) {
+    tensors.push_back({name + ".weight", {d}});
+    tensors.push_back({name + ".bias", {d}});
+  };
+  auto attention = [&](const std::string& prefix) {
+    linear(prefix + ".q_proj", d, d, true);
+    linear(prefix + ".k_proj", d, d, false);
+    linear(prefix + ".v_proj", d, d, true);
+    linear(prefix + ".out_proj", d, d, true);
+  };
+  tensors.push_back({"model.encoder.conv1.weight", {d, s.melBins, 3}});
+  tensors.push_back({"model.encoder.conv1.bias", {d}});
+  tensors.push_back({"model.encoder.conv2.weight", {d, d, 3}});
+  tensors.push_back({"model.encoder.conv2.bias", {d}});
+  tensors.push_back({"model.encoder.embed_positions.weight", {1500, d}});
+  for (std::int64_t i = 0; i < s.encoderLayers; ++i) {
+    const auto p = "model.encoder.layers." + std::to_string(i);
+    norm(p + ".self_attn_layer_norm");
+    attention(p + ".self_attn");
+    norm(p + ".final_layer_norm");
+    linear(p + ".fc1", s.ffn, d, true);
+    linear(p + ".fc2", d, s.ffn, true);
+  }
+  norm("model.encoder.layer_norm");
+  tensors.push_back({"model.decoder.embed_tokens.weight", {s.vocab, d}});
+  tensors.push_back({"model.decoder.embed_positions.weight", {448, d}});
+  for (std::int64_t i = 0; i < s.decoderLayers; ++i) {
+    const auto p = "model.decoder.layers." + std::to_string(i);
+    norm(p + ".self_attn_layer_norm");
+    attention(p + ".self_attn");
+    norm(p + ".encoder_attn_layer_norm");
+    attention(p + ".encoder_attn");
+    norm(p + ".final_layer_norm");
+    linear(p + ".fc1", s.ffn, d, true);
+    linear(p + ".fc2", d, s.ffn, true);
+  }
+  norm("model.decoder.layer_norm");
+
+  std::string header = "{";
+  std::uint64_t offset = 0;
+  for (const auto& [name, shape] : tensors) {
+    std::uint64_t count = 1;
+    std::string dims;
+    for (const auto dim : shape) count *= static_cast<std::uint64_t>(dim), dims += (dims.empty() ? "" : ",") + std::to_string(dim);
+    header += (offset || header.size() > 1 ? "," : "") + ("\"" + name + "\":{\"dtype\":\"F16\",\"shape\":[" + dims +
+                                                           "],\"data_offsets\":[" + std::to_string(offset) + "," +
+                                                           std::to_string(offset + 2 * count) + "]}");
+    offset += 2 * count;
+  }
+  header += "}";
+  std::ofstream file(folder / "model.safetensors", std::ios::binary);
+  const std::uint64_t length = header.size();
+  file.write(reinterpret_cast<const char*>(&length), 8);
+  file << header;
+  std::mt19937 random(1);
+  std::normal_distribution<float> normal(0.0f, 0.02f);
+  std::vector<std::uint16_t> pool(1 << 20);
+  for (auto& value : pool) value = toHalf(normal(random));
+  for (std::uint64_t written = 0; written < offset; written += 2 * pool.size()) {
+    const auto bytes = std::min<std::uint64_t>(2 * pool.size(), offset - written);
+    file.write(reinterpret_cast<const char*>(pool.data()), static_cast<std::streamsize>(bytes));
+  }
+}
+
+struct LoadedModel {
+  const Shape* shape = nullptr;
+  std::unique_ptr<MelSpectrogram> mel;
+  std::unique_ptr<AudioEncoder> encoder;
+  std::unique_ptr<TextDecoder> decoder;
+};
+
+double peakMemoryMiB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  }
+  return 0;
+}
+
+// One model at a time, loaded on first use; benchmarks run in shape order.
+LoadedModel& model(const Shape& shape) {
+  static LoadedModel loaded;
+  if (loaded.shape != &shape) {
+    loaded = LoadedModel();
+    const auto folder = std::filesystem::temp_directory_path() / ("whisper-bench-" + std::string(shape.name));
+    if (!std::filesystem::exists(folder / "model.safetensors")) writeRandomCheckpoint(folder, shape);
+    const WhisperModelFolder files(folder);
+    loaded.mel = std::make_unique<MelSpectrogram>(files.loadMelSpectrogram());
+    loaded.encoder = std::make_unique<AudioEncoder>(files.loadAudioEncoder());
+    loaded.decoder = std::make_unique<TextDecoder>(files.loadTextDecoder());
+    loaded.shape = &shape;
+  }
+  return loaded;
+}
+
+std::vector<float> speechLikeWindow() {
+  std::vector<float> samples(480000);
+  std::mt19937 random(7);
+  std::normal_distribution<float> noise(0.0f, 0.05f);
+  for (auto& sample : samples) sample = noise(random);
+  return samples;
+}
+
+double encoderFlops(const Shape& s) {
+  const double frames = 1500, d = static_cast<double>(s.dModel), ffn = static_cast<double>(s.ffn);
+  const double convolutions = 2 * 3000 * (3.0 * static_cast<double>(s.melBins)) * d + 2 * frames * 3 * d * d;
+  const double layer = 2 * frames * d * d * 4 + 2 * frames * d * ffn * 2 + 2 * 2 * frames * frames * d;
+  return convolutions + layer * static_cast<double>(s.encoderLayers);
+}
+
+void encoderWindow(benchmark::State& state, const Shape* shape) {
+  auto& loaded = model(*shape);
+  const auto samples = speechLikeWindow();
+  for (auto _ : state) benchmark::DoNotOptimize(loaded.encoder->encode(loaded.mel->compute(samples)));
+  state.counters["GFLOPS"] = benchmark::Counter(encoderFlops(*shape) * 1e-9, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["peakMiB"] = peakMemoryMiB();
+  state.counters["weightMiB"] =
+      static_cast<double>(loaded.encoder->weightCount() + loaded.decoder->weightCount()) * 4.0 / (1 << 20);
+}
+
+void decoderToken(benchmark::State& state, const Shape* shape) {
+  auto& loaded = model(*shape);
+  const auto& config = loaded.decoder->config();
+  EncoderOutput output{1500, config.dModel, std::vector<float>(1500 * config.dModel, 0.01f)};
+  const auto window = loaded.decoder->encodeWindow(std::move(output));
+  auto cache = loaded.decoder->emptyCache();
+  const auto positions = config.kvCacheLength();
+  std::vector<float> updateMask(positions, 0.0f), paddingMask(positions, -10000.0f);
+  std::int64_t position = 0;
+  for (auto _ : state) {
+    updateMask.assign(positions, 0.0f);
+    updateMask[position] = 1.0f;
+    paddingMask[position] = 0.0f;
+    const auto step = loaded.decoder->predict(100 + position, position, cache, updateMask, window, paddingMask);
+    loaded.decoder->updateCache(cache, step, position);
+    if (++position == 100) {  // a typical window's length; start a new one
+      position = 0;
+      paddingMask.assign(positions, -10000.0f);
+    }
+  }
+  state.counters["peakMiB"] = peakMemoryMiB();
+}
+
+// The encoder's two largest products: attention projections and the MLP.
+void sgemmAtEncoderSizes(benchmark::State& state, const Shape* shape) {
+  const int m = 1500, d = static_cast<int>(shape->dModel), ffn = static_cast<int>(shape->ffn);
+  std::vector<float> a(static_cast<std::size_t>(m) * ffn, 0.01f), b(static_cast<std::size_t>(ffn) * ffn / 2, 0.01f),
+      c(static_cast<std::size_t>(m) * ffn, 0.0f);
+  for (auto _ : state) {
+    cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasTrans, m, d, d, 1.0f, a.data(), d, b.data(), d, 0.0f, c.data(), d);
+    cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasTrans, m, ffn, d, 1.0f, a.data(), d, b.data(), d, 0.0f, c.data(), ffn);
+    benchmark::DoNotOptimize(c.data());
+  }
+  const double flops = 2.0 * m * d * d + 2.0 * m * ffn * d;
+  state.counters["GFLOPS"] = benchmark::Counter(flops * 1e-9, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// Reading the decoder's weights once (its float32 size) from memory.
+void decoderWeightStream(benchmark::State& state, const Shape* shape) {
+  auto& loaded = model(*shape);
+  std::vector<float> weights(static_cast<std::size_t>(loaded.decoder->weightCount()), 1.0f);
+  for (auto _ : state) {
+    float sum = 0;
+    for (const float w : weights) sum += w;
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(weights.size() * sizeof(float)));
+}
+
+void registerAll() {
+  for (const auto& shape : shapes) {
+    const std::string name = shape.name;
+    benchmark::RegisterBenchmark(("Encoder30sWindow/" + name).c_str(), encoderWindow, &shape)
+        ->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
+    benchmark::RegisterBenchmark(("DecoderToken/" + name).c_str(), decoderToken, &shape)
+        ->Unit(benchmark::kMillisecond)->Iterations(100)->UseRealTime();
+    benchmark::RegisterBenchmark(("DecoderWeightStream/" + name).c_str(), decoderWeightStream, &shape)
+        ->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+    benchmark::RegisterBenchmark(("SgemmEncoderSizes/" + name).c_str(), sgemmAtEncoderSizes, &shape)
+        ->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+  }
+}
+
+const int registered = (registerAll(), 0);
+
+}  // namespace
+}  // namespace tolva::WhisperRuntime
