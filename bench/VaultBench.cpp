@@ -2,6 +2,7 @@
 // raw AES-256-GCM rate of `openssl speed -evp aes-256-gcm` (16 KiB blocks).
 // Peak resident memory is reported so that streaming stays visible: it must
 // stay far below the file size.
+#include "Vault/FrameCipher.hpp"
 #include "Vault/InMemoryKeyStore.hpp"
 #include "Vault/Vault.hpp"
 
@@ -88,6 +89,16 @@ void BM_UnsealFile(benchmark::State& state) {
   reportMemory(state);
 }
 
+// The frames alone, in memory: what the file work adds is the difference.
+void BM_SealFrames(benchmark::State& state) {
+  const FrameCipher cipher(FrameCipher::header(Vault::fileFrameSize), key.symmetricKey, context);
+  const Bytes plaintext(Vault::fileFrameSize, 0x5A);
+  std::uint32_t index = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(cipher.seal(plaintext, index++, false));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * plaintext.size()));
+}
+
+BENCHMARK(BM_SealFrames);
 BENCHMARK(BM_SealFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_UnsealFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
