@@ -6,6 +6,7 @@
 #include "Vault/VaultError.hpp"
 
 #include <limits>
+#include <thread>
 
 using namespace tolva::Vault;
 
@@ -142,6 +143,24 @@ TEST_F(SealedFileFormatTest, ReaderReturnsAnyRangeAcrossFrames) {
   EXPECT_TRUE(reader.read(largest, largest).empty());
   EXPECT_TRUE(throwsError([&] { reader.read(-1, 3); }, VaultError::outOfRange()));
   EXPECT_TRUE(throwsError([&] { reader.read(0, -1); }, VaultError::outOfRange()));
+}
+
+TEST_F(SealedFileFormatTest, SeveralThreadsReadOneReaderAtOnce) {
+  const auto input = countingBytes(997);
+  seal({input}, 7);
+  const SealedFileReader reader(file, key, context);
+  std::vector<std::thread> threads;
+  std::vector<int> mismatches(4, 0);
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&, t] {
+      for (std::int64_t offset = t; offset < 997; offset += 3) {
+        const auto count = 1 + (offset * 13) % 40;
+        const auto end = std::min<std::int64_t>(offset + count, 997);
+        if (reader.read(offset, count) != Bytes(input.begin() + offset, input.begin() + end)) ++mismatches[t];
+      }
+    });
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(mismatches, std::vector<int>(4, 0));
 }
 
 TEST(FrameCounterTest, RefusesToWrapRatherThanRepeatANonce) {
