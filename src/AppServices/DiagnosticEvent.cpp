@@ -1,6 +1,6 @@
 #include "AppServices/DiagnosticEvent.hpp"
 
-#include "AppServices/UrlError.hpp"
+#include "Platform/Http/UrlError.hpp"
 
 #include <array>
 #include <cmath>
@@ -54,8 +54,8 @@ DiagnosticEvent DiagnosticEvent::make(Kind kind, TolvaCore::Date at, std::int64_
 DiagnosticEvent::ErrorDetails DiagnosticEvent::errorDetails(const std::exception& error) {
   if (const auto* system = dynamic_cast<const std::system_error*>(&error)) {
     const auto& code = system->code();
-    if (code.category() == urlErrorCategory()) {
-      if (code.value() == static_cast<int>(UrlError::cancelled)) return {ErrorSource::cancelled, code.value()};
+    if (code.category() == Platform::urlErrorCategory()) {
+      if (code.value() == static_cast<int>(Platform::UrlError::cancelled)) return {ErrorSource::cancelled, code.value()};
       return {ErrorSource::network, code.value()};
     }
     if (code.category() == std::generic_category() || code.category() == std::system_category())

@@ -1,5 +1,5 @@
 #include "AppServices/DiagnosticEvent.hpp"
-#include "AppServices/UrlError.hpp"
+#include "Platform/Http/UrlError.hpp"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +32,8 @@ TEST(DiagnosticEventTest, RequiredMembersOnlyAndNumbersForErrorSources) {
 TEST(DiagnosticEventTest, ErrorsAreClassified) {
   struct Case { std::exception_ptr error; DiagnosticEvent::ErrorDetails expected; };
   const Case cases[] = {
-      {std::make_exception_ptr(std::system_error(make_error_code(UrlError::cancelled))), {Source::cancelled, -999}},
-      {std::make_exception_ptr(std::system_error(make_error_code(UrlError::timedOut))), {Source::network, -1001}},
+      {std::make_exception_ptr(std::system_error(make_error_code(tolva::Platform::UrlError::cancelled))), {Source::cancelled, -999}},
+      {std::make_exception_ptr(std::system_error(make_error_code(tolva::Platform::UrlError::timedOut))), {Source::network, -1001}},
       {std::make_exception_ptr(std::system_error(28, std::generic_category())), {Source::files, 28}},
       {std::make_exception_ptr(std::runtime_error("x")), {Source::other, 0}},
       {std::make_exception_ptr(42), {Source::other, 0}},

@@ -1,8 +1,8 @@
-#include "AppServices/UrlError.hpp"
+#include "Platform/Http/UrlError.hpp"
 
 #include <string>
 
-namespace tolva::AppServices {
+namespace tolva::Platform {
 
 namespace {
 struct UrlErrorCategory : std::error_category {
@@ -10,6 +10,8 @@ struct UrlErrorCategory : std::error_category {
   std::string message(int code) const override {
     switch (static_cast<UrlError>(code)) {
       case UrlError::cancelled: return "cancelled";
+      case UrlError::badURL: return "bad address";
+      case UrlError::unsupportedURL: return "unsupported address";
       case UrlError::timedOut: return "timed out";
       case UrlError::cannotFindHost: return "cannot find host";
       case UrlError::cannotConnectToHost: return "cannot connect to host";
@@ -28,4 +30,4 @@ const std::error_category& urlErrorCategory() {
   return category;
 }
 
-}  // namespace tolva::AppServices
+}  // namespace tolva::Platform

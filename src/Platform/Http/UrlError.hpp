@@ -1,12 +1,14 @@
 #pragma once
 #include <system_error>
 
-namespace tolva::AppServices {
+namespace tolva::Platform {
 
 // Failures of a transfer itself (not of the answer), as codes of their own
 // category so that diagnostics can tell the network apart from the files.
 enum class UrlError {
   cancelled = -999,
+  badURL = -1000,
+  unsupportedURL = -1002,
   timedOut = -1001,
   cannotFindHost = -1003,
   cannotConnectToHost = -1004,
@@ -20,7 +22,7 @@ enum class UrlError {
 const std::error_category& urlErrorCategory();
 inline std::error_code make_error_code(UrlError e) { return {static_cast<int>(e), urlErrorCategory()}; }
 
-}  // namespace tolva::AppServices
+}  // namespace tolva::Platform
 
 template <>
-struct std::is_error_code_enum<tolva::AppServices::UrlError> : std::true_type {};
+struct std::is_error_code_enum<tolva::Platform::UrlError> : std::true_type {};
