@@ -7,6 +7,12 @@
 using namespace tolva::Platform;
 
 namespace {
+HttpRequest requestTo(std::string url) {
+  HttpRequest request;
+  request.url = std::move(url);
+  return request;
+}
+
 UrlError errorOf(const HttpClient& client, const HttpRequest& request) {
   try {
     client.send(request);
@@ -32,10 +38,10 @@ TEST(HttpClientTest, PostsTheBodyAndReturnsAnyStatus) {
 
 TEST(HttpClientTest, OnlyHttpsLeavesTheMachine) {
   LoopbackHttpServer server;
-  EXPECT_EQ(errorOf(HttpClient(), {.url = server.url()}), UrlError::unsupportedURL);
-  EXPECT_EQ(errorOf(HttpClient({.allowLoopbackHTTP = true}), {.url = "http://example.invalid/"}), UrlError::unsupportedURL);
-  EXPECT_EQ(errorOf(HttpClient(), {.url = "ftp://127.0.0.1/"}), UrlError::unsupportedURL);
-  EXPECT_EQ(errorOf(HttpClient(), {.url = "not a url"}), UrlError::badURL);
+  EXPECT_EQ(errorOf(HttpClient(), requestTo(server.url())), UrlError::unsupportedURL);
+  EXPECT_EQ(errorOf(HttpClient({.allowLoopbackHTTP = true}), requestTo("http://example.invalid/")), UrlError::unsupportedURL);
+  EXPECT_EQ(errorOf(HttpClient(), requestTo("ftp://127.0.0.1/")), UrlError::unsupportedURL);
+  EXPECT_EQ(errorOf(HttpClient(), requestTo("not a url")), UrlError::badURL);
   EXPECT_TRUE(server.requests().empty());
 }
 
@@ -46,5 +52,5 @@ TEST(HttpClientTest, TransferFailuresHaveTheirOwnCodes) {
     port = std::stoi(closed.url().substr(17));
   }
   const HttpClient client({.allowLoopbackHTTP = true});
-  EXPECT_EQ(errorOf(client, {.url = "http://127.0.0.1:" + std::to_string(port) + "/"}), UrlError::cannotConnectToHost);
+  EXPECT_EQ(errorOf(client, requestTo("http://127.0.0.1:" + std::to_string(port) + "/")), UrlError::cannotConnectToHost);
 }
