@@ -16,10 +16,12 @@ class BiquadCascade {
   // Filters `block` in place, continuing from the stored state.
   void filter(std::span<double> block);
 
- private:
+  // Transposed direct form II: two state values per section.
   struct State {
-    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    double s1 = 0, s2 = 0;
   };
+
+ private:
   std::vector<Biquad> sections_;
   std::vector<State> state_;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 
 #include "Conditioning/ConditioningConstants.hpp"
 
@@ -54,35 +53,36 @@ void Limiter::limit(std::size_t start, std::size_t count, float* out) {
     if (need[i] < 1.0f) ++limitedSamples_;
   }
 
-  // Sliding minimum over k - hold ... k + hold (positions outside count as 1,
-  // which never lowers a minimum), with a monotone queue: linear time.
-  std::vector<float> held(m);
-  std::deque<std::size_t> queue;
-  std::size_t next = 0;
-  for (std::size_t k = 0; k < m; ++k) {
-    const std::size_t last = std::min(m - 1, k + hold_);
-    for (; next <= last; ++next) {
-      while (!queue.empty() && need[queue.back()] >= need[next]) queue.pop_back();
-      queue.push_back(next);
-    }
-    while (queue.front() + hold_ < k) queue.pop_front();
-    held[k] = need[queue.front()];
+  // Sliding minimum over k - hold ... k + hold by van Herk and Gil-Werman:
+  // blockwise prefix and suffix minima over blocks of the window's length,
+  // in linear time. Positions outside the buffer count as 1, which never
+  // lowers a minimum.
+  const std::size_t window = 2 * hold_ + 1;
+  const std::size_t padded = (m + 2 * hold_ + window - 1) / window * window;
+  std::vector<float> prefix(padded, 1.0f);
+  std::copy(need.begin(), need.end(), prefix.begin() + std::ptrdiff_t(hold_));
+  std::vector<float> suffix = prefix;
+  for (std::size_t block = 0; block < padded; block += window) {
+    for (std::size_t i = block + 1; i < block + window; ++i) prefix[i] = std::min(prefix[i], prefix[i - 1]);
+    for (std::size_t i = block + window - 1; i-- > block;) suffix[i] = std::min(suffix[i], suffix[i + 1]);
   }
+  std::vector<float> held(m);
+  for (std::size_t k = 0; k < m; ++k) held[k] = std::min(suffix[k], prefix[k + window - 1]);
 
   // Moving mean over 2 * look + 1 held values, the ends extended by copies.
-  const auto extended = [&](std::ptrdiff_t k) {
-    return double(held[std::size_t(std::clamp<std::ptrdiff_t>(k, 0, std::ptrdiff_t(m) - 1))]);
-  };
-  const auto look = std::ptrdiff_t(look_);
+  std::vector<double> extended(m + 2 * look_);
+  std::fill_n(extended.begin(), look_, double(held.front()));
+  std::copy(held.begin(), held.end(), extended.begin() + std::ptrdiff_t(look_));
+  std::fill(extended.begin() + std::ptrdiff_t(look_ + m), extended.end(), double(held.back()));
   const double span = double(2 * look_ + 1);
+  // extended[k + look] is held[k]; smooth[k] averages extended[k ... k + 2 look].
   double sum = 0;
-  const auto first = std::ptrdiff_t(start);
-  for (std::ptrdiff_t k = first - look; k <= first + look; ++k) sum += extended(k);
+  for (std::size_t j = start; j <= start + 2 * look_; ++j) sum += extended[j];
   for (std::size_t i = 0; i < count; ++i) {
-    const auto k = first + std::ptrdiff_t(i);
-    if (i > 0) sum += extended(k + look) - extended(k - look - 1);
-    const float gain = std::min(need[std::size_t(k)], float(sum / span));
-    out[i] = buffer_[std::size_t(k)] * gain;
+    const std::size_t k = start + i;
+    if (i > 0) sum += extended[k + 2 * look_] - extended[k - 1];
+    const float gain = std::min(need[k], float(sum / span));
+    out[i] = buffer_[k] * gain;
   }
 }
 
