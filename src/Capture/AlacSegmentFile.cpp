@@ -164,6 +164,12 @@ void AlacSegmentFile::writePacket(const float* samples, std::size_t count) {
   }
 }
 
+std::int64_t AlacSegmentFile::framesInPackets() const {
+  std::int64_t frames = 0;
+  for (const auto& packet : packets_) frames += packet.frames;
+  return frames;
+}
+
 void AlacSegmentFile::finish() {
   if (finished_) return;
   if (!broken_ && !pending_.empty()) {
@@ -229,6 +235,14 @@ bool AlacSegmentFile::repairUnfinished(const fs::path& file) {
         break;
       available -= packet.bytes;
       packets.push_back(packet);
+    }
+    if (packets.empty()) {
+      // A prepared file or one killed before its first packet holds no
+      // sound; removing it leaves no unreadable file behind.
+      ::close(fd);
+      ::unlink(file.c_str());
+      ::unlink(logPath.c_str());
+      return true;
     }
     complete(fd, data, packets, file);
   } catch (...) {

@@ -40,13 +40,16 @@ class AlacSegmentFile {
 
   // Frames taken by `append` so far (also those not yet in a packet).
   std::int64_t frames() const { return frames_; }
+  // Frames in the packets written so far: what a repair would keep.
+  std::int64_t framesInPackets() const;
   const std::filesystem::path& path() const { return path_; }
 
   static std::filesystem::path packetLogPath(const std::filesystem::path& file);
 
   // When `file` has a packet log, completes it in place with the packets
   // that reached both the file and the log, forces it to storage and removes
-  // the log. Answers whether a repair happened. Throws std::system_error.
+  // the log; a file without a single whole packet is deleted with its log.
+  // Answers whether a repair happened. Throws std::system_error.
   static bool repairUnfinished(const std::filesystem::path& file);
 
  private:
