@@ -82,7 +82,9 @@ void Limiter::limit(std::size_t start, std::size_t count, float* out) {
     const std::size_t k = start + i;
     if (i > 0) sum += extended[k + 2 * look_] - extended[k - 1];
     const float gain = std::min(need[k], float(sum / span));
-    out[i] = buffer_[k] * gain;
+    const float limited = buffer_[k] * gain;
+    // ceiling / |x| is rounded, and x times it may land one step above.
+    out[i] = std::abs(limited) > ceiling_ ? std::copysign(ceiling_, limited) : limited;
   }
 }
 

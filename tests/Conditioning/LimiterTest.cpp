@@ -72,6 +72,15 @@ TEST(LimiterTest, NoSampleExceedsTheCeiling) {
   EXPECT_GT(limiter.limitedSamples(), 0);
 }
 
+// Peaks of many sizes, close together and far apart, all end at or below
+// the ceiling.
+TEST(LimiterTest, TheCeilingHoldsForAnyPeakValue) {
+  std::vector<float> input(200000, 0.0f);
+  for (std::size_t i = 0; i < input.size(); i += 7) input[i] = 0.8f + float(i) * 1e-5f;
+  Limiter limiter(-1.5, 48000);
+  for (float s : limitAll(limiter, input, 32768)) ASSERT_LE(std::abs(s), ceiling);
+}
+
 TEST(LimiterTest, ALoneSpikeComesOutAtTheCeiling) {
   std::vector<float> input(20000, 0.0f);
   input[10000] = 1.0f;
