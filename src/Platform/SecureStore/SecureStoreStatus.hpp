@@ -9,7 +9,6 @@ namespace tolva::PlatformSecureStore {
 namespace SecureStoreStatus {
 inline constexpr std::int32_t success = 0;
 inline constexpr std::int32_t userCanceled = -128;
-inline constexpr std::int32_t parameterInvalid = -50;
 inline constexpr std::int32_t notAvailable = -25291;
 inline constexpr std::int32_t authenticationFailed = -25293;
 inline constexpr std::int32_t duplicateItem = -25299;
