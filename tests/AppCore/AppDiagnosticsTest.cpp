@@ -6,6 +6,8 @@
 
 #include <fstream>
 
+#include "TolvaCore/PrivateFiles.hpp"
+
 using namespace tolva::AppCore;
 using tolva::AppServices::DiagnosticEvent;
 using tolva::TolvaCore::Json;
@@ -118,4 +120,23 @@ TEST(AppDiagnosticsTest, EraseRemovesEventsAndPayloadsOnly) {
   EXPECT_TRUE(diagnostics.makeReport("", {}, {}, {}).events.empty());
   EXPECT_TRUE(fs::exists(folder / "other"));
   EXPECT_TRUE(fs::exists(folder / "launches"));
+}
+
+TEST(AppDiagnosticsTest, ErrorTextsNeverReachTheLogOrTheReport) {
+  TempFolder temp;
+  const auto folder = temp.path() / "diagnostics";
+  auto diagnostics = makeDiagnostics(folder);
+  diagnostics.start();
+  diagnostics.record(DiagnosticEvent::Kind::jobFailed, 3, {}, {}, {},
+                     std::make_exception_ptr(std::system_error(2, std::generic_category(), "/home/x/PATIENT-NAME.caf")));
+  diagnostics.record(DiagnosticEvent::Kind::recordingFailed, {}, {}, {}, {},
+                     std::make_exception_ptr(std::runtime_error("SESSION-TITLE")));
+  diagnostics.didReceiveDiagnosticPayloads({R"({"composedMessage":"TRANSCRIPT-TEXT","frames":[]})"});
+  const auto text = diagnostics.makeReport("", {}, {}, {}).encoded();
+  for (const char* marker : {"PATIENT-NAME", "SESSION-TITLE", "TRANSCRIPT-TEXT"}) {
+    EXPECT_EQ(text.find(marker), std::string::npos) << marker;
+    const auto log = tolva::TolvaCore::readWholeFile(folder / "events-0.jsonl");
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->find(marker), std::string::npos) << marker;
+  }
 }
