@@ -33,9 +33,11 @@ std::uint32_t formatCode(int format) {
 
 class SndfileDecoder final : public SoundFileDecoder {
  public:
-  SndfileDecoder(SNDFILE* file, const SF_INFO& info, std::uint32_t code)
-      : file_(file), info_(info), code_(code) {}
-  ~SndfileDecoder() override { sf_close(file_); }
+  SndfileDecoder(std::filesystem::path path, SNDFILE* file, const SF_INFO& info, std::uint32_t code)
+      : path_(std::move(path)), file_(file), info_(info), code_(code) {}
+  ~SndfileDecoder() override {
+    if (file_ != nullptr) sf_close(file_);
+  }
 
   double sampleRate() const override { return info_.samplerate; }
   int channelCount() const override { return info_.channels; }
@@ -44,6 +46,8 @@ class SndfileDecoder final : public SoundFileDecoder {
   std::int64_t position() const override { return position_; }
 
   bool seek(std::int64_t frame) override {
+    // libsndfile keeps an error once it has one, so the file is opened afresh.
+    if (position_ < 0 && !reopen()) return false;
     if (sf_seek(file_, frame, SEEK_SET) != frame) {
       position_ = -1;
       return false;
@@ -79,6 +83,14 @@ class SndfileDecoder final : public SoundFileDecoder {
   }
 
  private:
+  bool reopen() {
+    if (file_ != nullptr) sf_close(file_);
+    SF_INFO info{};
+    file_ = sf_open(path_.c_str(), SFM_READ, &info);
+    return file_ != nullptr && info.format == info_.format && info.channels == info_.channels;
+  }
+
+  std::filesystem::path path_;
   SNDFILE* file_;
   SF_INFO info_;
   std::uint32_t code_;
@@ -97,7 +109,7 @@ std::unique_ptr<SoundFileDecoder> openSndfileDecoder(const std::filesystem::path
     sf_close(file);
     return nullptr;
   }
-  return std::make_unique<SndfileDecoder>(file, info, code);
+  return std::make_unique<SndfileDecoder>(path, file, info, code);
 }
 
 }  // namespace tolva::AudioIO

@@ -43,6 +43,7 @@ class AudioFileSourceTest : public ::testing::Test {
     run(ffmpeg + "-f lavfi -i testsrc=size=64x48:rate=10 -i " + wav +
         " -c:v mpeg4 -c:a aac -aac_pns 0 -b:a 64k -shortest " + (f / "movie.mp4").string());
     run(ffmpeg + "-i " + wav + " -ac 2 -c:a libopus " + (f / "speech.ogg").string());
+    run(ffmpeg + "-f lavfi -i testsrc=size=64x48:rate=10 -t 1 -c:v mpeg4 " + (f / "silent.mp4").string());
 
     speechFrames = readFrameCount(wav);
     copyAsAlac(wav, f / "segment.caf");
@@ -176,7 +177,7 @@ TEST_F(AudioFileSourceTest, SeveralChannelsReadAsTheirMean) {
 TEST_F(AudioFileSourceTest, FilesThatCannotBeReadAreRefusedByName) {
   std::ofstream(*folder / "noise.m4a") << "this is not a sound file";
   std::ofstream(*folder / "empty.wav");
-  for (const char* name : {"missing.wav", "noise.m4a", "empty.wav"}) {
+  for (const char* name : {"missing.wav", "noise.m4a", "empty.wav", "silent.mp4"}) {
     try {
       AudioFileSource source(*folder / name);
       ADD_FAILURE() << name << " opened";
@@ -184,6 +185,40 @@ TEST_F(AudioFileSourceTest, FilesThatCannotBeReadAreRefusedByName) {
       EXPECT_EQ(error, AudioIOError::cannotOpen(name));
     }
   }
+}
+
+// The file changes on disk after it was opened: what is missing reads as
+// silence, what is damaged fails, and the source stays usable.
+TEST_F(AudioFileSourceTest, AFileCutShortReadsAsSilence) {
+  const auto path = *folder / "cut.wav";
+  std::filesystem::copy_file(*folder / "speech.wav", path);
+  AudioFileSource source(path);
+  const auto before = source.readFrames(0, 1000);
+  std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+  const auto all = source.readFrames(0, source.frameCount());
+  ASSERT_EQ(std::int64_t(all.size()), source.frameCount());
+  EXPECT_TRUE(std::equal(before.begin(), before.end(), all.begin()));
+  EXPECT_TRUE(std::all_of(all.end() - 1000, all.end(), [](float x) { return x == 0; }));
+}
+
+TEST_F(AudioFileSourceTest, ADamagedFileFailsToReadByName) {
+  const auto path = *folder / "damaged.flac";
+  std::filesystem::copy_file(*folder / "speech.flac", path);
+  AudioFileSource source(path);
+  const auto start = source.readFrames(0, 1000);
+  {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(std::streamoff(std::filesystem::file_size(path) / 2));
+    const std::string junk(4000, 'Z');
+    file.write(junk.data(), std::streamsize(junk.size()));
+  }
+  try {
+    source.readFrames(0, source.frameCount());
+    ADD_FAILURE() << "no error";
+  } catch (const AudioIOError& error) {
+    EXPECT_EQ(error, AudioIOError::readFailed("damaged.flac"));
+  }
+  EXPECT_EQ(source.readFrames(0, 1000), start);
 }
 
 TEST_F(AudioFileSourceTest, ConcurrentReadersEachGetTheirOwnFrames) {
