@@ -42,7 +42,7 @@ class RecorderError : public std::exception {
   // The case's name, e.g. "fileFailed".
   const char* what() const noexcept override;
 
-  bool operator==(const RecorderError&) const = default;
+  bool operator==(const RecorderError& other) const { return kind_ == other.kind_ && code_ == other.code_; }
 
  private:
   RecorderError(Case kind, std::int64_t code) : kind_(kind), code_(code) {}
