@@ -16,8 +16,12 @@ class SoundFileDecoder;
 // One sound or movie file read as mono 32-bit float frames: the mean of its
 // channels, at the file's own rate, with exact frame positions also in
 // compressed files (priming and padding removed as the file declares them).
-// CAF, WAVE, AIFF and FLAC files are read with libsndfile, everything else
-// with FFmpeg. Reads are serialised by the source's own lock, so it may be
+// CAF, WAVE, AIFF and FLAC files are read with libsndfile where it decodes
+// them, everything else with FFmpeg, which decodes a compressed file once on
+// opening to learn its exact length and where decoding may restart. Reading
+// at any offset gives the samples a read from the start gives; the one
+// exception is sound whose codec fills bands with random noise (AAC's noise
+// substitution), where those bands differ slightly after a restart. Reads are serialised by the source's own lock, so it may be
 // read from several threads; the descriptive fields never change.
 class AudioFileSource final : public TolvaCore::PCMSource {
  public:

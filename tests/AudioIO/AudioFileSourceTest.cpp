@@ -40,6 +40,7 @@ class AudioFileSourceTest : public ::testing::Test {
     run(ffmpeg + "-i " + wav + " -c:a alac " + (f / "speech.caf").string());
     run(ffmpeg + "-i " + wav + " -c:a libmp3lame -b:a 64k " + (f / "speech.mp3").string());
     run(ffmpeg + "-i " + wav + " -c:a aac -aac_pns 0 -b:a 64k " + (f / "speech.m4a").string());
+    run(ffmpeg + "-i " + wav + " -c:a aac -b:a 64k " + (f / "noisy.m4a").string());
     run(ffmpeg + "-f lavfi -i testsrc=size=64x48:rate=10 -i " + wav +
         " -c:v mpeg4 -c:a aac -aac_pns 0 -b:a 64k -shortest " + (f / "movie.mp4").string());
     run(ffmpeg + "-i " + wav + " -ac 2 -c:a libopus " + (f / "speech.ogg").string());
@@ -140,6 +141,21 @@ TEST_F(AudioFileSourceTest, ReadingAtAnyOffsetGivesTheSamplesOfAReadFromTheStart
       const auto expected = std::vector<float>(whole.begin() + from, whole.begin() + std::min(to, n));
       ASSERT_EQ(part, expected) << "frames " << from << " to " << to;
     }
+  }
+}
+
+// Noise substitution draws fresh noise after a restart, so the samples only
+// come close; they must still be the same frames (a shift of one frame
+// would differ by about 1e-2 here).
+TEST_F(AudioFileSourceTest, NoiseSubstitutedSoundStaysAlignedAfterARestart) {
+  AudioFileSource source(*folder / "noisy.m4a");
+  ASSERT_EQ(source.frameCount(), speechFrames);
+  const auto whole = readSequentially(source);
+  for (std::int64_t from : {source.frameCount() / 2, std::int64_t(60000), source.frameCount() - 3000}) {
+    const auto part = source.readFrames(from, from + 2000);
+    float worst = 0;
+    for (std::size_t i = 0; i < part.size(); ++i) worst = std::max(worst, std::abs(part[i] - whole[from + i]));
+    EXPECT_LT(worst, 1e-3f) << from;
   }
 }
 
