@@ -212,14 +212,16 @@ void sgemmAtEncoderSizes(benchmark::State& state, const Shape* shape) {
   state.counters["GFLOPS"] = benchmark::Counter(flops * 1e-9, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// Reading the decoder's weights once (its float32 size) from memory.
+// Streaming the decoder's weights once (their float32 size) through the
+// same multi-threaded matrix-vector product a decoder step is made of.
 void decoderWeightStream(benchmark::State& state, const Shape* shape) {
   auto& loaded = model(*shape);
-  std::vector<float> weights(static_cast<std::size_t>(loaded.decoder->weightCount()), 1.0f);
+  const std::int64_t columns = shape->dModel, rows = loaded.decoder->weightCount() / columns;
+  std::vector<float> weights(static_cast<std::size_t>(rows * columns), 0.01f), x(columns, 1.0f), y(rows);
   for (auto _ : state) {
-    float sum = 0;
-    for (const float w : weights) sum += w;
-    benchmark::DoNotOptimize(sum);
+    cblas_sgemv(CblasRowMajor, CblasNoTrans, static_cast<int>(rows), static_cast<int>(columns), 1.0f, weights.data(),
+                static_cast<int>(columns), x.data(), 1, 0.0f, y.data(), 1);
+    benchmark::DoNotOptimize(y.data());
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(weights.size() * sizeof(float)));
 }

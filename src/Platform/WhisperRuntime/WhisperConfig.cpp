@@ -55,23 +55,24 @@ WhisperConfig WhisperConfig::load(const std::filesystem::path& modelFolder) {
   config.isMultilingual = config.vocabSize >= 51865;
 
   nlohmann::json heads;
+  auto headsPath = path;
   const auto generationPath = modelFolder / "generation_config.json";
   if (std::filesystem::exists(generationPath)) {
     const auto generation = readJson(generationPath);
     if (generation.contains("is_multilingual") && generation["is_multilingual"].is_boolean()) {
       config.isMultilingual = generation["is_multilingual"].get<bool>();
     }
-    if (generation.contains("alignment_heads")) heads = generation["alignment_heads"];
+    if (generation.contains("alignment_heads")) heads = generation["alignment_heads"], headsPath = generationPath;
   }
   if (heads.is_null() && json.contains("alignment_heads")) heads = json["alignment_heads"];
   if (heads.is_array()) {
     for (const auto& pair : heads) {
       if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number_integer() || !pair[1].is_number_integer()) {
-        throw WhisperRuntimeError(Kind::malformedFile, generationPath.string(), "alignment heads are not pairs");
+        throw WhisperRuntimeError(Kind::malformedFile, headsPath.string(), "alignment heads are not pairs");
       }
       const auto layer = pair[0].get<std::int64_t>(), head = pair[1].get<std::int64_t>();
       if (layer < 0 || layer >= config.decoderLayers || head < 0 || head >= config.decoderAttentionHeads) {
-        throw WhisperRuntimeError(Kind::malformedFile, generationPath.string(), "alignment head outside the decoder");
+        throw WhisperRuntimeError(Kind::malformedFile, headsPath.string(), "alignment head outside the decoder");
       }
       config.alignmentHeads.emplace_back(layer, head);
     }
