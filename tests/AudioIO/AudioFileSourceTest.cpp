@@ -33,19 +33,22 @@ class AudioFileSourceTest : public ::testing::Test {
     run("sox " + speech + " -r 48000 " + (f / "unpadded.wav").string());
     run("sox " + (f / "unpadded.wav").string() + " " + wav + " pad 0 " +
         std::to_string(48 - readFrameCount(f / "unpadded.wav") % 48) + "s");
-    const std::string ffmpeg = "ffmpeg -nostdin -loglevel error -y ";
     run("sox " + wav + " " + (f / "speech.flac").string());
     run("sox " + wav + " " + (f / "speech.aiff").string());
     run("sox " + wav + " -e a-law " + (f / "alaw.wav").string());
-    run(ffmpeg + "-i " + wav + " -c:a alac " + (f / "speech.caf").string());
-    run(ffmpeg + "-i " + wav + " -c:a libmp3lame -b:a 64k " + (f / "speech.mp3").string());
-    run(ffmpeg + "-i " + wav + " -c:a aac -aac_pns 0 -b:a 64k " + (f / "speech.m4a").string());
-    run(ffmpeg + "-i " + wav + " -c:a aac -b:a 64k " + (f / "noisy.m4a").string());
-    run(ffmpeg + "-f lavfi -i testsrc=size=64x48:rate=10 -i " + wav +
-        " -c:v mpeg4 -c:a aac -aac_pns 0 -b:a 64k -shortest " + (f / "movie.mp4").string());
-    run(ffmpeg + "-i " + wav + " -ac 2 -c:a libopus " + (f / "speech.ogg").string());
-    run(ffmpeg + "-f lavfi -i testsrc=size=64x48:rate=10 -t 1 -c:v mpeg4 " + (f / "silent.mp4").string());
-
+    // One ffmpeg run for every compressed file: its start-up is most of its
+    // time. Noise substitution is off except in noisy.m4a (see below).
+    const auto out = [&](const std::string& options, const char* name) {
+      return " " + options + " " + (f / name).string();
+    };
+    run("ffmpeg -nostdin -loglevel error -y -i " + wav + " -f lavfi -i testsrc=size=64x48:rate=10" +
+        out("-map 0:a -c:a alac", "speech.caf") +
+        out("-map 0:a -c:a libmp3lame -b:a 64k", "speech.mp3") +
+        out("-map 0:a -c:a aac -aac_pns 0 -b:a 64k", "speech.m4a") +
+        out("-map 0:a -c:a aac -b:a 64k", "noisy.m4a") +
+        out("-map 0:a -ac 2 -c:a libopus", "speech.ogg") +
+        out("-map 1:v -map 0:a -c:v mpeg4 -c:a aac -aac_pns 0 -b:a 64k -shortest", "movie.mp4") +
+        out("-map 1:v -t 1 -c:v mpeg4", "silent.mp4"));
     speechFrames = readFrameCount(wav);
     copyAsAlac(wav, f / "segment.caf");
   }
