@@ -210,6 +210,14 @@ bool AlacSegmentFile::repairUnfinished(const fs::path& file) {
   }
   ::close(log);
 
+  if (entries.size() < 8) {
+    // A prepared file, or one killed before its first packet (perhaps even
+    // before its header), holds no sound: removing it leaves nothing
+    // unreadable behind.
+    ::unlink(file.c_str());
+    ::unlink(logPath.c_str());
+    return true;
+  }
   const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) throwErrno("open " + file.string());
   try {
@@ -237,8 +245,6 @@ bool AlacSegmentFile::repairUnfinished(const fs::path& file) {
       packets.push_back(packet);
     }
     if (packets.empty()) {
-      // A prepared file or one killed before its first packet holds no
-      // sound; removing it leaves no unreadable file behind.
       ::close(fd);
       ::unlink(file.c_str());
       ::unlink(logPath.c_str());

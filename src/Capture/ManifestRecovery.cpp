@@ -57,7 +57,13 @@ void completeUnfinishedSegments(const fs::path& folder, const std::set<std::stri
   for (const auto& name : names) {
     if (!endsWith(name, logSuffix)) continue;
     const std::string segment = name.substr(0, name.size() - logSuffix.size());
-    if (!endsWith(segment, ".caf") || !names.contains(segment)) continue;
+    if (!endsWith(segment, ".caf")) continue;
+    if (!names.contains(segment)) {
+      // Killed between making the log and its file: the log names nothing.
+      std::error_code ignored;
+      fs::remove(folder / name, ignored);
+      continue;
+    }
     try {
       AlacSegmentFile::repairUnfinished(folder / segment);
     } catch (const std::exception&) {
