@@ -55,8 +55,8 @@ TEST(NetworkParityTest, SpeakerEmbeddingsMatchTheReferenceWithAndWithoutFrameWei
         const auto expectedRow = [&](const Tensor& t) {
             return std::vector<float>(t.values.begin() + clip * dimension, t.values.begin() + (clip + 1) * dimension);
         };
-        EXPECT_LT(maxDifference(model.embed(trunk, &clipWeights), expectedRow(weighted)), 2e-4);
-        EXPECT_LT(maxDifference(model.embed(trunk, nullptr), expectedRow(unweighted)), 2e-4);
+        EXPECT_LT(maxDifference(model.embed(trunk, 0, trunk.width, &clipWeights), expectedRow(weighted)), 2e-4);
+        EXPECT_LT(maxDifference(model.embed(trunk, 0, trunk.width, nullptr), expectedRow(unweighted)), 2e-4);
     }
 }
 

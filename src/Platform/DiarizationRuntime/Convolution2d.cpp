@@ -1,5 +1,6 @@
 #include "Platform/DiarizationRuntime/Convolution2d.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Platform/DiarizationRuntime/DiarizationError.hpp"
@@ -10,6 +11,7 @@ namespace tolva::DiarizationRuntime {
 namespace {
 
 constexpr float batchNormEpsilon = 1e-5f;
+constexpr std::int64_t unfoldedBlockFloats = 1 << 21;
 
 void clearBorders(FeatureMap& map) {
     const std::int64_t stride = map.rowStride();
@@ -99,30 +101,38 @@ FeatureMap Convolution2d::applyUnfolded(const FeatureMap& input) const {
     const std::int64_t pad = kernel_ == 3 ? 1 : 0;
     const std::int64_t height = (input.height + 2 * pad - kernel_) / stride_ + 1;
     const std::int64_t width = (input.width + 2 * pad - kernel_) / stride_ + 1;
-    const std::int64_t positions = height * width;
     const std::int64_t taps = kernel_ * kernel_;
-    std::vector<float> columns(static_cast<std::size_t>(inChannels_ * taps * positions));
-    for (std::int64_t c = 0; c < inChannels_; ++c) {
-        for (std::int64_t tap = 0; tap < taps; ++tap) {
-            // Padded-plane coordinates of the tap for output (0, 0).
-            const std::int64_t dy = tap / kernel_ + 1 - pad;
-            const std::int64_t dx = tap % kernel_ + 1 - pad;
-            float* row = columns.data() + (c * taps + tap) * positions;
-            const float* plane = input.plane(c);
-            for (std::int64_t y = 0; y < height; ++y) {
-                const float* source = plane + (y * stride_ + dy) * input.rowStride() + dx;
-                for (std::int64_t x = 0; x < width; ++x) row[y * width + x] = source[x * stride_];
+    FeatureMap output(outChannels_, height, width);
+    // Unfolded a few output rows at a time, so that the unfolded copy stays
+    // small however long the input is.
+    const std::int64_t rowsPerBlock = std::max<std::int64_t>(1, unfoldedBlockFloats / std::max<std::int64_t>(inChannels_ * taps * width, 1));
+    std::vector<float> columns;
+    std::vector<float> product;
+    for (std::int64_t firstRow = 0; firstRow < height; firstRow += rowsPerBlock) {
+        const std::int64_t rows = std::min(rowsPerBlock, height - firstRow);
+        const std::int64_t positions = rows * width;
+        columns.resize(static_cast<std::size_t>(inChannels_ * taps * positions));
+        for (std::int64_t c = 0; c < inChannels_; ++c) {
+            for (std::int64_t tap = 0; tap < taps; ++tap) {
+                // Padded-plane coordinates of the tap for output (firstRow, 0).
+                const std::int64_t dy = tap / kernel_ + 1 - pad;
+                const std::int64_t dx = tap % kernel_ + 1 - pad;
+                float* row = columns.data() + (c * taps + tap) * positions;
+                const float* plane = input.plane(c);
+                for (std::int64_t y = 0; y < rows; ++y) {
+                    const float* source = plane + ((firstRow + y) * stride_ + dy) * input.rowStride() + dx;
+                    for (std::int64_t x = 0; x < width; ++x) row[y * width + x] = source[x * stride_];
+                }
             }
         }
-    }
-    std::vector<float> product(static_cast<std::size_t>(outChannels_ * positions));
-    Layers::matmul(weight_.data(), columns.data(), product.data(), outChannels_, positions, inChannels_ * taps, false);
-    FeatureMap output(outChannels_, height, width);
-    for (std::int64_t c = 0; c < outChannels_; ++c) {
-        const float bias = bias_[static_cast<std::size_t>(c)];
-        for (std::int64_t y = 0; y < height; ++y) {
-            for (std::int64_t x = 0; x < width; ++x) {
-                output.at(c, y, x) = product[static_cast<std::size_t>(c * positions + y * width + x)] + bias;
+        product.resize(static_cast<std::size_t>(outChannels_ * positions));
+        Layers::matmul(weight_.data(), columns.data(), product.data(), outChannels_, positions, inChannels_ * taps, false);
+        for (std::int64_t c = 0; c < outChannels_; ++c) {
+            const float bias = bias_[static_cast<std::size_t>(c)];
+            for (std::int64_t y = 0; y < rows; ++y) {
+                float* target = &output.at(c, firstRow + y, 0);
+                const float* source = product.data() + c * positions + y * width;
+                for (std::int64_t x = 0; x < width; ++x) target[x] = source[x] + bias;
             }
         }
     }

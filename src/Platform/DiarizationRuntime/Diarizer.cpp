@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <mutex>
 
 #include "Platform/DiarizationRuntime/DiarizationError.hpp"
+#include "Platform/DiarizationRuntime/ParallelWork.hpp"
 #include "Platform/DiarizationRuntime/SpeakerClustering.hpp"
 #include "Platform/DiarizationRuntime/SpeakerTimeline.hpp"
 
@@ -70,18 +72,37 @@ DiarizationAnalysis Diarizer::analyze(const SampleSource& source, const Progress
     analysis.chunkCount = 1 + (beyond + analysis.stepSamples - 1) / analysis.stepSamples;
     const std::int64_t total = 2 * analysis.chunkCount;
     std::int64_t done = 0;
-    const auto report = [&] {
+    std::mutex progressMutex;
+    // Workers finish in any order; the count they report only grows.
+    const auto advance = [&](std::int64_t units) {
+        const std::lock_guard lock(progressMutex);
+        done += units;
         if (progress) progress(done, total);
     };
 
     const auto segmentationStart = std::chrono::steady_clock::now();
+    segmentWindows(source, analysis, advance, stop);
+    analysis.timings.segmentationSeconds = secondsSince(segmentationStart);
+
+    const auto embeddingStart = std::chrono::steady_clock::now();
+    embedWindows(source, analysis, advance, stop);
+    analysis.timings.embeddingSeconds = secondsSince(embeddingStart);
+    return analysis;
+}
+
+void Diarizer::segmentWindows(const SampleSource& source, DiarizationAnalysis& analysis,
+                              const std::function<void(std::int64_t)>& advance, const std::stop_token& stop) const {
+    const ModelSet& set = models();
+    const std::int64_t batchSize = configuration_.segmentation.batchSize;
     const std::int64_t frames = analysis.framesPerChunk;
     const std::int64_t speakers = analysis.localSpeakers;
     const std::int64_t classes = set.segmentation.powerset().classCount();
     analysis.activity.resize(static_cast<std::size_t>(analysis.chunkCount * frames * speakers));
-    for (std::int64_t first = 0; first < analysis.chunkCount; first += options.batchSize) {
+    const std::int64_t batches = (analysis.chunkCount + batchSize - 1) / batchSize;
+    parallelFor(batches, [&](std::int64_t index) {
         checkStop(stop);
-        const std::int64_t batch = std::min(options.batchSize, analysis.chunkCount - first);
+        const std::int64_t first = index * batchSize;
+        const std::int64_t batch = std::min(batchSize, analysis.chunkCount - first);
         std::vector<float> windows;
         windows.reserve(static_cast<std::size_t>(batch * analysis.windowSamples));
         for (std::int64_t b = 0; b < batch; ++b) {
@@ -91,38 +112,20 @@ DiarizationAnalysis Diarizer::analyze(const SampleSource& source, const Progress
         const auto scores = set.segmentation.logProbabilities(windows.data(), batch, analysis.windowSamples);
         for (std::int64_t b = 0; b < batch; ++b) {
             const auto activity = set.segmentation.powerset().activity(scores.data() + b * frames * classes, frames);
-            std::copy(activity.begin(), activity.end(),
-                      analysis.activity.begin() + (first + b) * frames * speakers);
+            std::copy(activity.begin(), activity.end(), analysis.activity.begin() + (first + b) * frames * speakers);
         }
-        done += batch;
-        report();
-    }
-    analysis.timings.segmentationSeconds = secondsSince(segmentationStart);
-
-    const auto embeddingStart = std::chrono::steady_clock::now();
-    analysis.embeddings.resize(static_cast<std::size_t>(analysis.chunkCount * speakers));
-    analysis.trainable.assign(static_cast<std::size_t>(analysis.chunkCount * speakers), false);
-    for (std::int64_t chunk = 0; chunk < analysis.chunkCount; ++chunk) {
-        checkStop(stop);
-        embedChunk(source, analysis, chunk);
-        ++done;
-        report();
-    }
-    analysis.timings.embeddingSeconds = secondsSince(embeddingStart);
-    return analysis;
+        advance(batch);
+    });
 }
 
-void Diarizer::embedChunk(const SampleSource& source, DiarizationAnalysis& analysis, std::int64_t chunk) const {
-    const ModelSet& set = models();
+std::vector<Diarizer::SpeakerMask> Diarizer::speakerMasks(DiarizationAnalysis& analysis, std::int64_t chunk) const {
     const std::int64_t frames = analysis.framesPerChunk;
     const std::int64_t speakers = analysis.localSpeakers;
     const float* activity = analysis.activity.data() + chunk * frames * speakers;
     const double frameSeconds = static_cast<double>(analysis.frameStep) / analysis.sampleRate;
     const auto minimumCleanFrames = static_cast<std::int64_t>(
         std::ceil(static_cast<double>(frames * minimumMaskSamples) / static_cast<double>(analysis.windowSamples)));
-
-    std::vector<std::vector<float>> masks;
-    std::vector<std::int64_t> wanted;
+    std::vector<SpeakerMask> masks;
     for (std::int64_t s = 0; s < speakers; ++s) {
         std::vector<float> mask(static_cast<std::size_t>(frames));
         std::vector<float> clean(static_cast<std::size_t>(frames));
@@ -139,19 +142,57 @@ void Diarizer::embedChunk(const SampleSource& source, DiarizationAnalysis& analy
         }
         if (active == 0 || static_cast<double>(active) * frameSeconds < configuration_.embedding.minSegmentSeconds) continue;
         const bool useClean = configuration_.embedding.excludeOverlap && alone > minimumCleanFrames;
-        masks.push_back(useClean ? std::move(clean) : std::move(mask));
-        wanted.push_back(s);
+        masks.push_back({s, useClean ? std::move(clean) : std::move(mask)});
         analysis.trainable[static_cast<std::size_t>(chunk * speakers + s)] =
             static_cast<double>(alone) >= configuration_.clustering.minActiveRatio * static_cast<double>(frames);
     }
-    if (wanted.empty()) return;
+    return masks;
+}
 
-    const auto window = readWindow(source, chunk * analysis.stepSamples, analysis.windowSamples);
-    const auto features = set.filterBank.features(window.data(), analysis.windowSamples);
-    const FeatureMap trunk = set.embedding.trunk(features, set.filterBank.frameCount(analysis.windowSamples));
-    for (std::size_t i = 0; i < wanted.size(); ++i) {
-        analysis.embeddings[static_cast<std::size_t>(chunk * speakers + wanted[i])] = set.embedding.embed(trunk, &masks[i]);
+void Diarizer::embedWindows(const SampleSource& source, DiarizationAnalysis& analysis,
+                            const std::function<void(std::int64_t)>& advance, const std::stop_token& stop) const {
+    const ModelSet& set = models();
+    const std::int64_t speakers = analysis.localSpeakers;
+    analysis.embeddings.resize(static_cast<std::size_t>(analysis.chunkCount * speakers));
+    analysis.trainable.assign(static_cast<std::size_t>(analysis.chunkCount * speakers), false);
+    std::vector<std::vector<SpeakerMask>> masks(static_cast<std::size_t>(analysis.chunkCount));
+    for (std::int64_t chunk = 0; chunk < analysis.chunkCount; ++chunk) {
+        masks[static_cast<std::size_t>(chunk)] = speakerMasks(analysis, chunk);
     }
+
+    // Consecutive windows share one pass of the network over the stretch
+    // they cover together: overlapping windows would otherwise each pay for
+    // the same ten seconds again. A window's frames are then normalised by the
+    // stretch's mean rather than its own.
+    const std::int64_t group = configuration_.embedding.batchSize;
+    const std::int64_t groups = (analysis.chunkCount + group - 1) / group;
+    const std::int64_t hop = set.filterBank.options().frameShift;
+    const std::int64_t windowTrunkFrames =
+        set.embedding.trunkFrameCount(set.filterBank.frameCount(analysis.windowSamples));
+    parallelFor(groups, [&](std::int64_t index) {
+        checkStop(stop);
+        std::int64_t first = index * group;
+        std::int64_t last = std::min(first + group, analysis.chunkCount) - 1;
+        const std::int64_t members = last - first + 1;
+        while (first <= last && masks[static_cast<std::size_t>(first)].empty()) ++first;
+        while (last >= first && masks[static_cast<std::size_t>(last)].empty()) --last;
+        if (first <= last) {
+            const std::int64_t start = first * analysis.stepSamples;
+            const std::int64_t length = (last - first) * analysis.stepSamples + analysis.windowSamples;
+            const auto samples = readWindow(source, start, length);
+            const auto features = set.filterBank.features(samples.data(), length);
+            const FeatureMap trunk = set.embedding.trunk(features, set.filterBank.frameCount(length));
+            for (std::int64_t chunk = first; chunk <= last; ++chunk) {
+                const double offsetFrames = static_cast<double>((chunk - first) * analysis.stepSamples) / static_cast<double>(hop);
+                const auto trunkOffset = std::llround(offsetFrames / static_cast<double>(set.embedding.timeReduction()));
+                for (const SpeakerMask& mask : masks[static_cast<std::size_t>(chunk)]) {
+                    analysis.embeddings[static_cast<std::size_t>(chunk * speakers + mask.speaker)] =
+                        set.embedding.embed(trunk, trunkOffset, windowTrunkFrames, &mask.weights);
+                }
+            }
+        }
+        advance(members);
+    });
 }
 
 DiarizationResult Diarizer::cluster(const DiarizationAnalysis& analysis) const {
@@ -212,7 +253,8 @@ std::vector<std::vector<float>> Diarizer::embeddings(const SampleSource& source,
         }
         const auto length = static_cast<std::int64_t>(samples.size());
         const auto features = set.filterBank.features(samples.data(), length);
-        result.push_back(set.embedding.embed(set.embedding.trunk(features, set.filterBank.frameCount(length)), nullptr));
+        const FeatureMap trunk = set.embedding.trunk(features, set.filterBank.frameCount(length));
+        result.push_back(set.embedding.embed(trunk, 0, trunk.width, nullptr));
     }
     return result;
 }

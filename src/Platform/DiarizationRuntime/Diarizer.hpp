@@ -50,8 +50,17 @@ public:
 
 private:
     const ModelSet& models() const;
+    struct SpeakerMask {
+        std::int64_t speaker;
+        std::vector<float> weights;
+    };
+
     std::vector<float> readWindow(const SampleSource& source, std::int64_t start, std::int64_t length) const;
-    void embedChunk(const SampleSource& source, DiarizationAnalysis& analysis, std::int64_t chunk) const;
+    void segmentWindows(const SampleSource& source, DiarizationAnalysis& analysis, const std::function<void(std::int64_t)>& advance,
+                        const std::stop_token& stop) const;
+    void embedWindows(const SampleSource& source, DiarizationAnalysis& analysis, const std::function<void(std::int64_t)>& advance,
+                      const std::stop_token& stop) const;
+    std::vector<SpeakerMask> speakerMasks(DiarizationAnalysis& analysis, std::int64_t chunk) const;
 
     DiarizerConfiguration configuration_;
     std::shared_ptr<const ModelSet> models_;

@@ -71,6 +71,17 @@ EmbeddingModel EmbeddingModel::load(const std::filesystem::path& path) {
     return model;
 }
 
+std::int64_t EmbeddingModel::timeReduction() const {
+    std::int64_t factor = 1;
+    for (const auto stride : stageStrides) factor *= stride;
+    return factor;
+}
+
+std::int64_t EmbeddingModel::trunkFrameCount(std::int64_t frames) const {
+    for (const auto stride : stageStrides) frames = frames < 1 ? 0 : (frames - 1) / stride + 1;
+    return frames;
+}
+
 FeatureMap EmbeddingModel::trunk(const std::vector<float>& features, std::int64_t frames) const {
     // Features arrive as [time][frequency]; the planes are [frequency][time].
     FeatureMap x(1, melBins_, frames);
@@ -89,9 +100,11 @@ FeatureMap EmbeddingModel::trunk(const std::vector<float>& features, std::int64_
     return x;
 }
 
-std::vector<float> EmbeddingModel::embed(const FeatureMap& trunk, const std::vector<float>* weights) const {
+std::vector<float> EmbeddingModel::embed(const FeatureMap& trunk, std::int64_t firstFrame, std::int64_t frames,
+                                         const std::vector<float>* weights) const {
     const std::int64_t rows = trunk.channels * trunk.height;
-    const std::int64_t frames = trunk.width;
+    firstFrame = std::clamp<std::int64_t>(firstFrame, 0, trunk.width);
+    frames = std::clamp<std::int64_t>(frames, 0, trunk.width - firstFrame);
     std::vector<float> statistics(static_cast<std::size_t>(2 * rows));
     const std::vector<float> w = weights != nullptr ? resample(*weights, frames) : std::vector<float>();
     float weightSum = 1e-8f;
@@ -102,7 +115,7 @@ std::vector<float> EmbeddingModel::embed(const FeatureMap& trunk, const std::vec
     }
     for (std::int64_t c = 0; c < trunk.channels; ++c) {
         for (std::int64_t h = 0; h < trunk.height; ++h) {
-            const float* row = trunk.plane(c) + (h + 1) * trunk.rowStride() + 1;
+            const float* row = trunk.plane(c) + (h + 1) * trunk.rowStride() + 1 + firstFrame;
             const auto index = static_cast<std::size_t>(c * trunk.height + h);
             float mean = 0.0f;
             float deviation = 0.0f;

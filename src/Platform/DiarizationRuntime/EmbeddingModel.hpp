@@ -21,16 +21,22 @@ public:
 
     std::int64_t dimension() const { return dimension_; }
     std::int64_t melBins() const { return melBins_; }
+    // Feature frames per trunk frame.
+    std::int64_t timeReduction() const;
+    // Trunk frames made from `frames` feature frames.
+    std::int64_t trunkFrameCount(std::int64_t frames) const;
 
     // The trunk's output for features [frames][melBins]: planes of
     // [channels][melBins / 8][frames / 8] (rounded up).
     FeatureMap trunk(const std::vector<float>& features, std::int64_t frames) const;
 
-    // The embedding of a trunk output. With `weights` (one per frame of any
-    // frame rate, resampled to the trunk's by nearest neighbour), statistics
-    // are weighted; without, every frame counts once and the deviation is the
-    // unbiased one, so an unweighted trunk output needs at least two frames.
-    std::vector<float> embed(const FeatureMap& trunk, const std::vector<float>* weights) const;
+    // The embedding of trunk frames [firstFrame, firstFrame + frames) (cut
+    // to the trunk output). With `weights` (one per frame of any frame rate,
+    // resampled to those frames by nearest neighbour), statistics are
+    // weighted; without, every frame counts once and the deviation is the
+    // unbiased one, so unweighted pooling needs at least two frames.
+    std::vector<float> embed(const FeatureMap& trunk, std::int64_t firstFrame, std::int64_t frames,
+                             const std::vector<float>* weights) const;
 
 private:
     struct Block {

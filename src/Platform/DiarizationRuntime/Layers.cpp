@@ -1,6 +1,7 @@
 #include "Platform/DiarizationRuntime/Layers.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include <cblas.h>
@@ -34,6 +35,31 @@ void addChannelBias(float* x, const float* bias, std::int64_t channels, std::int
         const float value = bias[c];
         for (std::int64_t t = 0; t < length; ++t) row[t] += value;
     }
+}
+
+namespace {
+
+inline float fastExp(float x) {
+    x = x < -87.0f ? -87.0f : x;
+    x = x > 87.0f ? 87.0f : x;
+    // Adding and removing 1.5 * 2^23 rounds to the nearest integer without a
+    // library call, which keeps the loops vectorisable.
+    const float n = (x * 1.44269504f + 12582912.0f) - 12582912.0f;
+    // ln 2 split in two so that the reduced argument keeps its precision.
+    const float r = x - n * 0.693145752f - n * 1.42860677e-6f;
+    const float p =
+        1.0f + r * (1.0f + r * (0.5f + r * (1.66666672e-1f + r * (4.16666679e-2f + r * (8.33333377e-3f + r * 1.38888892e-3f)))));
+    return p * std::bit_cast<float>(static_cast<std::int32_t>(n + 127.0f) << 23);
+}
+
+}  // namespace
+
+void sigmoid(float* x, std::int64_t count) {
+    for (std::int64_t i = 0; i < count; ++i) x[i] = 1.0f / (1.0f + fastExp(-x[i]));
+}
+
+void tanh(float* x, std::int64_t count) {
+    for (std::int64_t i = 0; i < count; ++i) x[i] = 1.0f - 2.0f / (fastExp(2.0f * x[i]) + 1.0f);
 }
 
 void leakyRelu(float* x, std::int64_t count) {

@@ -22,6 +22,11 @@ void addRowBias(float* x, const float* bias, std::int64_t rows, std::int64_t col
 void addChannelBias(float* x, const float* bias, std::int64_t channels, std::int64_t length);
 
 void leakyRelu(float* x, std::int64_t count);
+// Logistic function and hyperbolic tangent in place, through an exponential
+// accurate to about 1e-7 relative that the compiler can vectorise: the
+// recurrent network spends most of its time here otherwise.
+void sigmoid(float* x, std::int64_t count);
+void tanh(float* x, std::int64_t count);
 void relu(float* x, std::int64_t count);
 
 // Normalises each channel of x[channels][length] over its length (biased

@@ -161,7 +161,10 @@ Tensor SafetensorsFile::tensor(const std::string& name, const std::vector<std::i
     Tensor result = tensor(name);
     if (result.shape != shape) {
         std::string expected;
-        for (const auto extent : shape) expected += (expected.empty() ? "" : "x") + std::to_string(extent);
+        for (const auto extent : shape) {
+            if (!expected.empty()) expected += 'x';
+            expected += std::to_string(extent);
+        }
         throw DiarizationError(DiarizationError::Case::unexpectedTensorShape,
                                path_.filename().string() + ": " + name + " expected " + expected);
     }

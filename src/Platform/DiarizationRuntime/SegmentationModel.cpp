@@ -15,8 +15,6 @@ constexpr float sampleRate = 16000.0f;
 constexpr float minimumLowHz = 50.0f;
 constexpr float minimumBandHz = 50.0f;
 
-float sigmoid(float x) { return 1.0f / (1.0f + std::exp(-x)); }
-
 // Band-pass filters from the learned low cut-offs and bandwidths: the cosine
 // (even) half then the sine (odd) half, each [filters/2][kernel].
 std::vector<float> sincFilters(const Tensor& lowHz, const Tensor& bandHz, const Tensor& n, const Tensor& window) {
@@ -200,23 +198,28 @@ void SegmentationModel::runDirection(const LstmDirection& direction, const float
     std::vector<float> h(static_cast<std::size_t>(batch * hidden), 0.0f);
     std::vector<float> c(static_cast<std::size_t>(batch * hidden), 0.0f);
     std::vector<float> gates(static_cast<std::size_t>(batch * gatesWidth));
+    std::vector<float> cellTanh(static_cast<std::size_t>(hidden));
     for (std::int64_t step = 0; step < frames; ++step) {
         const std::int64_t t = reverse ? frames - 1 - step : step;
         Layers::matmul(h.data(), direction.recurrentWeight.data(), gates.data(), batch, gatesWidth, hidden, true);
         for (std::int64_t b = 0; b < batch; ++b) {
             float* g = gates.data() + b * gatesWidth;
             const float* gx = inputGates.data() + (b * frames + t) * gatesWidth;
+            for (std::int64_t j = 0; j < gatesWidth; ++j) g[j] += gx[j];
+            // Gate order of the weights: input, forget, cell, output.
+            Layers::sigmoid(g, 2 * hidden);
+            Layers::tanh(g + 2 * hidden, hidden);
+            Layers::sigmoid(g + 3 * hidden, hidden);
             float* hb = h.data() + b * hidden;
             float* cb = c.data() + b * hidden;
-            float* ob = out + (b * frames + t) * 2 * hidden + (reverse ? hidden : 0);
-            // Gate order of the weights: input, forget, cell, output.
             for (std::int64_t j = 0; j < hidden; ++j) {
-                const float i = sigmoid(g[j] + gx[j]);
-                const float f = sigmoid(g[hidden + j] + gx[hidden + j]);
-                const float cell = std::tanh(g[2 * hidden + j] + gx[2 * hidden + j]);
-                const float o = sigmoid(g[3 * hidden + j] + gx[3 * hidden + j]);
-                cb[j] = f * cb[j] + i * cell;
-                hb[j] = o * std::tanh(cb[j]);
+                cb[j] = g[hidden + j] * cb[j] + g[j] * g[2 * hidden + j];
+                cellTanh[static_cast<std::size_t>(j)] = cb[j];
+            }
+            Layers::tanh(cellTanh.data(), hidden);
+            float* ob = out + (b * frames + t) * 2 * hidden + (reverse ? hidden : 0);
+            for (std::int64_t j = 0; j < hidden; ++j) {
+                hb[j] = g[3 * hidden + j] * cellTanh[static_cast<std::size_t>(j)];
                 ob[j] = hb[j];
             }
         }
