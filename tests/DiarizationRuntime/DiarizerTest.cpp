@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -115,6 +116,51 @@ TEST(DiarizerTest, AWholeSourceBecomesLabelledSegmentsWithProgress) {
     EXPECT_TRUE(single.chunkEmbeddings.empty());
     ASSERT_EQ(single.speakerEmbeddings.size(), 1u);
     for (const auto& segment : single.segments) EXPECT_EQ(segment.speaker, "SPEAKER_00");
+}
+
+TEST(DiarizerTest, WindowEmbeddingsAreTheNetworkOnEachWindowWithItsSpeakerMask) {
+    const auto samples = testSignal(13 * 16000, 2);
+    const InMemorySampleSource source(samples);
+    DiarizerConfiguration alone;
+    alone.embedding.batchSize = 1;
+    const auto analysis = diarizer(alone).analyze(source, {}, 0);
+    ASSERT_EQ(analysis.chunkCount, 4);
+
+    const auto& set = *fixtureModels();
+    std::int64_t checked = 0;
+    for (std::int64_t chunk = 0; chunk < analysis.chunkCount; ++chunk) {
+        std::vector<float> window(160000, 0.0f);
+        const auto start = samples.begin() + chunk * 16000;
+        std::copy(start, std::min(start + 160000, samples.end()), window.begin());
+        const auto trunk = set.embedding.trunk(set.filterBank.features(window.data(), 160000), set.filterBank.frameCount(160000));
+        for (std::int64_t s = 0; s < analysis.localSpeakers; ++s) {
+            const auto& embedding = analysis.embeddings[static_cast<std::size_t>(chunk * analysis.localSpeakers + s)];
+            std::vector<float> mask(static_cast<std::size_t>(analysis.framesPerChunk));
+            for (std::int64_t f = 0; f < analysis.framesPerChunk; ++f) {
+                mask[static_cast<std::size_t>(f)] = analysis.activity[static_cast<std::size_t>((chunk * analysis.framesPerChunk + f) * analysis.localSpeakers + s)];
+            }
+            const bool speaks = std::find(mask.begin(), mask.end(), 1.0f) != mask.end();
+            ASSERT_EQ(embedding.has_value(), speaks);
+            if (!speaks) continue;
+            // With two voices in every frame, no frame is overlap-free and the whole mask is used.
+            for (std::int64_t f = 0; f < analysis.framesPerChunk; ++f) {
+                float voices = 0;
+                for (std::int64_t other = 0; other < analysis.localSpeakers; ++other) {
+                    voices += analysis.activity[static_cast<std::size_t>((chunk * analysis.framesPerChunk + f) * analysis.localSpeakers + other)];
+                }
+                ASSERT_EQ(voices, 2.0f);
+            }
+            EXPECT_LT(testing::maxDifference(*embedding, set.embedding.embed(trunk, 0, trunk.width, &mask)), 1e-5);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+
+    // Sharing one pass among windows keeps which speakers are embedded.
+    const auto shared = diarizer().analyze(source, {}, 0);
+    for (std::size_t i = 0; i < shared.embeddings.size(); ++i) {
+        EXPECT_EQ(shared.embeddings[i].has_value(), analysis.embeddings[i].has_value());
+    }
 }
 
 TEST(DiarizerTest, SilenceAndEmptySourcesAreNoSpeech) {
