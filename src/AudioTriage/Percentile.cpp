@@ -1,0 +1,22 @@
+#include "AudioTriage/Percentile.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "AudioTriage/TriageThresholds.hpp"
+
+namespace tolva::AudioTriage {
+
+double percentile(std::span<const double> values, double p) {
+  if (values.empty()) return TriageThresholds::floorDB;
+  std::vector<double> sorted(values.begin(), values.end());
+  std::sort(sorted.begin(), sorted.end());
+  const std::size_t n = sorted.size();
+  const double x = p / 100 * double(n - 1);
+  const auto i = static_cast<std::size_t>(std::floor(x));
+  const std::size_t j = std::min(i + 1, n - 1);
+  return sorted[i] + (x - double(i)) * (sorted[j] - sorted[i]);
+}
+
+}  // namespace tolva::AudioTriage
