@@ -35,7 +35,9 @@ class RecordsError : public std::exception {
   // SQLite's extended result code for `database`; 0 otherwise.
   int code() const { return code_; }
 
-  bool operator==(const RecordsError&) const = default;
+  bool operator==(const RecordsError& other) const {
+    return kind_ == other.kind_ && id_ == other.id_ && code_ == other.code_;
+  }
   const char* what() const noexcept override;
 
  private:
