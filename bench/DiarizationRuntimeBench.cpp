@@ -200,9 +200,9 @@ double peakResidentMegabytes() {
 
 void segmentationBatch(benchmark::State& state) {
     const auto models = publishedShapes();
-    std::vector<float> windows(8 * 160000);
-    SyntheticRecording(8 * 160000).copySamples(windows.data(), 0, 8 * 160000);
-    for (auto _ : state) benchmark::DoNotOptimize(models->segmentation.logProbabilities(windows.data(), 8, 160000));
+    std::vector<float> windows(7 * 16000 + 160000);
+    SyntheticRecording(7 * 16000 + 160000).copySamples(windows.data(), 0, 7 * 16000 + 160000);
+    for (auto _ : state) benchmark::DoNotOptimize(models->segmentation.logProbabilities(windows.data(), 8, 160000, 16000));
     state.counters["windows/s"] = benchmark::Counter(8.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(segmentationBatch)->Unit(benchmark::kMillisecond)->UseRealTime();

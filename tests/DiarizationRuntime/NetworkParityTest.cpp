@@ -25,7 +25,25 @@ TEST(NetworkParityTest, SegmentationLogProbabilitiesMatchTheReference) {
     EXPECT_EQ(model.frameStep(), 270);
     EXPECT_EQ(model.receptiveField(), 991);
     EXPECT_EQ(model.powerset().speakers(), 3);
-    EXPECT_LT(maxDifference(model.logProbabilities(windows.data(), 2, samples), expected.values), 2e-4);
+    EXPECT_LT(maxDifference(model.logProbabilities(windows.data(), 2, samples, samples), expected.values), 2e-4);
+}
+
+TEST(NetworkParityTest, OverlappingWindowsOfASpanScoreAsSeparateWindows) {
+    const auto model = SegmentationModel::load(modelFolder() / "Segmentation.safetensors");
+    const std::int64_t samples = 160000;
+    const std::int64_t frames = model.frameCount(samples) * model.powerset().classCount();
+    // A step on the filter stride shares the filtering; any other step does not.
+    for (const std::int64_t step : {16000, 16003}) {
+        SCOPED_TRACE(step);
+        const std::vector<float> span = testSignal(2 * step + samples, 1);
+        const auto together = model.logProbabilities(span.data(), 3, samples, step);
+        ASSERT_EQ(static_cast<std::int64_t>(together.size()), 3 * frames);
+        for (std::int64_t b = 0; b < 3; ++b) {
+            const auto alone = model.logProbabilities(span.data() + b * step, 1, samples, samples);
+            const std::vector<float> part(together.begin() + b * frames, together.begin() + (b + 1) * frames);
+            EXPECT_LT(maxDifference(part, alone), 1e-4);
+        }
+    }
 }
 
 TEST(NetworkParityTest, FilterBankMatchesKaldiFeatures) {

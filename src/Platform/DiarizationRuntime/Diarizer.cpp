@@ -103,13 +103,10 @@ void Diarizer::segmentWindows(const SampleSource& source, DiarizationAnalysis& a
         checkStop(stop);
         const std::int64_t first = index * batchSize;
         const std::int64_t batch = std::min(batchSize, analysis.chunkCount - first);
-        std::vector<float> windows;
-        windows.reserve(static_cast<std::size_t>(batch * analysis.windowSamples));
-        for (std::int64_t b = 0; b < batch; ++b) {
-            const auto window = readWindow(source, (first + b) * analysis.stepSamples, analysis.windowSamples);
-            windows.insert(windows.end(), window.begin(), window.end());
-        }
-        const auto scores = set.segmentation.logProbabilities(windows.data(), batch, analysis.windowSamples);
+        const auto span = readWindow(source, first * analysis.stepSamples,
+                                     (batch - 1) * analysis.stepSamples + analysis.windowSamples);
+        const auto scores = set.segmentation.logProbabilities(span.data(), batch, analysis.windowSamples,
+                                                              analysis.stepSamples);
         for (std::int64_t b = 0; b < batch; ++b) {
             const auto activity = set.segmentation.powerset().activity(scores.data() + b * frames * classes, frames);
             std::copy(activity.begin(), activity.end(), analysis.activity.begin() + (first + b) * frames * speakers);

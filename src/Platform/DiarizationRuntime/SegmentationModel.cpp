@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <string>
 
 #include "Platform/DiarizationRuntime/DiarizationError.hpp"
@@ -67,6 +68,10 @@ SegmentationModel SegmentationModel::load(const std::filesystem::path& path) {
     const Tensor n = file.tensor(sinc + "n_", {1, window.dim(0)});
     model.sincFilters_ = sincFilters(lowHz, bandHz, n, window);
     model.sincFilterCount_ = 2 * half;
+    for (std::int64_t f = 0; f < model.sincFilterCount_; ++f) {
+        const auto first = model.sincFilters_.begin() + f * (2 * window.dim(0) + 1);
+        model.sincFilterSums_.push_back(std::accumulate(first, first + 2 * window.dim(0) + 1, 0.0f));
+    }
     model.sincKernel_ = 2 * window.dim(0) + 1;
 
     std::int64_t channels = model.sincFilterCount_;
@@ -152,19 +157,54 @@ std::int64_t SegmentationModel::receptiveField() const {
     return (size - 1) * sincStride + sincKernel_;
 }
 
-std::vector<float> SegmentationModel::sincnet(const float* windows, std::int64_t batch, std::int64_t samples) const {
+std::vector<float> SegmentationModel::sincnet(const float* span, std::int64_t windows, std::int64_t samples,
+                                           std::int64_t step) const {
     const std::int64_t frames = frameCount(samples);
     const std::int64_t channels = convolutions_.empty() ? sincFilterCount_ : convolutions_.back().outChannels;
-    std::vector<float> result(static_cast<std::size_t>(batch * frames * channels));
-    std::vector<float> wave(static_cast<std::size_t>(samples));
-    for (std::int64_t b = 0; b < batch; ++b) {
-        std::copy(windows + b * samples, windows + (b + 1) * samples, wave.begin());
-        Layers::instanceNorm(wave.data(), 1, samples, &waveNormScale_, &waveNormShift_);
+    const std::int64_t filtered = (samples - sincKernel_) / sincStride + 1;
+    std::vector<float> result(static_cast<std::size_t>(windows * frames * channels));
 
-        std::vector<float> x = Layers::conv1d(wave.data(), 1, samples, sincFilters_.data(), nullptr, sincFilterCount_,
-                                              sincKernel_, sincStride);
-        std::int64_t length = static_cast<std::int64_t>(x.size()) / sincFilterCount_;
-        for (float& value : x) value = std::abs(value);
+    // The waveform normalisation is affine and the sinc filters linear, so
+    // windows that start on the filter stride share one filtering of the
+    // whole span and differ only by a scale and an offset per window.
+    const bool shared = step % sincStride == 0;
+    std::vector<float> spanFiltered;
+    std::int64_t spanLength = 0;
+    if (shared) {
+        const std::int64_t spanSamples = (windows - 1) * step + samples;
+        spanFiltered = Layers::conv1d(span, 1, spanSamples, sincFilters_.data(), nullptr, sincFilterCount_, sincKernel_,
+                                      sincStride);
+        spanLength = static_cast<std::int64_t>(spanFiltered.size()) / sincFilterCount_;
+    }
+    std::vector<float> wave(static_cast<std::size_t>(samples));
+    for (std::int64_t b = 0; b < windows; ++b) {
+        const float* window = span + b * step;
+        std::vector<float> x;
+        if (shared) {
+            double sum = 0.0;
+            for (std::int64_t i = 0; i < samples; ++i) sum += window[i];
+            const double mean = sum / static_cast<double>(samples);
+            double squares = 0.0;
+            for (std::int64_t i = 0; i < samples; ++i) squares += (window[i] - mean) * (window[i] - mean);
+            const double gain = waveNormScale_ / std::sqrt(squares / static_cast<double>(samples) + 1e-5);
+            const double offset = waveNormShift_ - gain * mean;
+            x.resize(static_cast<std::size_t>(sincFilterCount_ * filtered));
+            const std::int64_t first = b * step / sincStride;
+            for (std::int64_t f = 0; f < sincFilterCount_; ++f) {
+                const float* source = spanFiltered.data() + f * spanLength + first;
+                const auto scale = static_cast<float>(gain);
+                const auto shift = static_cast<float>(offset * sincFilterSums_[static_cast<std::size_t>(f)]);
+                float* target = x.data() + f * filtered;
+                for (std::int64_t t = 0; t < filtered; ++t) target[t] = std::abs(scale * source[t] + shift);
+            }
+        } else {
+            std::copy(window, window + samples, wave.begin());
+            Layers::instanceNorm(wave.data(), 1, samples, &waveNormScale_, &waveNormShift_);
+            x = Layers::conv1d(wave.data(), 1, samples, sincFilters_.data(), nullptr, sincFilterCount_, sincKernel_,
+                               sincStride);
+            for (float& value : x) value = std::abs(value);
+        }
+        std::int64_t length = filtered;
         std::int64_t inChannels = sincFilterCount_;
         for (std::size_t stage = 0;; ++stage) {
             x = Layers::maxPool(x.data(), inChannels, length, poolSize);
@@ -238,11 +278,12 @@ std::vector<float> SegmentationModel::lstm(std::vector<float> x, std::int64_t ba
     return x;
 }
 
-std::vector<float> SegmentationModel::logProbabilities(const float* windows, std::int64_t batch,
-                                                       std::int64_t samples) const {
+std::vector<float> SegmentationModel::logProbabilities(const float* span, std::int64_t windows, std::int64_t samples,
+                                                       std::int64_t step) const {
+    const std::int64_t batch = windows;
     const std::int64_t frames = frameCount(samples);
     if (frames == 0 || batch == 0) return {};
-    std::vector<float> x = lstm(sincnet(windows, batch, samples), batch, frames);
+    std::vector<float> x = lstm(sincnet(span, windows, samples, step), batch, frames);
     const std::int64_t rows = batch * frames;
     for (const Linear& layer : linear_) {
         std::vector<float> out(static_cast<std::size_t>(rows * layer.out));

@@ -30,9 +30,11 @@ public:
     // Samples that one output frame sees.
     std::int64_t receptiveField() const;
 
-    // windows [batch][samples] -> [batch][frameCount(samples)][classCount]
-    // log-probabilities.
-    std::vector<float> logProbabilities(const float* windows, std::int64_t batch, std::int64_t samples) const;
+    // Log-probabilities [windows][frameCount(samples)][classCount] of the
+    // windows span[b * step, b * step + samples) for b < windows; the span
+    // holds (windows - 1) * step + samples samples. Windows may overlap.
+    std::vector<float> logProbabilities(const float* span, std::int64_t windows, std::int64_t samples,
+                                        std::int64_t step) const;
 
 private:
     struct Convolution {
@@ -56,8 +58,8 @@ private:
 
     SegmentationModel() : powerset_(1, 1) {}
 
-    // [batch][frames][channels] features of the sinc front end.
-    std::vector<float> sincnet(const float* windows, std::int64_t batch, std::int64_t samples) const;
+    // [windows][frames][channels] features of the sinc front end.
+    std::vector<float> sincnet(const float* span, std::int64_t windows, std::int64_t samples, std::int64_t step) const;
     // [batch][frames][input] -> [batch][frames][2 hidden]
     std::vector<float> lstm(std::vector<float> x, std::int64_t batch, std::int64_t frames) const;
     void runDirection(const LstmDirection& direction, const float* x, std::int64_t input, float* out,
@@ -66,6 +68,7 @@ private:
     float waveNormScale_ = 1.0f;
     float waveNormShift_ = 0.0f;
     std::vector<float> sincFilters_;  // [sincFilters][sincKernel]
+    std::vector<float> sincFilterSums_;
     std::int64_t sincFilterCount_ = 0;
     std::int64_t sincKernel_ = 0;
     std::vector<Convolution> convolutions_;
