@@ -1,0 +1,15 @@
+#pragma once
+#include "JobEngine/TrackConditioning.hpp"
+#include "JobEngine/TriageAnalyzing.hpp"
+
+#include <memory>
+
+namespace tolva::JobEngine {
+
+// The audio services a job measures and conditions sound with.
+struct JobAudio {
+  std::shared_ptr<TriageAnalyzing> triage;
+  std::shared_ptr<TrackConditioning> conditioning;
+};
+
+}  // namespace tolva::JobEngine
