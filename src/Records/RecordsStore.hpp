@@ -11,6 +11,7 @@
 #include "Records/Session.hpp"
 #include "Records/SessionFiles.hpp"
 #include "Records/StoredFile.hpp"
+#include "Records/TrackPayload.hpp"
 #include "TolvaCore/Calendar.hpp"
 #include "TolvaCore/FrameFeatures.hpp"
 #include "TolvaCore/Json.hpp"
@@ -206,6 +207,28 @@ class RecordsStore {
       // Whatever made the document unreadable, the caller learns only that.
       throw RecordsError::unreadableRecord();
     }
+  }
+  // A per-track result: wrapped in a TrackPayload of version 2 with its
+  // track, or bare without one.
+  template <class T>
+  static Bytes encodeTracked(const T& value, std::optional<TolvaCore::RecordingTrackRole> track) {
+    if (!track) return encodePayload(value);
+    return encodePayload(TrackPayload<T>{TrackPayload<T>::currentVersion, *track, value});
+  }
+  // Reads a wrapped or a bare result; the stored track is not compared with
+  // any asked for. RecordsError::unreadableRecord for neither, or for a
+  // wrapper newer than version 2.
+  template <class T>
+  static T decodeTracked(Vault::ByteView bytes) {
+    std::optional<TrackPayload<T>> wrapped;
+    try {
+      wrapped = decodePayload<TrackPayload<T>>(bytes);
+    } catch (const RecordsError&) {
+      // Results saved before tracks were told apart are stored bare.
+      return decodePayload<T>(bytes);
+    }
+    if (wrapped->payloadVersion > TrackPayload<T>::currentVersion) throw RecordsError::unreadableRecord();
+    return std::move(wrapped->value);
   }
   // The binary form of frame features, with a two-byte track header when
   // they belong to a track.
