@@ -23,7 +23,9 @@ struct DiarizerConfiguration {
         bool operator==(const Segmentation&) const = default;
     };
     struct Embedding {
-        std::int64_t batchSize = 32;
+        // Consecutive windows that share one pass of the embedding network;
+        // more is faster and takes more memory per core.
+        std::int64_t batchSize = 16;
         // A local speaker active for less than this in a window gets no embedding.
         double minSegmentSeconds = 0;
         // Embed each speaker from the frames where it speaks alone, when there are enough.
