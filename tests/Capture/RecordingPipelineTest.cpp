@@ -6,6 +6,8 @@
 #include "Support/TempFolder.hpp"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace tolva::Capture {
@@ -141,6 +143,45 @@ TEST_F(RecordingPipelineTest, FinishingKeepsSealedSegmentsAndRemovesThePreparedF
   ASSERT_TRUE(recovered);
   EXPECT_EQ(recovered->segments(), pipeline->sealedSegments());
   EXPECT_EQ(recovered->markers, pipeline->markers());
+}
+
+// The file size limit makes a segment write fail part-way, as a full disk would.
+TEST_F(RecordingPipelineTest, AWriteFailureSealsWhatReachedTheFileAndStopsUntilCleared) {
+  auto pipeline = make();
+  feed(*pipeline, 9600);
+  const auto segmentSize = fs::file_size(dir() / "segment-0001.caf");
+
+  auto* previousHandler = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit tight = saved;
+  tight.rlim_cur = segmentSize + 6000;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+  events.clear();
+  EXPECT_THROW(pipeline->append(soundFrom(9600, 20000)), std::system_error);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_TRUE(pipeline->failed());
+  ASSERT_EQ(pipeline->sealedSegments().size(), 1u);
+  const auto sealed = pipeline->sealedSegments()[0];
+  EXPECT_EQ(sealed.fileName, "segment-0001.caf");
+  EXPECT_EQ(sealed.frameCount % 4096, 0);
+  EXPECT_GT(sealed.frameCount, 9600 - 4096);
+  EXPECT_LT(sealed.frameCount, 29600);
+  AudioIO::AudioFileSource source(dir() / "segment-0001.caf");
+  EXPECT_EQ(source.readFrames(0, source.frameCount()), soundFrom(0, sealed.frameCount));
+  EXPECT_EQ(journal().back(), (JournalEntry{JournalEntry::Closed{sealed}}));
+  EXPECT_EQ(eventsOf<RecorderEvent::Level>().size(), 0u);  // a failed block is not metered
+
+  const auto lines = journal().size();
+  pipeline->append(soundFrom(29600, 4800));
+  EXPECT_EQ(journal().size(), lines);
+
+  pipeline->clearFailure();
+  pipeline->append(soundFrom(34400, 4800));
+  // Ignored blocks do not move the clock; the planned index 2 is never reused.
+  EXPECT_EQ(journal().back(), (JournalEntry{JournalEntry::Opened{"segment-0003.caf", 29600}}));
 }
 
 }  // namespace
