@@ -1,6 +1,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <cmath>
 #include <stdexcept>
 
@@ -191,6 +194,28 @@ TEST(DiarizerTest, CancellationAndSourceFailuresEndTheAnalysis) {
     EXPECT_THROW(diarizer().analyze(BrokenSource{}, {}, 0), std::out_of_range);
     Diarizer withoutModels{DiarizerConfiguration{}};
     EXPECT_EQ(failureOf([&] { withoutModels.analyze(source, {}, 0); }), DiarizationError::Case::modelsNotSet);
+}
+
+TEST(DiarizerTest, TheSourceIsReadFromOneThreadAtATime) {
+    struct GuardedSource : SampleSource {
+        InMemorySampleSource samples{testSignal(16 * 16000, 1)};
+        mutable std::atomic<int> inside{0};
+        mutable std::atomic<bool> overlapped{false};
+        std::int64_t sampleCount() const override { return samples.sampleCount(); }
+        void copySamples(float* destination, std::int64_t offset, std::int64_t count) const override {
+            if (++inside > 1) overlapped = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            samples.copySamples(destination, offset, count);
+            --inside;
+        }
+    } source;
+    DiarizerConfiguration small;
+    small.segmentation.batchSize = 1;
+    small.embedding.batchSize = 1;
+    const auto d = diarizer(small);
+    d.analyze(source, {}, 0);
+    d.embeddings(source, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}});
+    EXPECT_FALSE(source.overlapped);
 }
 
 TEST(DiarizerTest, SpanEmbeddingsMatchTheReferenceNetwork) {

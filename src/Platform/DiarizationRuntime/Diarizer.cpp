@@ -40,9 +40,11 @@ const ModelSet& Diarizer::models() const {
     return *models_;
 }
 
-std::vector<float> Diarizer::readWindow(const SampleSource& source, std::int64_t start, std::int64_t length) const {
+std::vector<float> Diarizer::readWindow(const SampleSource& source, std::mutex& reading, std::int64_t start,
+                                        std::int64_t length) const {
     // Windows reaching past the end are padded with silence.
     std::vector<float> window(static_cast<std::size_t>(length), 0.0f);
+    const std::lock_guard lock(reading);
     const std::int64_t available = std::min(length, source.sampleCount() - start);
     if (available > 0) source.copySamples(window.data(), start, available);
     return window;
@@ -99,11 +101,12 @@ void Diarizer::segmentWindows(const SampleSource& source, DiarizationAnalysis& a
     const std::int64_t classes = set.segmentation.powerset().classCount();
     analysis.activity.resize(static_cast<std::size_t>(analysis.chunkCount * frames * speakers));
     const std::int64_t batches = (analysis.chunkCount + batchSize - 1) / batchSize;
+    std::mutex reading;
     parallelFor(batches, [&](std::int64_t index) {
         checkStop(stop);
         const std::int64_t first = index * batchSize;
         const std::int64_t batch = std::min(batchSize, analysis.chunkCount - first);
-        const auto span = readWindow(source, first * analysis.stepSamples,
+        const auto span = readWindow(source, reading, first * analysis.stepSamples,
                                      (batch - 1) * analysis.stepSamples + analysis.windowSamples);
         const auto scores = set.segmentation.logProbabilities(span.data(), batch, analysis.windowSamples,
                                                               analysis.stepSamples);
@@ -163,6 +166,7 @@ void Diarizer::embedWindows(const SampleSource& source, DiarizationAnalysis& ana
     // stretch's mean rather than its own.
     const std::int64_t group = configuration_.embedding.batchSize;
     const std::int64_t groups = (analysis.chunkCount + group - 1) / group;
+    std::mutex reading;
     const std::int64_t hop = set.filterBank.options().frameShift;
     const std::int64_t windowTrunkFrames =
         set.embedding.trunkFrameCount(set.filterBank.frameCount(analysis.windowSamples));
@@ -176,7 +180,7 @@ void Diarizer::embedWindows(const SampleSource& source, DiarizationAnalysis& ana
         if (first <= last) {
             const std::int64_t start = first * analysis.stepSamples;
             const std::int64_t length = (last - first) * analysis.stepSamples + analysis.windowSamples;
-            const auto samples = readWindow(source, start, length);
+            const auto samples = readWindow(source, reading, start, length);
             const auto features = set.filterBank.features(samples.data(), length);
             const FeatureMap trunk = set.embedding.trunk(features, set.filterBank.frameCount(length));
             for (std::int64_t chunk = first; chunk <= last; ++chunk) {
@@ -232,8 +236,9 @@ std::vector<std::vector<float>> Diarizer::embeddings(const SampleSource& source,
     const double rate = configuration_.segmentation.sampleRate;
     const std::int64_t count = source.sampleCount();
     const auto minimum = std::llround(minimumEmbeddingSeconds * rate);
-    std::vector<std::vector<float>> result;
-    result.reserve(spans.size());
+    // Every span is checked before any work starts, so the failure reported
+    // is always the first bad span's.
+    std::vector<std::pair<std::int64_t, std::int64_t>> ranges;
     for (const auto& [start, end] : spans) {
         if (!std::isfinite(start) || !std::isfinite(end)) {
             throw DiarizationError(DiarizationError::Case::invalidSpan, "not finite");
@@ -244,15 +249,21 @@ std::vector<std::vector<float>> Diarizer::embeddings(const SampleSource& source,
             throw DiarizationError(DiarizationError::Case::invalidSpan,
                                    std::to_string(start) + " to " + std::to_string(end));
         }
-        std::vector<float> samples = readWindow(source, first, last - first);
+        ranges.emplace_back(first, last);
+    }
+    std::vector<std::vector<float>> result(spans.size());
+    std::mutex reading;
+    parallelFor(static_cast<std::int64_t>(ranges.size()), [&](std::int64_t index) {
+        const auto [first, last] = ranges[static_cast<std::size_t>(index)];
+        std::vector<float> samples = readWindow(source, reading, first, last - first);
         for (std::size_t i = samples.size(); static_cast<std::int64_t>(samples.size()) < minimum; ++i) {
             samples.push_back(samples[i % static_cast<std::size_t>(last - first)]);
         }
         const auto length = static_cast<std::int64_t>(samples.size());
         const auto features = set.filterBank.features(samples.data(), length);
         const FeatureMap trunk = set.embedding.trunk(features, set.filterBank.frameCount(length));
-        result.push_back(set.embedding.embed(trunk, 0, trunk.width, nullptr));
-    }
+        result[static_cast<std::size_t>(index)] = set.embedding.embed(trunk, 0, trunk.width, nullptr);
+    });
     return result;
 }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <stop_token>
 #include <utility>
 #include <vector>
@@ -55,7 +56,9 @@ private:
         std::vector<float> weights;
     };
 
-    std::vector<float> readWindow(const SampleSource& source, std::int64_t start, std::int64_t length) const;
+    // Reads are serialised: a source need not be safe to read from several threads.
+    std::vector<float> readWindow(const SampleSource& source, std::mutex& reading, std::int64_t start,
+                                  std::int64_t length) const;
     void segmentWindows(const SampleSource& source, DiarizationAnalysis& analysis, const std::function<void(std::int64_t)>& advance,
                         const std::stop_token& stop) const;
     void embedWindows(const SampleSource& source, DiarizationAnalysis& analysis, const std::function<void(std::int64_t)>& advance,

@@ -3,7 +3,8 @@
 
 namespace tolva::DiarizationRuntime {
 
-// Where the diarizer reads mono 16 kHz samples from.
+// Where the diarizer reads mono 16 kHz samples from. The diarizer calls it
+// from one thread at a time, though not always the same thread.
 class SampleSource {
 public:
     virtual ~SampleSource() = default;
