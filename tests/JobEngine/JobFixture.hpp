@@ -39,6 +39,23 @@ inline RecordingManifest manifestOf(const std::vector<RecordingTrackRole>& roles
   return RecordingManifest(RecordingSource::recordedInApp, tracks, std::move(markers), std::nullopt, false, Date{});
 }
 
+// A request in English without sound, prompt or terms.
+inline JobRequest requestOf(RecordingManifest manifest, RecordingMode mode, std::filesystem::path workingCopy) {
+  return {.mode = mode,
+          .sessionType = std::nullopt,
+          .declaredParticipants = std::nullopt,
+          .language = LanguageCode("en"),
+          .pack = {},
+          .manifest = std::move(manifest),
+          .master = nullptr,
+          .trackMasters = {},
+          .workingCopyURL = std::move(workingCopy),
+          .prompt = std::nullopt,
+          .chainsPreviousText = false,
+          .terms = {},
+          .sharesAudioAtSpeechCuts = false};
+}
+
 // One job's events, read after it ended.
 inline std::vector<JobEvent> drained(TranscriptionJob& job) {
   std::vector<JobEvent> events;
@@ -117,19 +134,7 @@ struct ScriptedRecording {
 
  private:
   JobRequest makeRequest(RecordingMode mode) {
-    JobRequest made{.mode = mode,
-                    .sessionType = std::nullopt,
-                    .declaredParticipants = std::nullopt,
-                    .language = LanguageCode("en"),
-                    .pack = {},
-                    .manifest = manifest,
-                    .master = nullptr,
-                    .trackMasters = {},
-                    .workingCopyURL = workingCopy(),
-                    .prompt = std::nullopt,
-                    .chainsPreviousText = false,
-                    .terms = {},
-                    .sharesAudioAtSpeechCuts = false};
+    auto made = requestOf(manifest, mode, workingCopy());
     const auto sound = std::make_shared<InMemoryPCM>(48000, std::vector<float>(4800, 0.05f));
     if (manifest.tracks.size() == 1) {
       made.master = sound;
