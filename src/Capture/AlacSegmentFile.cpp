@@ -1,5 +1,7 @@
 #include "Capture/AlacSegmentFile.hpp"
 
+#include "Capture/ProtectedFiles.hpp"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -177,6 +179,7 @@ void AlacSegmentFile::finish() {
     pending_.clear();
   }
   complete(file_, data_, packets_, path_);
+  syncDirectory(path_.parent_path());
   finished_ = true;
   closeDescriptors();
   ::unlink(packetLogPath(path_).c_str());

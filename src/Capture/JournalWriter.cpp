@@ -14,6 +14,7 @@ JournalWriter::JournalWriter(std::filesystem::path url) : url_(std::move(url)) {
   createProtectedFile(url_);
   handle_ = ::open(url_.c_str(), O_WRONLY | O_CLOEXEC);
   if (handle_ < 0) throw std::system_error(errno, std::generic_category(), "open " + url_.string());
+  syncDirectory(url_.parent_path());
 }
 
 JournalWriter::~JournalWriter() { close(); }

@@ -25,4 +25,14 @@ void createProtectedFile(const std::filesystem::path& file) {
 
 void protectFile(const std::filesystem::path& file) noexcept { ::chmod(file.c_str(), 0600); }
 
+void syncDirectory(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0 || ::fsync(fd) != 0) {
+    const int saved = errno;
+    if (fd >= 0) ::close(fd);
+    throw std::system_error(saved, std::generic_category(), "sync " + folder.string());
+  }
+  ::close(fd);
+}
+
 }  // namespace tolva::Capture

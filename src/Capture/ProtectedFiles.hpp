@@ -16,4 +16,9 @@ void createProtectedFile(const std::filesystem::path& file);
 // Makes an existing file 0600; a failure changes nothing worth reporting.
 void protectFile(const std::filesystem::path& file) noexcept;
 
+// Forces the folder's entries (new and removed names) to storage, so a file
+// whose data was synced is also found after a power loss. Throws
+// std::system_error.
+void syncDirectory(const std::filesystem::path& folder);
+
 }  // namespace tolva::Capture

@@ -7,7 +7,8 @@
 #include <sys/stat.h>
 
 #include <cmath>
-#include <fstream>
+#include <cstdio>
+#include <cstring>
 
 namespace tolva::Capture {
 namespace {
@@ -94,6 +95,36 @@ TEST(AlacSegmentFileTest, RepairDropsAPacketCutShortOrMissingFromTheLog) {
     fs::resize_file(log, fs::file_size(log) - c.logBytesCut);
     ASSERT_TRUE(AlacSegmentFile::repairUnfinished(path));
     EXPECT_EQ(readBack(path), std::vector<float>(samples.begin(), samples.begin() + c.packetsLeft * 4096)) << c.what;
+  }
+}
+
+// FFmpeg's own CAF demuxer and ALAC decoder read the files too, with the same
+// length and samples (decoded here as 32-bit integers, the 24 bits on top).
+TEST(AlacSegmentFileTest, FFmpegReadsFinishedAndRepairedFiles) {
+  for (const bool finished : {true, false}) {
+    TempFolder folder;
+    const auto path = folder.path() / "segment-0001.caf";
+    const auto samples = tone(3 * 4096 + 1234);
+    {
+      AlacSegmentFile file(path);
+      file.append(samples.data(), samples.size());
+      if (finished) file.finish();
+    }
+    if (!finished) {
+      ASSERT_TRUE(AlacSegmentFile::repairUnfinished(path));
+    }
+    const std::size_t expected = finished ? samples.size() : 3 * 4096;
+
+    const std::string command = "ffmpeg -nostdin -v error -i '" + path.string() + "' -f s32le -c:a pcm_s32le -";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::vector<std::int32_t> decoded;
+    std::int32_t value;
+    while (std::fread(&value, sizeof value, 1, pipe) == 1) decoded.push_back(value);
+    ASSERT_EQ(::pclose(pipe), 0) << command;
+    ASSERT_EQ(decoded.size(), expected) << (finished ? "finished" : "repaired");
+    for (std::size_t i = 0; i < expected; ++i)
+      ASSERT_EQ(float(decoded[i]) / 2147483648.0f, samples[i]) << "frame " << i;
   }
 }
 
