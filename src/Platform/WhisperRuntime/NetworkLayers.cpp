@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -94,6 +95,10 @@ void softmaxRows(float* x, std::int64_t rows, std::int64_t cols) {
     for (std::int64_t r = first; r < last; ++r) {
       float* row = x + r * cols;
       const float top = *std::max_element(row, row + cols);
+      if (top == -std::numeric_limits<float>::infinity()) {  // nothing to attend to
+        std::fill(row, row + cols, 0.0f);
+        continue;
+      }
       float sum = 0;
       for (std::int64_t c = 0; c < cols; ++c) sum += (row[c] = std::exp(row[c] - top));
       const float scale = 1.0f / sum;

@@ -37,7 +37,7 @@ void applyLinear(const Linear& layer, const float* x, std::int64_t rows, float* 
 void applyLayerNorm(const LayerNorm& norm, float* x, std::int64_t rows, std::int64_t dim);
 // Exact (erf) GELU in place.
 void applyGelu(float* x, std::int64_t count);
-// Softmax of each row in place.
+// Softmax of each row in place; a row of -inf only becomes zeros.
 void softmaxRows(float* x, std::int64_t rows, std::int64_t cols);
 
 // Full attention of `queryRows` queries over `keyRows` keys for `heads` heads

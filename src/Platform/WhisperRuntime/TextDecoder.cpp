@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tolva::WhisperRuntime {
 
@@ -73,6 +74,7 @@ DecoderStepOutput TextDecoder::predict(std::int64_t tokenId, std::int64_t cacheL
 
   std::vector<float> x(d), h(d), q(d), attended(d), hidden(config_.decoderFfnDim);
   std::vector<float> scores(std::max(positions, frames));
+  constexpr float paddedPosition = -1e4f;
   for (std::int64_t i = 0; i < d; ++i) x[i] = embedTokens_.weight[tokenId * d + i] + embedPositions_[cacheLength * d + i];
 
   for (std::int64_t l = 0; l < config_.decoderLayers; ++l) {
@@ -92,6 +94,11 @@ DecoderStepOutput TextDecoder::predict(std::int64_t tokenId, std::int64_t cacheL
     for (std::int64_t head = 0; head < heads; ++head) {
       const std::int64_t offset = head * headDim;
       for (std::int64_t p = 0; p < positions; ++p) {
+        // A padded position's weight underflows to exactly 0 after the softmax; skip its dot product.
+        if (keyPaddingMask[p] <= paddedPosition) {
+          scores[p] = -std::numeric_limits<float>::infinity();
+          continue;
+        }
         const float* key = cacheUpdateMask[p] != 0.0f ? newKey : cachedKeys + p * d;
         float dot = 0;
         for (std::int64_t i = 0; i < headDim; ++i) dot += q[offset + i] * key[offset + i];

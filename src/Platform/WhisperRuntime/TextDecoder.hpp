@@ -51,7 +51,7 @@ class TextDecoder {
   // One decoder step for `tokenId` at position `cacheLength`. The step's own
   // key and value stand at the positions where `cacheUpdateMask` is 1; the
   // cache supplies the others; `keyPaddingMask` is added to the attention
-  // scores (0 to attend, a large negative value to skip). Both masks hold
+  // scores (0 to attend, -10000 or less to skip). Both masks hold
   // kvCacheLength entries. The cache is not written: see `updateCache`.
   DecoderStepOutput predict(std::int64_t tokenId, std::int64_t cacheLength, const KeyValueCache& cache,
                             const std::vector<float>& cacheUpdateMask, const EncodedWindow& window,
