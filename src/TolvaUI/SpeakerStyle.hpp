@@ -1,0 +1,23 @@
+#pragma once
+#include "TolvaUI/Color.hpp"
+
+#include <cstdint>
+
+namespace tolva::TolvaUI {
+
+// How a speaker is drawn: a colour and a mark shape, so that speakers stay
+// apart for readers who cannot tell the colours apart.
+struct SpeakerStyle {
+  enum class Shape { circle, square, diamond, ring, squareRing, diamondRing };
+
+  Color color;
+  Shape shape = Shape::circle;
+
+  // One of six styles; every number, negative ones included, lands on one,
+  // so the seventh speaker looks like the first.
+  static SpeakerStyle forSpeaker(std::int64_t number);
+
+  bool operator==(const SpeakerStyle&) const = default;
+};
+
+}  // namespace tolva::TolvaUI
