@@ -1,5 +1,7 @@
 #include "Capture/AlacEncoder.hpp"
 
+#include "Capture/RecordingFormat.hpp"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavutil/channel_layout.h>
@@ -64,19 +66,20 @@ AlacEncoder::AlacEncoder() : state_(std::make_unique<State>()) {
   s.frame = av_frame_alloc();
   s.packet = av_packet_alloc();
   if (!s.context || !s.frame || !s.packet) throw std::system_error(ENOMEM, std::generic_category(), "encoder");
-  s.context->sample_rate = 48000;
+  const auto& settings = RecordingFormat::fileSettings;
+  s.context->sample_rate = static_cast<int>(settings.sampleRate);
   s.context->sample_fmt = AV_SAMPLE_FMT_S32P;
-  s.context->bits_per_raw_sample = 24;
+  s.context->bits_per_raw_sample = settings.encoderBitDepthHint;
   s.context->frame_size = framesPerPacket;
-  av_channel_layout_default(&s.context->ch_layout, 1);
+  av_channel_layout_default(&s.context->ch_layout, settings.numberOfChannels);
   if (int status = avcodec_open2(s.context, codec, nullptr); status < 0) fail(status, "open Apple Lossless encoder");
   if (s.context->extradata_size < 36) throw std::system_error(ENOTSUP, std::generic_category(), "encoder cookie");
   // FFmpeg wraps the config in an 'alac' atom of 12 bytes; CAF keeps it bare.
   cookie_.assign(s.context->extradata + 12, s.context->extradata + 36);
 
   s.frame->format = AV_SAMPLE_FMT_S32P;
-  s.frame->sample_rate = 48000;
-  av_channel_layout_default(&s.frame->ch_layout, 1);
+  s.frame->sample_rate = s.context->sample_rate;
+  av_channel_layout_default(&s.frame->ch_layout, settings.numberOfChannels);
   s.frame->nb_samples = framesPerPacket;
   if (int status = av_frame_get_buffer(s.frame, 0); status < 0) fail(status, "encoder frame");
 }

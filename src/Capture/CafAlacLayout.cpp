@@ -1,6 +1,7 @@
 #include "Capture/CafAlacLayout.hpp"
 
 #include "Capture/AlacEncoder.hpp"
+#include "Capture/RecordingFormat.hpp"
 
 #include <bit>
 #include <cstring>
@@ -49,12 +50,13 @@ Bytes header(const Bytes& cookie) {
   bigEndian(out, 1, 2);  // version
   bigEndian(out, 0, 2);  // flags
   chunkHeader(out, "desc", 32);
-  bigEndian(out, std::bit_cast<std::uint64_t>(48000.0), 8);
-  tag(out, "alac");
+  const auto& settings = RecordingFormat::fileSettings;
+  bigEndian(out, std::bit_cast<std::uint64_t>(settings.sampleRate), 8);
+  tag(out, settings.formatID);
   bigEndian(out, alac24BitSource, 4);
   bigEndian(out, 0, 4);  // bytes per packet: variable
   bigEndian(out, AlacEncoder::framesPerPacket, 4);
-  bigEndian(out, 1, 4);  // channels
+  bigEndian(out, std::uint64_t(settings.numberOfChannels), 4);
   bigEndian(out, 0, 4);  // bits per channel: not fixed for a compressed format
   chunkHeader(out, "kuki", static_cast<std::int64_t>(cookie.size()));
   out.insert(out.end(), cookie.begin(), cookie.end());

@@ -17,6 +17,16 @@ inline constexpr std::string_view journalFileName = "recording.journal";
 // The segment file prefix of a single-track recording.
 inline constexpr std::string_view singleTrackPrefix = "segment-";
 
+// What a segment file is created with: Apple Lossless, 48 kHz, mono, with
+// 24 bits as the encoder's bit depth.
+struct FileSettings {
+  std::string_view formatID;
+  double sampleRate;
+  int numberOfChannels;
+  int encoderBitDepthHint;
+};
+inline constexpr FileSettings fileSettings{"alac", sampleRate, channelCount, bitDepth};
+
 // "microphone-" or "system-".
 std::string roleSegmentFilePrefix(TolvaCore::RecordingTrackRole role);
 // "microphone.journal" or "system.journal".
