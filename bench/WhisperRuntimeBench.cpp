@@ -104,7 +104,9 @@ void writeRandomCheckpoint(const std::filesystem::path& folder, const Shape& s) 
     offset += 2 * count;
   }
   header += "}";
-  std::ofstream file(folder / "model.safetensors", std::ios::binary);
+  // Written under another name first, so an interrupted run leaves no half file to reuse.
+  const auto partial = folder / "model.safetensors.partial";
+  std::ofstream file(partial, std::ios::binary);
   const std::uint64_t length = header.size();
   file.write(reinterpret_cast<const char*>(&length), 8);
   file << header;
@@ -116,6 +118,8 @@ void writeRandomCheckpoint(const std::filesystem::path& folder, const Shape& s) 
     const auto bytes = std::min<std::uint64_t>(2 * pool.size(), offset - written);
     file.write(reinterpret_cast<const char*>(pool.data()), static_cast<std::streamsize>(bytes));
   }
+  file.close();
+  std::filesystem::rename(partial, folder / "model.safetensors");
 }
 
 struct LoadedModel {
