@@ -30,7 +30,8 @@ using FactsLookup = std::function<std::optional<FileFacts>(const std::string& fi
 // journal, from its "segment-" files. Segment files left unfinished are first
 // completed from their packet logs, inside the folder. None when nothing
 // usable is there. Throws std::filesystem::filesystem_error only when the
-// folder cannot be listed.
+// folder cannot be listed. Only for a folder that no recorder writes any
+// more: completing files would cut a live segment short.
 std::optional<TolvaCore::RecordingManifest> recover(const std::filesystem::path& folder);
 
 // The facts of folder/fileName, or none when the name is not a plain file
