@@ -5,6 +5,7 @@
 
 #include "AudioTriage/BlockReading.hpp"
 #include "AudioTriage/Decibels.hpp"
+#include "TolvaCore/Precondition.hpp"
 
 namespace tolva::AudioTriage {
 
@@ -19,6 +20,8 @@ TolvaCore::FrameFeatures FrameAnalysis::features(TolvaCore::PCMSource& source,
   TolvaCore::FrameFeatures features{.hopTicks = hopTicks, .energyDB = {}, .speechProbability = {}};
   const std::int64_t total = source.frameCount();
   if (total <= 0) return features;
+  TolvaCore::precondition(std::isfinite(source.sampleRate()) && source.sampleRate() > 0,
+                          "frame analysis needs a positive, finite sample rate");
 
   // Boundaries are placed on the exact 20 ms grid so that frames stay on the
   // timeline even when a frame is not a whole number of samples.

@@ -12,10 +12,13 @@ namespace tolva::AudioTriage {
 
 namespace {
 
-constexpr std::size_t blockHops = 4;
-// The power of the absolute gate, 10^((-70 + 0.691) / 10).
-constexpr double absoluteGatePower = 1.1724653045822981e-7;
-constexpr double relativeGateRatio = 0.1;  // -10 dB
+// 400 ms blocks of 100 ms hops.
+constexpr auto blockHops =
+    std::size_t(TriageThresholds::loudnessBlockSeconds / TriageThresholds::loudnessHopSeconds + 0.5);
+// The mean square of a block at the absolute gate (about 1.17e-7 for
+// -70 LUFS, the 0.691 dB offset of the K-weighting undone).
+const double absoluteGatePower = std::pow(10.0, (TriageThresholds::absoluteGateLUFS + 0.691) / 10);
+const double relativeGateRatio = std::pow(10.0, TriageThresholds::relativeGateDB / 10);
 
 std::int64_t loudnessHop(double sampleRate) {
   return std::max<std::int64_t>(std::llround(sampleRate * TriageThresholds::loudnessHopSeconds), 1);
@@ -42,7 +45,8 @@ double LoudnessMeter::integratedLoudness() const {
   } else {
     std::vector<double> passed;
     for (std::size_t i = 0; i + blockHops <= sums.size(); ++i) {
-      const double power = std::max((sums[i] + sums[i + 1] + sums[i + 2] + sums[i + 3]) / (4 * hop), 0.0);
+      const double sum = std::accumulate(sums.begin() + long(i), sums.begin() + long(i + blockHops), 0.0);
+      const double power = std::max(sum / (double(blockHops) * hop), 0.0);
       if (power > absoluteGatePower) passed.push_back(power);
     }
     if (passed.empty()) return TriageThresholds::floorDB;

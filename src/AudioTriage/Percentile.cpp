@@ -11,7 +11,8 @@ namespace tolva::AudioTriage {
 double percentile(std::span<const double> values, double p) {
   if (values.empty()) return TriageThresholds::floorDB;
   std::vector<double> sorted(values.begin(), values.end());
-  std::sort(sorted.begin(), sorted.end());
+  // Damaged sound can carry NaN; it sorts last rather than breaking the sort.
+  std::sort(sorted.begin(), sorted.end(), [](double a, double b) { return std::isnan(b) ? !std::isnan(a) : a < b; });
   const std::size_t n = sorted.size();
   const double x = p / 100 * double(n - 1);
   const auto i = static_cast<std::size_t>(std::floor(x));

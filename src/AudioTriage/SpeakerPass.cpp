@@ -1,5 +1,6 @@
 // The second, cheaper triage pass: speaker levels once the speakers are known.
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "AudioTriage/BlockReading.hpp"
@@ -8,6 +9,7 @@
 #include "AudioTriage/SpeechBandLevels.hpp"
 #include "AudioTriage/TriageAnalyzer.hpp"
 #include "AudioTriage/TriageThresholds.hpp"
+#include "TolvaCore/Precondition.hpp"
 
 namespace tolva::AudioTriage {
 
@@ -94,6 +96,8 @@ std::set<TriageFlag> TriageAnalyzer::flags(const std::vector<SpeakerLevel>& leve
 TolvaCore::TriageReport TriageAnalyzer::addSpeakerLevels(TolvaCore::TriageReport report, TolvaCore::PCMSource& source,
                                                          const TolvaCore::Diarization& diarization,
                                                          const std::vector<TolvaCore::SpeechRegion>& speech) {
+  TolvaCore::precondition(std::isfinite(source.sampleRate()) && source.sampleRate() > 0,
+                          "triage needs a positive, finite sample rate");
   for (const TriageFlag flag : speakerFlags()) report.flags.erase(flag);
   report.speakerLevels.clear();
   const std::vector<SpeakerTurn>& turns = diarization.turns.empty() ? diarization.exclusiveTurns : diarization.turns;
@@ -121,8 +125,8 @@ TolvaCore::TriageReport TriageAnalyzer::addSpeakerLevels(TolvaCore::TriageReport
     mark(turnMask, turn.range);
     auto [entry, added] = own.try_emplace(turn.speaker, windows);
     mark(entry->second, turn.range);
-    spoken[turn.speaker] += turn.range.end - turn.range.start;
-    totalSpoken += turn.range.end - turn.range.start;
+    spoken[turn.speaker] = TolvaCore::checkedAdd(spoken[turn.speaker], turn.range.length());
+    totalSpoken = TolvaCore::checkedAdd(totalSpoken, turn.range.length());
   }
   const double reference = noiseReference(levels, speechMask, turnMask);
 

@@ -16,6 +16,7 @@
 #include "AudioTriage/SpeechBandLevels.hpp"
 #include "AudioTriage/TriageThresholds.hpp"
 #include "AudioTriage/WelchSpectrum.hpp"
+#include "TolvaCore/Precondition.hpp"
 
 namespace tolva::AudioTriage {
 
@@ -42,6 +43,7 @@ bool isListedLossy(const std::optional<std::string>& codec) {
 TolvaCore::TriageReport TriageAnalyzer::measure(TolvaCore::PCMSource& source, const std::optional<std::string>& codec,
                                                 bool isLossy, const TolvaCore::ProgressHandler& progress) {
   const double fs = source.sampleRate();
+  TolvaCore::precondition(std::isfinite(fs) && fs > 0, "triage needs a positive, finite sample rate");
   const std::int64_t total = source.frameCount();
   const std::int64_t factor = std::max<std::int64_t>(std::int64_t(fs / humSpectrumRate), 1);
 

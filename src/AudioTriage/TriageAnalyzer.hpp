@@ -18,7 +18,8 @@ namespace tolva::AudioTriage {
 // The triage of one track: what its sound is like and which problems it
 // has. Every operation reads its source synchronously on the caller's
 // thread, keeps no state between calls and changes nothing it is given.
-// Sources must have a positive, finite sample rate.
+// Sources must have a positive, finite sample rate (std::logic_error
+// otherwise).
 namespace TriageAnalyzer {
 
 // Measures a track in one pass over its sound: loudness, true peak,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "AudioTriage/Percentile.hpp"
 
 namespace tolva::AudioTriage {
@@ -25,6 +27,12 @@ TEST(PercentileTest, InterpolatesBetweenNeighbouringRanks) {
       {{-80, -80, -20, -20}, 50, -50},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(percentile(c.values, c.p), c.expected) << c.p;
+}
+
+TEST(PercentileTest, NotANumberSortsLast) {
+  const std::vector<double> values{3, std::nan(""), 1, 2};
+  EXPECT_EQ(percentile(values, 50), 2.5);
+  EXPECT_EQ(percentile(values, 0), 1);
 }
 
 // `count` windows at `level`.

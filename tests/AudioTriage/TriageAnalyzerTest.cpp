@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "AudioIO/AudioIOError.hpp"
 #include "Signals.hpp"
 
@@ -130,6 +132,15 @@ TEST(TriageAnalyzerTest, ReadFailuresPassThroughUnchanged) {
     FAIL() << "no error";
   } catch (const AudioIO::AudioIOError& error) {
     EXPECT_EQ(error, AudioIO::AudioIOError::readFailed("scripted.caf"));
+  }
+}
+
+TEST(TriageAnalyzerTest, ASampleRateThatIsNotPositiveAndFiniteIsRefused) {
+  for (const double rate : {0.0, -48000.0, std::nan(""), double(INFINITY)}) {
+    ScriptedSource source(rate, std::vector<float>(100, 0.1f));
+    EXPECT_THROW(TriageAnalyzer::measure(source, std::nullopt, false), std::logic_error) << rate;
+    EXPECT_THROW(TriageAnalyzer::frameFeatures(source), std::logic_error) << rate;
+    EXPECT_THROW(TriageAnalyzer::addSpeakerLevels({}, source, {}, {}), std::logic_error) << rate;
   }
 }
 
