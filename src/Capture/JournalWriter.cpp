@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <system_error>
 
 namespace tolva::Capture {
@@ -24,7 +25,23 @@ void JournalWriter::close() {
   handle_ = -1;
 }
 
+namespace {
+
+// The journal holds plain JSON numbers only; the shared coding would write
+// a non-finite value as text, which no reader of a journal expects.
+bool holdsOnlyFiniteNumbers(const JournalEntry& entry) {
+  if (const auto* started = std::get_if<JournalEntry::Started>(&entry.value))
+    return std::isfinite(started->at.secondsSinceReferenceDate) && std::isfinite(started->sampleRate);
+  if (const auto* closed = std::get_if<JournalEntry::Closed>(&entry.value))
+    return std::isfinite(closed->segment.sampleRate);
+  return true;
+}
+
+}  // namespace
+
 void JournalWriter::append(const JournalEntry& entry) {
+  if (!holdsOnlyFiniteNumbers(entry))
+    throw std::system_error(EINVAL, std::generic_category(), "journal entry with a non-finite number");
   const std::string line = TolvaCore::dumpCompact(entry.toJson()) + "\n";
   if (handle_ < 0) throw std::system_error(EBADF, std::generic_category(), "journal closed");
   std::size_t done = 0;

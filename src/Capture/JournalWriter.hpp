@@ -18,9 +18,10 @@ class JournalWriter {
   JournalWriter(const JournalWriter&) = delete;
   JournalWriter& operator=(const JournalWriter&) = delete;
 
-  // Writes `entry` as one line and syncs the file. Throws std::system_error;
-  // the file is then cut back to its last complete line, so a later append
-  // is not glued to a torn one.
+  // Writes `entry` as one line and syncs the file. An entry holding a
+  // non-finite number is refused (EINVAL) and nothing is written. Throws
+  // std::system_error; the file is then cut back to its last complete line,
+  // so a later append is not glued to a torn one.
   void append(const JournalEntry& entry);
 
   // Closes the file; failures are ignored. Appending afterwards throws EBADF.

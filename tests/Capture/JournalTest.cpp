@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -112,6 +113,8 @@ TEST(JournalTest, AFailedAppendLeavesNoTornLineBehind) {
   ::setrlimit(RLIMIT_FSIZE, &saved);
   ::signal(SIGXFSZ, previousHandler);
 
+  EXPECT_EQ(std::filesystem::file_size(url), size);
+  EXPECT_THROW(writer.append({JournalEntry::Started{TolvaCore::Date{NAN}, 48000}}), std::system_error);
   EXPECT_EQ(std::filesystem::file_size(url), size);
   writer.append({JournalEntry::Opened{"segment-0002.caf", 7}});
   const auto entries = ManifestRecovery::readJournal(url);
