@@ -59,7 +59,8 @@ TEST(DecimatorTest, BlocksOfAnySizeGiveTheSameOutput) {
   Decimator pieces(44, 44100, 200);
   std::vector<float> output;
   for (std::size_t at = 0; at < input.size(); at += 333) {
-    const auto part = pieces.process(std::span<const float>(input).subspan(at, std::min<std::size_t>(333, input.size() - at)));
+    const auto piece = std::span<const float>(input).subspan(at, std::min<std::size_t>(333, input.size() - at));
+    const auto part = pieces.process(piece);
     output.insert(output.end(), part.begin(), part.end());
   }
   EXPECT_EQ(output, expected);

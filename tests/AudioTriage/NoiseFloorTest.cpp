@@ -91,11 +91,13 @@ std::vector<bool> operator+(std::vector<bool> a, const std::vector<bool>& b) {
 TEST(NoiseFloorTest, InnerPausesUnder30WindowsAreFilled) {
   // Active means above the floor by more than 9 dB: -91 is not, -90 is.
   EXPECT_EQ(activityOf(run(20, -90) + run(29, -91) + run(20, -90)), flags(69, true));
-  EXPECT_EQ(activityOf(run(20, -90) + run(30, -91) + run(20, -90)), flags(20, true) + flags(30, false) + flags(20, true));
+  EXPECT_EQ(activityOf(run(20, -90) + run(30, -91) + run(20, -90)),
+            flags(20, true) + flags(30, false) + flags(20, true));
 }
 
 TEST(NoiseFloorTest, PausesAtTheEdgesAreNeverFilled) {
-  EXPECT_EQ(activityOf(run(5, -100) + run(20, -50) + run(5, -100)), flags(5, false) + flags(20, true) + flags(5, false));
+  EXPECT_EQ(activityOf(run(5, -100) + run(20, -50) + run(5, -100)),
+            flags(5, false) + flags(20, true) + flags(5, false));
 }
 
 TEST(NoiseFloorTest, ActiveRunsUnder15WindowsAreCleared) {
