@@ -10,6 +10,9 @@ namespace tolva::JobEngine {
 struct JobAudio {
   std::shared_ptr<TriageAnalyzing> triage;
   std::shared_ptr<TrackConditioning> conditioning;
+
+  // The application's triage analyzer and conditioner.
+  static JobAudio standard();
 };
 
 }  // namespace tolva::JobEngine
