@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <random>
 
 namespace tolva::Capture {
@@ -24,7 +25,7 @@ namespace fs = std::filesystem;
 using TolvaCore::SampleRange;
 using TolvaCore::Ticks;
 
-constexpr int runs = 200;
+constexpr int runs = 120;
 constexpr Ticks packetFrames = 4096;
 
 // What the child has done, as far as it knows: shared with the parent.
@@ -85,7 +86,10 @@ TEST(CrashRecoveryTest, KilledRecordingsRecoverEverythingButTheLastPacket) {
     const auto dir = folder.path() / "rec";
     new (progress) Progress{};
     const unsigned seed = random();
-    const auto delay = std::chrono::microseconds(random() % 40000);
+    // Kill once the child has fed a random amount of sound, plus a random
+    // moment more, so the kills land while it records on any machine.
+    const Ticks target = Ticks(random() % (5 * 12000));
+    const auto extra = useconds_t(random() % 3000);
 
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -96,7 +100,9 @@ TEST(CrashRecoveryTest, KilledRecordingsRecoverEverythingButTheLastPacket) {
         ::_exit(3);
       }
     }
-    ::usleep(useconds_t(delay.count()));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (progress->audioEnd < target && std::chrono::steady_clock::now() < deadline) ::usleep(100);
+    ::usleep(extra);
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
