@@ -128,6 +128,30 @@ TEST(MergeStageTest, WeakSpeakersAreBelowFifteenDecibels) {
   EXPECT_THAT(MergeStage::weakSpeakers(std::nullopt), IsEmpty());
 }
 
+TEST(MergeStageTest, WeakMicrophoneMakesTheOwnerOfACallWeak) {
+  for (const double microphoneSNR : {30.0, 10.0}) {
+    ScriptedRecording recording({mic, sys}, oneMinute, RecordingMode::meeting);
+    recording.detector->probabilities["working.caf"] = speechFrames(oneMinute, {{1, 9}, {12, 20}});
+    recording.detector->probabilities["working.microphone.caf"] = speechFrames(oneMinute, {{30, 40}});
+    recording.separator->diarization.turns = {turn(1, 1, 9), turn(2, 12, 20)};
+    recording.separator->diarization.exclusiveTurns = recording.separator->diarization.turns;
+    recording.separator->diarization.speakerCount = 3;
+    // The microphone's one speaker is 0; the far side has no speaker 0.
+    recording.triage->signalToNoise[SpeakerID{0}] = microphoneSNR;
+    MachineTranscript transcript;
+    recording.run(&transcript);
+
+    std::size_t ownerSegments = 0;
+    for (const auto& segment : transcript.segments()) {
+      if (segment.track != mic) continue;
+      ++ownerSegments;
+      EXPECT_EQ(segment.speaker, SpeakerID{3});
+      EXPECT_EQ(segment.flags.contains(SegmentFlag::weakSignal), microphoneSNR < 15) << microphoneSNR;
+    }
+    EXPECT_GT(ownerSegments, 0u);
+  }
+}
+
 TEST(MergeStageTest, AdjacentPausesJoin) {
   const auto pause = [](Ticks start, Ticks end) { return TranscriptItem{SkippedSilence{start, end}}; };
   TranscriptSegment segment;
