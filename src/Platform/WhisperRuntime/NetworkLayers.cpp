@@ -1,11 +1,12 @@
 #include "Platform/WhisperRuntime/NetworkLayers.hpp"
 
+#include "Platform/WhisperRuntime/ParallelRows.hpp"
+
 #include <cblas.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <thread>
 #include <vector>
 
 namespace tolva::WhisperRuntime {
@@ -13,22 +14,10 @@ namespace {
 
 // Element-wise work on the encoder's [1500, …] activations would otherwise
 // run on one core between the multi-threaded matrix products.
-template <class Work>
-void parallelRows(std::int64_t rows, std::int64_t rowCost, Work work) {
-  constexpr std::int64_t minimumPerThread = 1 << 16;
-  const std::int64_t threads = std::clamp<std::int64_t>(rows * rowCost / minimumPerThread, 1,
-                                                        std::max(1u, std::thread::hardware_concurrency()));
-  if (threads == 1) {
-    work(0, rows);
-    return;
-  }
-  std::vector<std::jthread> workers;
-  const std::int64_t chunk = (rows + threads - 1) / threads;
-  for (std::int64_t begin = chunk; begin < rows; begin += chunk) {
-    workers.emplace_back([=] { work(begin, std::min(rows, begin + chunk)); });
-  }
-  work(0, std::min(rows, chunk));
-}
+constexpr std::int64_t elementWorkPerThread = 1 << 16;
+// A decoder step's matrix-vector products are bound by memory: a thread is
+// worth starting only for a few megabytes of weights.
+constexpr std::int64_t weightsPerThread = 1 << 19;
 
 }  // namespace
 
@@ -55,7 +44,11 @@ AttentionWeights loadAttention(const SafetensorsFile& file, const std::string& p
 void applyLinear(const Linear& layer, const float* x, std::int64_t rows, float* out) {
   const auto in = static_cast<int>(layer.inFeatures), outFeatures = static_cast<int>(layer.outFeatures);
   if (rows == 1) {
-    cblas_sgemv(CblasRowMajor, CblasNoTrans, outFeatures, in, 1.0f, layer.weight.data(), in, x, 1, 0.0f, out, 1);
+    // Our own threads rather than the library's: a step makes dozens of these
+    // calls, and per-call thread hand-offs cost more than the products.
+    parallelRows(layer.outFeatures, layer.inFeatures, weightsPerThread, [&](std::int64_t first, std::int64_t last) {
+      for (std::int64_t r = first; r < last; ++r) out[r] = dot(layer.weight.data() + r * layer.inFeatures, x, layer.inFeatures);
+    });
   } else {
     cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasTrans, static_cast<int>(rows), outFeatures, in, 1.0f, x, in,
                 layer.weight.data(), in, 0.0f, out, outFeatures);
@@ -67,8 +60,20 @@ void applyLinear(const Linear& layer, const float* x, std::int64_t rows, float* 
   }
 }
 
+float dot(const float* a, const float* b, std::int64_t count) {
+  // Eight independent sums, so the loop vectorises and is not held to one add per cycle.
+  float partial[8] = {};
+  std::int64_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    for (int k = 0; k < 8; ++k) partial[k] += a[i + k] * b[i + k];
+  }
+  float sum = ((partial[0] + partial[1]) + (partial[2] + partial[3])) + ((partial[4] + partial[5]) + (partial[6] + partial[7]));
+  for (; i < count; ++i) sum += a[i] * b[i];
+  return sum;
+}
+
 void applyLayerNorm(const LayerNorm& norm, float* x, std::int64_t rows, std::int64_t dim) {
-  parallelRows(rows, dim * 4, [&](std::int64_t first, std::int64_t last) {
+  parallelRows(rows, dim * 4, elementWorkPerThread, [&](std::int64_t first, std::int64_t last) {
     for (std::int64_t r = first; r < last; ++r) {
       float* row = x + r * dim;
       double mean = 0;
@@ -85,13 +90,13 @@ void applyLayerNorm(const LayerNorm& norm, float* x, std::int64_t rows, std::int
 }
 
 void applyGelu(float* x, std::int64_t count) {
-  parallelRows(count, 16, [&](std::int64_t first, std::int64_t last) {
+  parallelRows(count, 16, elementWorkPerThread, [&](std::int64_t first, std::int64_t last) {
     for (std::int64_t i = first; i < last; ++i) x[i] = 0.5f * x[i] * (1.0f + std::erf(x[i] * 0.70710678118654752f));
   });
 }
 
 void softmaxRows(float* x, std::int64_t rows, std::int64_t cols) {
-  parallelRows(rows, cols * 8, [&](std::int64_t first, std::int64_t last) {
+  parallelRows(rows, cols * 8, elementWorkPerThread, [&](std::int64_t first, std::int64_t last) {
     for (std::int64_t r = first; r < last; ++r) {
       float* row = x + r * cols;
       const float top = *std::max_element(row, row + cols);

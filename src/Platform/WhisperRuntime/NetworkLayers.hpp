@@ -33,6 +33,8 @@ AttentionWeights loadAttention(const SafetensorsFile& file, const std::string& p
 
 // out[rows, outFeatures] = x[rows, inFeatures] · weightᵀ + bias.
 void applyLinear(const Linear& layer, const float* x, std::int64_t rows, float* out);
+// The inner product of two arrays of `count` floats.
+float dot(const float* a, const float* b, std::int64_t count);
 // In place over `rows` rows of width `dim`; eps 1e-5 as the checkpoints were trained with.
 void applyLayerNorm(const LayerNorm& norm, float* x, std::int64_t rows, std::int64_t dim);
 // Exact (erf) GELU in place.

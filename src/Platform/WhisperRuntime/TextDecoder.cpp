@@ -1,8 +1,7 @@
 #include "Platform/WhisperRuntime/TextDecoder.hpp"
 
+#include "Platform/WhisperRuntime/ParallelRows.hpp"
 #include "Platform/WhisperRuntime/WhisperRuntimeError.hpp"
-
-#include <cblas.h>
 
 #include <algorithm>
 #include <cmath>
@@ -73,7 +72,7 @@ DecoderStepOutput TextDecoder::predict(std::int64_t tokenId, std::int64_t cacheL
   output.alignmentWeights.reserve(config_.alignmentHeads.size() * frames);
 
   std::vector<float> x(d), h(d), q(d), attended(d), hidden(config_.decoderFfnDim);
-  std::vector<float> scores(std::max(positions, frames));
+  std::vector<float> scores(positions), crossScores(config_.decoderAttentionHeads * frames);
   constexpr float paddedPosition = -1e4f;
   for (std::int64_t i = 0; i < d; ++i) x[i] = embedTokens_.weight[tokenId * d + i] + embedPositions_[cacheLength * d + i];
 
@@ -120,17 +119,24 @@ DecoderStepOutput TextDecoder::predict(std::int64_t tokenId, std::int64_t cacheL
     applyLinear(layer.encoderAttn.query, h.data(), 1, q.data());
     const float* keys = window.crossKeys.data() + l * frames * d;
     const float* values = window.crossValues.data() + l * frames * d;
-    const auto& alignmentHeads = alignmentHeadsByLayer_[l];
-    for (std::int64_t head = 0; head < heads; ++head) {
-      const std::int64_t offset = head * headDim;
-      cblas_sgemv(CblasRowMajor, CblasNoTrans, static_cast<int>(frames), static_cast<int>(headDim), scale,
-                  keys + offset, static_cast<int>(d), q.data() + offset, 1, 0.0f, scores.data(), 1);
-      softmaxRows(scores.data(), 1, frames);
-      if (std::find(alignmentHeads.begin(), alignmentHeads.end(), head) != alignmentHeads.end()) {
-        output.alignmentWeights.insert(output.alignmentWeights.end(), scores.begin(), scores.begin() + frames);
+    // Heads in parallel: each reads its own columns of the layer's cross keys and values.
+    parallelRows(heads, frames * headDim * 2, 1 << 18, [&](std::int64_t firstHead, std::int64_t lastHead) {
+      for (std::int64_t head = firstHead; head < lastHead; ++head) {
+        const std::int64_t offset = head * headDim;
+        float* weights = crossScores.data() + head * frames;
+        for (std::int64_t f = 0; f < frames; ++f) weights[f] = dot(keys + f * d + offset, q.data() + offset, headDim) * scale;
+        softmaxRows(weights, 1, frames);
+        float* result = attended.data() + offset;
+        std::fill(result, result + headDim, 0.0f);
+        for (std::int64_t f = 0; f < frames; ++f) {
+          const float* value = values + f * d + offset;
+          for (std::int64_t i = 0; i < headDim; ++i) result[i] += weights[f] * value[i];
+        }
       }
-      cblas_sgemv(CblasRowMajor, CblasTrans, static_cast<int>(frames), static_cast<int>(headDim), 1.0f,
-                  values + offset, static_cast<int>(d), scores.data(), 1, 0.0f, attended.data() + offset, 1);
+    });
+    for (const auto head : alignmentHeadsByLayer_[l]) {
+      output.alignmentWeights.insert(output.alignmentWeights.end(), crossScores.begin() + head * frames,
+                                     crossScores.begin() + (head + 1) * frames);
     }
     applyLinear(layer.encoderAttn.out, attended.data(), 1, h.data());
     for (std::int64_t i = 0; i < d; ++i) x[i] += h[i];
