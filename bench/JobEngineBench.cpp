@@ -21,25 +21,29 @@ constexpr double periodSeconds = 10;
 // 10 s, a voice-like tone over [from, to) seconds and faint noise elsewhere.
 class SyntheticTrack final : public PCMSource {
  public:
-  SyntheticTrack(std::int64_t frames, double from, double to, double pitch)
-      : frames_(frames), from_(from), to_(to), pitch_(pitch) {}
+  // `pitch` in whole cycles per period, so the period repeats seamlessly.
+  SyntheticTrack(std::int64_t frames, double from, double to, double pitch) : frames_(frames) {
+    period_.resize(static_cast<std::size_t>(periodSeconds * 48000));
+    for (std::size_t i = 0; i < period_.size(); ++i) {
+      const double t = static_cast<double>(i) / 48000.0;
+      const auto noise = static_cast<float>(static_cast<std::uint32_t>(i * 2654435761u) % 1000) * 2e-6f - 1e-3f;
+      const bool speaking = t >= from && t < to;
+      period_[i] = noise + (speaking ? 0.2f * static_cast<float>(std::sin(2 * M_PI * pitch * t)) : 0.0f);
+    }
+  }
   double sampleRate() const override { return 48000; }
   std::int64_t frameCount() const override { return frames_; }
   std::vector<float> readFrames(std::int64_t lower, std::int64_t upper) override {
     std::vector<float> samples;
-    for (auto i = std::max<std::int64_t>(lower, 0); i < std::min(upper, frames_); ++i) {
-      const double t = static_cast<double>(i) / 48000.0;
-      const double phase = std::fmod(t, periodSeconds);
-      const auto noise = static_cast<float>(static_cast<std::uint32_t>(i * 2654435761u) % 1000) * 2e-6f - 1e-3f;
-      const bool speaking = phase >= from_ && phase < to_;
-      samples.push_back(noise + (speaking ? 0.2f * static_cast<float>(std::sin(2 * M_PI * pitch_ * t)) : 0.0f));
-    }
+    const auto size = static_cast<std::int64_t>(period_.size());
+    for (auto i = std::max<std::int64_t>(lower, 0); i < std::min(upper, frames_); ++i)
+      samples.push_back(period_[static_cast<std::size_t>(i % size)]);
     return samples;
   }
 
  private:
   std::int64_t frames_;
-  double from_, to_, pitch_;
+  std::vector<float> period_;
 };
 
 // Speech probabilities from the same pattern, without reading the sound.
