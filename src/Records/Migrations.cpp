@@ -6,7 +6,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <functional>
 #include <string>
 
 namespace tolva::Records::Migrations {
@@ -188,8 +187,9 @@ void v6SoundUse(Database& database) { database.executeScript("ALTER TABLE sessio
 
 // Queues once everything that existed before the triggers covered it.
 void v7SyncEverything(Database& database) {
-  const auto enabled = database.queryOne("SELECT EXISTS (SELECT 1 FROM sync_state WHERE key = 'enabled')");
-  if (!enabled || std::get<std::int64_t>(enabled->value(std::size_t{0})) == 0) return;
+  const auto answer = database.queryOne("SELECT EXISTS (SELECT 1 FROM sync_state WHERE key = 'enabled')");
+  const auto* enabled = answer ? std::get_if<std::int64_t>(&answer->value(std::size_t{0})) : nullptr;
+  if (!enabled || *enabled == 0) return;
   database.execute(
       "UPDATE sync_pending SET change = 'save' WHERE change = 'delete' AND (\n"
       "    (record_type = 'Recording' AND EXISTS (SELECT 1 FROM session WHERE id = item_id))\n"
