@@ -83,6 +83,7 @@ void RecordingPipeline::handleBlockFailure() {
   try {
     writer_->closeCurrent();
   } catch (...) {
+    // Nothing more of this file can be saved now; its log stays for recovery.
   }
 }
 
