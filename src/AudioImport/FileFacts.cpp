@@ -15,11 +15,13 @@ TolvaCore::Date dateOf(const struct statx_timestamp& time) {
 FileFacts FileFacts::of(const std::filesystem::path& entry, Links links) {
   struct statx facts {};
   FileFacts result;
-  if (::statx(AT_FDCWD, entry.c_str(), links == Links::follow ? 0 : AT_SYMLINK_NOFOLLOW, STATX_SIZE | STATX_BTIME | STATX_MTIME, &facts) != 0) {
+  const int flags = links == Links::follow ? 0 : AT_SYMLINK_NOFOLLOW;
+  if (::statx(AT_FDCWD, entry.c_str(), flags, STATX_SIZE | STATX_BTIME | STATX_MTIME, &facts) != 0) {
     return result;
   }
   if (facts.stx_mask & STATX_SIZE) result.byteCount = std::int64_t(facts.stx_size);
-  if (facts.stx_mask & STATX_BTIME) result.creationDate = dateOf(facts.stx_btime);
+  // Some file systems answer a birth time of 0 when they keep none.
+  if ((facts.stx_mask & STATX_BTIME) && facts.stx_btime.tv_sec != 0) result.creationDate = dateOf(facts.stx_btime);
   if (facts.stx_mask & STATX_MTIME) result.modificationDate = dateOf(facts.stx_mtime);
   return result;
 }

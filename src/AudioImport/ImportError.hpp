@@ -22,7 +22,7 @@ class ImportError : public std::exception {
   // The case's name, e.g. "tooShort".
   const char* what() const noexcept override;
 
-  bool operator==(const ImportError&) const = default;
+  bool operator==(const ImportError& other) const { return kind_ == other.kind_; }
 
  private:
   Case kind_;

@@ -19,7 +19,7 @@ class InboxError : public std::exception {
   // The case's name, e.g. "itemMissing".
   const char* what() const noexcept override;
 
-  bool operator==(const InboxError&) const = default;
+  bool operator==(const InboxError& other) const { return kind_ == other.kind_; }
 
  private:
   Case kind_;

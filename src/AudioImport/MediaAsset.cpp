@@ -65,9 +65,13 @@ struct MediaAsset::Demuxer {
   ~Demuxer() { avformat_close_input(&format); }
 };
 
-MediaAsset::MediaAsset(const std::filesystem::path& file) : demuxer_(std::make_unique<Demuxer>()) {
+void silenceMediaLibraryLog() {
   static std::once_flag quiet;
   std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
+}
+
+MediaAsset::MediaAsset(const std::filesystem::path& file) : demuxer_(std::make_unique<Demuxer>()) {
+  silenceMediaLibraryLog();
   if (avformat_open_input(&demuxer_->format, file.c_str(), nullptr, nullptr) < 0 ||
       avformat_find_stream_info(demuxer_->format, nullptr) < 0) {
     throw ImportError(ImportError::Case::unreadable);

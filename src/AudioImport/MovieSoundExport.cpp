@@ -7,6 +7,7 @@ extern "C" {
 
 #include "AudioImport/AudioImporter.hpp"
 #include "AudioImport/ImportError.hpp"
+#include "AudioImport/MediaAsset.hpp"
 
 namespace tolva::AudioImport {
 namespace {
@@ -23,6 +24,7 @@ class SoundTrackRemux {
   }
 
   bool run(const std::filesystem::path& movie, const std::filesystem::path& destination) {
+    silenceMediaLibraryLog();
     if (avformat_open_input(&input_, movie.c_str(), nullptr, nullptr) < 0) return false;
     if (avformat_find_stream_info(input_, nullptr) < 0) return false;
     const AVStream* source = firstSoundTrack();

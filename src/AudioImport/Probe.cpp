@@ -75,8 +75,8 @@ AudioImporter::Probe AudioImporter::probe(const std::filesystem::path& file) {
   probe.info.codec = codec.name;
   probe.info.isLossy = codec.isLossy;
   probe.info.bitrate = bitrate(*track, isMovie, facts.byteCount, duration);
-  probe.info.creationDate =
-      asset.creationDate().value_or(facts.creationDate.value_or(facts.modificationDate.value_or(TolvaCore::Date::now())));
+  const auto fileDate = facts.creationDate.value_or(facts.modificationDate.value_or(TolvaCore::Date::now()));
+  probe.info.creationDate = asset.creationDate().value_or(fileDate);
   probe.info.fileName = file.filename().string();
   probe.info.byteCount = facts.byteCount.value_or(0);
   probe.type = *type;

@@ -88,7 +88,7 @@ TEST_P(ProbeOfRefusedFiles, FailsWithItsCase) {
     AudioImporter::inspect(madeFile(c.file));
     ADD_FAILURE() << c.file << " was accepted";
   } catch (const ImportError& error) {
-    EXPECT_EQ(error.kind(), c.error) << c.file << ": " << error.what();
+    EXPECT_EQ(error, ImportError(c.error)) << c.file << ": " << error.what();
   }
 }
 

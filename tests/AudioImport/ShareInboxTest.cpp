@@ -81,7 +81,7 @@ TEST(InboxFileName, RefusesControlCharacters) {
       inboxFileName(name);
       ADD_FAILURE() << "accepted a name with a control character";
     } catch (const InboxError& error) {
-      EXPECT_EQ(error.kind(), InboxError::Case::invalidFileName);
+      EXPECT_EQ(error, InboxError(InboxError::Case::invalidFileName));
     }
   }
 }
