@@ -103,7 +103,8 @@ void WhisperRecognizer::prepare(const TolvaCore::ProgressHandler& progress, cons
   struct Ticket {
     std::optional<EngineFuture> load;  // absent: already loaded
     bool first = false;
-    std::shared_ptr<TolvaCore::StopSource> cancel;
+    // The first caller's stop reaches the load, from before the load starts.
+    std::unique_ptr<std::stop_callback<std::function<void()>>> cancelOnStop;
   };
   auto ticket = executor_
                     .submit([&] {
@@ -117,19 +118,18 @@ void WhisperRecognizer::prepare(const TolvaCore::ProgressHandler& progress, cons
                         throw RecognitionError::tokenizerMissing(tokenizerFile);
                       }
                       auto cancel = std::make_shared<TolvaCore::StopSource>();
+                      auto cancelOnStop = std::make_unique<std::stop_callback<std::function<void()>>>(
+                          stop, [cancel] { cancel->request_stop(); });
                       loading_ = std::async(std::launch::async, [configuration = configuration_, folder = tokenizerFolder(),
                                                                  progress, token = cancel->get_token()] {
                                    return makeEngine(configuration, folder, progress, token);
                                  }).share();
-                      return Ticket{*loading_, true, std::move(cancel)};
+                      return Ticket{*loading_, true, std::move(cancelOnStop)};
                     })
                     .get();
   if (ticket.load) {
-    {
-      std::optional<std::stop_callback<std::function<void()>>> cancelOnStop;
-      if (ticket.first) cancelOnStop.emplace(stop, [cancel = ticket.cancel] { cancel->request_stop(); });
-      ticket.load->wait();
-    }
+    ticket.load->wait();
+    ticket.cancelOnStop.reset();
     if (ticket.first) {
       // Only the caller that started the load stores its engine.
       executor_
