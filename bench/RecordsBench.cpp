@@ -86,6 +86,26 @@ void createSession(benchmark::State& state) {
 }
 BENCHMARK(createSession)->Unit(benchmark::kMicrosecond)->Iterations(500)->UseRealTime();
 
+// The same without the file's syncs to storage: the store's own cost.
+void createSessionInMemory(benchmark::State& state) {
+  auto vault = std::make_shared<Vault::Vault>(std::make_shared<Vault::InMemoryKeyStore>());
+  vault->createMasterKey();
+  auto store = RecordsStore::inMemory(vault);
+  std::vector<Uuid> folders;
+  for (int f = 0; f < folderCount; ++f)
+    folders.push_back(store
+                          ->createFolder(TolvaCore::FolderKind::patient, "P", "Folder", "he", {}, std::nullopt, "",
+                                         Uuid::random(), Date{double(f)})
+                          .id);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(store->createSession(folders[i++ % folders.size()], Date{5e8},
+                                                  TolvaCore::RecordingMode::meeting, std::nullopt, "he", "New", false,
+                                                  std::nullopt, Uuid::random(), Date{0}));
+  }
+}
+BENCHMARK(createSessionInMemory)->Unit(benchmark::kMicrosecond)->Iterations(10'000)->UseRealTime();
+
 void listOneFolder(benchmark::State& state) {
   auto& lib = library();
   for (auto _ : state) benchmark::DoNotOptimize(lib.store->sessions(lib.folders[17]));
