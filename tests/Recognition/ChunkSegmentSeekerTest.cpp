@@ -12,6 +12,12 @@ using WhisperRuntime::TranscriptionSegment;
 constexpr std::int64_t T = 50364;  // the first timestamp token
 constexpr std::int64_t text = 100, end = 50257;
 
+TranscriptionSegment numbered(std::int64_t id) {
+  TranscriptionSegment segment;
+  segment.id = id;
+  return segment;
+}
+
 // The runtime's seeker as a test scripts it: a fixed answer, whatever it is asked.
 class ScriptedSeeker final : public WhisperRuntime::SegmentSeeking {
  public:
@@ -24,7 +30,7 @@ class ScriptedSeeker final : public WhisperRuntime::SegmentSeeking {
   std::vector<TranscriptionSegment> addWordTimings(std::vector<TranscriptionSegment> segments,
                                                    const WhisperRuntime::DecodingResult&, const WhisperRuntime::WhisperTokenizer&,
                                                    std::int64_t, std::int64_t, const std::string&) const override {
-    segments.push_back(TranscriptionSegment{.id = 99});
+    segments.push_back(numbered(99));
     return segments;
   }
 
@@ -34,7 +40,7 @@ class ScriptedSeeker final : public WhisperRuntime::SegmentSeeking {
 
 std::vector<TranscriptionSegment> segments(int count) {
   std::vector<TranscriptionSegment> list;
-  for (int i = 0; i < count; ++i) list.push_back(TranscriptionSegment{.id = i});
+  for (int i = 0; i < count; ++i) list.push_back(numbered(i));
   return list;
 }
 

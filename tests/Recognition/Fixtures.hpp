@@ -3,10 +3,12 @@
 // (made by tools/make-whisper-fixtures.py), copied into test folders and
 // adjusted there.
 #include "Platform/WhisperRuntime/WhisperTokenizer.hpp"
+#include "Recognition/WhisperRecognizer.hpp"
 #include "TolvaCore/Json.hpp"
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 namespace tolva::Recognition::testing {
@@ -32,6 +34,16 @@ inline void copyCheckpoint(Checkpoint checkpoint, const std::filesystem::path& f
     std::filesystem::copy_file(source / name, folder / name);
   }
   if (withTokenizer) std::filesystem::copy_file(runtimeFixtures() / "tokenizer.json", folder / "tokenizer.json");
+}
+
+// A recogniser's configuration for a model folder, with the model id "tiny".
+inline WhisperRecognizer::Configuration configurationAt(
+    const std::filesystem::path& modelFolder, const std::function<void(WhisperRecognizer::Configuration&)>& adjust = {}) {
+  WhisperRecognizer::Configuration configuration;
+  configuration.modelFolder = modelFolder;
+  configuration.modelID = "tiny";
+  if (adjust) adjust(configuration);
+  return configuration;
 }
 
 inline TolvaCore::Json readJson(const std::filesystem::path& file) {

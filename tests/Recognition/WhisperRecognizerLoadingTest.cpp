@@ -49,14 +49,14 @@ RecognitionError recognitionFailure(const std::function<void()>& action) {
 
 TEST(WhisperRecognizerLoadingTest, MissingFilesAreReportedBeforeLoading) {
   TempFolder folder;
-  WhisperRecognizer empty({.modelFolder = folder.path(), .modelID = "tiny"});
+  WhisperRecognizer empty(testing::configurationAt(folder.path()));
   EXPECT_EQ(recognitionFailure([&] { empty.prepare({}); }),
             RecognitionError::modelFilesMissing({folder.path() / "config.json", folder.path() / "model.safetensors"}));
 
   std::filesystem::create_directories(folder.path() / "model");
   testing::copyCheckpoint(testing::Checkpoint::half80, folder.path() / "model", false);
   std::filesystem::remove(folder.path() / "model" / "model.safetensors");
-  WhisperRecognizer noWeights({.modelFolder = folder.path() / "model", .modelID = "tiny"});
+  WhisperRecognizer noWeights(testing::configurationAt(folder.path() / "model"));
   EXPECT_EQ(recognitionFailure([&] { noWeights.prepare({}); }),
             RecognitionError::modelFilesMissing({folder.path() / "model" / "model.safetensors"}));
 }
@@ -65,15 +65,19 @@ TEST(WhisperRecognizerLoadingTest, TheTokenizerIsRequiredUnlessItMayBeFetched) {
   TempFolder folder;
   testing::copyCheckpoint(testing::Checkpoint::half80, folder.path(), false);
   StageLog stages;
-  WhisperRecognizer strict({.modelFolder = folder.path(), .modelID = "tiny", .tokenizerFolder = folder.path() / "tokenizer",
-                            .onStage = stages.handler()});
+  WhisperRecognizer strict(testing::configurationAt(folder.path(), [&](auto& c) {
+    c.tokenizerFolder = folder.path() / "tokenizer";
+    c.onStage = stages.handler();
+  }));
   EXPECT_EQ(recognitionFailure([&] { strict.prepare({}); }),
             RecognitionError::tokenizerMissing(folder.path() / "tokenizer" / "tokenizer.json"));
   EXPECT_TRUE(stages.events.empty());
 
   // Allowed to go without: the loading starts and the runtime reports the missing file.
-  WhisperRecognizer lenient({.modelFolder = folder.path(), .modelID = "tiny", .downloadsMissingTokenizer = true,
-                             .onStage = stages.handler()});
+  WhisperRecognizer lenient(testing::configurationAt(folder.path(), [&](auto& c) {
+    c.downloadsMissingTokenizer = true;
+    c.onStage = stages.handler();
+  }));
   try {
     lenient.prepare({});
     ADD_FAILURE() << "loaded without a tokenizer";
@@ -88,7 +92,7 @@ TEST(WhisperRecognizerLoadingTest, LoadsOnceReportingEachStage) {
   TempFolder folder;
   testing::copyCheckpoint(testing::Checkpoint::half80, folder.path());
   StageLog stages;
-  WhisperRecognizer recognizer({.modelFolder = folder.path(), .modelID = "tiny", .onStage = stages.handler()});
+  WhisperRecognizer recognizer(testing::configurationAt(folder.path(), [&](auto& c) { c.onStage = stages.handler(); }));
   EXPECT_EQ(recognizer.modelID(), "tiny");
 
   ProgressLog first;
@@ -110,7 +114,7 @@ TEST(WhisperRecognizerLoadingTest, ASecondPrepareJoinsTheLoadInFlight) {
   TempFolder folder;
   testing::copyCheckpoint(testing::Checkpoint::half80, folder.path());
   StageLog stages;
-  WhisperRecognizer recognizer({.modelFolder = folder.path(), .modelID = "tiny", .onStage = stages.handler()});
+  WhisperRecognizer recognizer(testing::configurationAt(folder.path(), [&](auto& c) { c.onStage = stages.handler(); }));
   ProgressLog firstProgress, secondProgress;
   std::thread first([&] { recognizer.prepare(firstProgress.handler()); });
   std::thread second([&] { recognizer.prepare(secondProgress.handler()); });
@@ -128,7 +132,7 @@ TEST(WhisperRecognizerLoadingTest, AStoppedLoadLeavesNothingLoaded) {
   TempFolder folder;
   testing::copyCheckpoint(testing::Checkpoint::half80, folder.path());
   StageLog stages;
-  WhisperRecognizer recognizer({.modelFolder = folder.path(), .modelID = "tiny", .onStage = stages.handler()});
+  WhisperRecognizer recognizer(testing::configurationAt(folder.path(), [&](auto& c) { c.onStage = stages.handler(); }));
   TolvaCore::StopSource stop;
   stop.request_stop();
   EXPECT_THROW(recognizer.prepare({}, stop.get_token()), TolvaCore::CancellationError);
@@ -141,7 +145,7 @@ TEST(WhisperRecognizerLoadingTest, AStoppedLoadLeavesNothingLoaded) {
 TEST(WhisperRecognizerLoadingTest, UnloadReleasesTheModel) {
   TempFolder folder;
   testing::copyCheckpoint(testing::Checkpoint::half80, folder.path());
-  WhisperRecognizer recognizer({.modelFolder = folder.path(), .modelID = "tiny", .beamSize = -3});
+  WhisperRecognizer recognizer(testing::configurationAt(folder.path(), [](auto& c) { c.beamSize = -3; }));
   EXPECT_EQ(recognizer.configuration().beamSize, 1);
   recognizer.unload();  // nothing loaded: nothing happens
   recognizer.prepare({});

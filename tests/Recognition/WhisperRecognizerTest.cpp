@@ -43,14 +43,13 @@ RecognitionError recognitionFailure(const std::function<void()>& action) {
 
 class WhisperRecognizerTest : public ::testing::Test {
  protected:
-  std::unique_ptr<WhisperRecognizer> loaded(Checkpoint checkpoint, WhisperRecognizer::Configuration configuration = {},
-                                            const std::function<void(const std::filesystem::path&)>& adjust = {}) {
+  std::unique_ptr<WhisperRecognizer> loaded(
+      Checkpoint checkpoint, const std::function<void(WhisperRecognizer::Configuration&)>& configure = {},
+      const std::function<void(const std::filesystem::path&)>& adjust = {}) {
     const auto model = folder.path() / std::to_string(models++);
     testing::copyCheckpoint(checkpoint, model);
     if (adjust) adjust(model);
-    configuration.modelFolder = model;
-    configuration.modelID = "tiny";
-    auto recognizer = std::make_unique<WhisperRecognizer>(std::move(configuration));
+    auto recognizer = std::make_unique<WhisperRecognizer>(testing::configurationAt(model, configure));
     recognizer->prepare({});
     return recognizer;
   }
@@ -68,7 +67,7 @@ TEST_F(WhisperRecognizerTest, ChunkLimits) {
   auto refused = options("xx");
   refused.conditionOnPreviousText = true;
   EXPECT_EQ(recognizer->recognize({}, refused), TolvaCore::RawRecognition::empty());
-  WhisperRecognizer unprepared({.modelFolder = folder.path(), .modelID = "tiny"});
+  WhisperRecognizer unprepared(testing::configurationAt(folder.path()));
   EXPECT_EQ(recognitionFailure([&] { unprepared.recognize({}, options()); }), RecognitionError::notPrepared());
 }
 
@@ -122,7 +121,7 @@ TEST_F(WhisperRecognizerTest, WordTimesNeedAlignmentHeadsAndStayInsideTheChunk) 
 
 TEST_F(WhisperRecognizerTest, FavouredTermsReachTheDecodedText) {
   // Boosts far beyond the standard ones make the term's tokens win on random weights.
-  const auto recognizer = loaded(Checkpoint::half80, {.termBias = {40.0f, 40.0f}});
+  const auto recognizer = loaded(Checkpoint::half80, [](auto& c) { c.termBias = {40.0f, 40.0f}; });
   auto favoured = options();
   const auto plain = recognizer->recognize(tones(), favoured);
   favoured.terms = {"world"};
@@ -144,7 +143,7 @@ TEST_F(WhisperRecognizerTest, ABlankPromptIsNoPrompt) {
 }
 
 TEST_F(WhisperRecognizerTest, ABeamOfTwoDecodesThroughTheReplay) {
-  const auto recognizer = loaded(Checkpoint::half80, {.beamSize = 2});
+  const auto recognizer = loaded(Checkpoint::half80, [](auto& c) { c.beamSize = 2; });
   auto wanted = options();
   wanted.wordTimestamps = true;
   const auto recognition = recognizer->recognize(tones(), wanted);
