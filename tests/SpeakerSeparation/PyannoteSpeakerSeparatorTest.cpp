@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -163,6 +165,40 @@ TEST(PyannoteSpeakerSeparatorTest, CancellationAndSourceFailuresArePassedOn) {
   } broken;
   EXPECT_THROW(separator.separate(broken, SpeakerCountHint::unknown(), {}, {}), std::out_of_range);
   EXPECT_THROW(separator.voiceprints(broken, {SampleRange(0, 48000)}), std::out_of_range);
+}
+
+TEST(PyannoteSpeakerSeparatorTest, OtherCallsProceedWhileOneIsDiarizing) {
+  // A source whose first read waits until the test lets it go.
+  struct HeldSource : TolvaCore::PCMSource {
+    std::promise<void> reading;
+    std::shared_future<void> release;
+    bool first = true;
+    double sampleRate() const override { return 16000; }
+    std::int64_t frameCount() const override { return 96000; }
+    std::vector<float> readFrames(std::int64_t lower, std::int64_t upper) override {
+      if (first) {
+        first = false;
+        reading.set_value();
+        release.wait();
+      }
+      return voicedSound(static_cast<double>(upper - lower) / 16000.0, 0);
+    }
+  } held;
+  std::promise<void> release;
+  held.release = release.get_future().share();
+
+  PyannoteSpeakerSeparator separator(testing::fixtureModels());
+  auto diarizing = std::async(std::launch::async, [&] {
+    return separator.separate(held, SpeakerCountHint::unknown(), {}, {});
+  });
+  held.reading.get_future().wait();
+  InMemoryPCM nothing(16000, {});
+  auto other = std::async(std::launch::async, [&] { return separator.separate(nothing, SpeakerCountHint::unknown(), {}, {}); });
+  const bool answered = other.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+  release.set_value();
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(other.get(), Diarization::empty());
+  EXPECT_FALSE(diarizing.get().turns.empty());
 }
 
 }  // namespace
