@@ -1,5 +1,7 @@
 #include "SpeakerSeparation/PyannoteSettings.hpp"
 
+#include <variant>
+
 #include "SpeakerSeparation/SpeakerSeparationError.hpp"
 
 namespace tolva::SpeakerSeparation {

@@ -59,8 +59,8 @@ class PyannoteSpeakerSeparator final : public TolvaCore::SpeakerSeparating {
   // Checks in this order: unsupportedSampleRate unless the rate is exactly
   // 16000; invalidHint; then a source without frames gives
   // Diarization::empty() without loading or reporting anything. Otherwise
-  // reports 0, up to 0.95 while the networks run, and 1 at the end; a source
-  // without speech gives Diarization::empty(). Throws CancellationError once
+  // reports 0, up to 0.95 while the networks run (from their threads), and 1
+  // at the end; a source without speech gives Diarization::empty(). Throws CancellationError once
   // `stop` is requested, and passes on failures of loading, of the diarizer
   // and of reading the source.
   TolvaCore::Diarization separate(TolvaCore::PCMSource& source, const TolvaCore::SpeakerCountHint& hint,
