@@ -37,7 +37,7 @@ WhisperRuntime::SeekPoint ChunkSegmentSeeker::findSeekPoint(const WhisperRuntime
   if (!answer.segments) return answer;
   if (answer.segments->size() >= 2) {
     if (const auto step = lastTimestampStart(result.tokens, timeTokenBegin)) {
-      // Float arithmetic in the order the seek points were always computed in.
+      // In 32-bit floats, 0.02 × step first, so the seek lands on the sample the timestamp names.
       const float offset = 0.02f * static_cast<float>(*step) * static_cast<float>(sampleRate);
       const std::int64_t next = currentSeek + static_cast<std::int64_t>(offset);
       if (currentSeek < next && next < currentSeek + segmentSize) {

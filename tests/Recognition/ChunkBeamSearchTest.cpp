@@ -85,6 +85,23 @@ TEST(ChunkBeamSearchTest, ALongerPromptIsFedBeforeTheSearch) {
   expectResult(search.run(prompt, 5), BeamResult{1632, {40, end}, {ln(0.7), ln(0.9)}});
 }
 
+TEST(ChunkBeamSearchTest, APromptEndingInATimestampTakesTheBestTimestampAfterIt) {
+  const std::int64_t timestamp = testing::fixtureTokenizer().specialTokens().timeTokenBegin;
+  const struct {
+    std::map<std::int64_t, double> afterLanguage;
+    std::int64_t lastPromptToken;
+    History tokens;
+  } cases[] = {{{{timestamp + 7, 0.9}, {10, 0.1}}, timestamp + 7, {41, end}},
+               {{{10, 0.9}, {timestamp + 7, 0.1}}, timestamp + 5, {end}}};
+  for (const auto& c : cases) {
+    // Only the replaced prompt leads on to 41: the search goes on from the prompt it used.
+    Search search({{{sot, 280}, c.afterLanguage}, {{sot, 280, timestamp + 7}, {{41, 0.8}, {42, 0.1}, {43, 0.1}}}}, 2);
+    const auto result = search.run({sot, 280, timestamp + 5}, 5);
+    EXPECT_EQ(result.lastPromptToken, c.lastPromptToken);
+    EXPECT_EQ(result.tokens, c.tokens);
+  }
+}
+
 TEST(ChunkBeamSearchTest, AnEmptyPromptIsRefused) {
   Search search({}, 2);
   try {
