@@ -111,7 +111,8 @@ TEST(PyannoteSpeakerSeparatorTest, AConversationBecomesTurnsWithProgressToOne) {
     EXPECT_LE(diarization.exclusiveTurns[i - 1].range.end, diarization.exclusiveTurns[i].range.start);
   }
   ASSERT_FALSE(diarization.embeddings.empty());
-  for (const auto& [speaker, embedding] : diarization.embeddings) EXPECT_EQ(embedding.size(), 16u);
+  const auto dimension = static_cast<std::size_t>(separator.loadedModels()->embedding.dimension());
+  for (const auto& [speaker, embedding] : diarization.embeddings) EXPECT_EQ(embedding.size(), dimension);
 
   // The enrolment voice is the chosen speaker's embedding of a one-speaker separation.
   const auto single = separator.separate(source, SpeakerCountHint::exactly(1), {}, {});
@@ -128,7 +129,7 @@ TEST(PyannoteSpeakerSeparatorTest, VoiceprintsCarryTheRangesAsAsked) {
   ASSERT_EQ(voiceprints.size(), ranges.size());
   for (std::size_t i = 0; i < ranges.size(); ++i) {
     EXPECT_EQ(voiceprints[i].range, ranges[i]);
-    EXPECT_EQ(voiceprints[i].vector.size(), 16u);
+    EXPECT_EQ(voiceprints[i].vector.size(), static_cast<std::size_t>(separator.loadedModels()->embedding.dimension()));
   }
   EXPECT_EQ(voiceprints[0].vector, voiceprints[3].vector);
   EXPECT_NE(voiceprints[0].vector, voiceprints[1].vector);
