@@ -1,10 +1,12 @@
 // A whole job over made speech with the real speech detector, the real
-// Whisper recogniser on its small random-weight checkpoint and the
-// application's audio services. What the random model says means nothing;
+// Whisper recogniser and the speaker separator on their small random-weight
+// models, and the application's audio services. What the random model says means nothing;
 // the test holds the job to reaching review with every artifact stored.
 #include "JobFixture.hpp"
 #include "Recognition/Fixtures.hpp"
 #include "Recognition/WhisperRecognizer.hpp"
+#include "SpeakerSeparation/ModelFixture.hpp"
+#include "SpeakerSeparation/PyannoteSpeakerSeparator.hpp"
 #include "SpeechDetection/ModelsFolder.hpp"
 #include "SpeechDetection/SileroSpeechDetector.hpp"
 
@@ -60,12 +62,16 @@ TEST(RealEnginesTest, ConversationReachesReviewWithEveryArtifactStored) {
 
   const auto models = recording.folder.path() / "models";
   SpeechDetection::installModel(SpeechDetection::SileroSpeechDetector::modelURL(models));
+  std::filesystem::copy(SpeakerSeparation::testing::fixtureModels() / "speaker-diarization",
+                        SpeakerSeparation::PyannoteSpeakerSeparator::modelFolder(models),
+                        std::filesystem::copy_options::recursive);
   const auto whisper = recording.folder.path() / "whisper";
   Recognition::testing::copyCheckpoint(Recognition::testing::Checkpoint::half80, whisper);
   Recognition::WhisperRecognizer::Configuration configuration;
   configuration.modelFolder = whisper;
   configuration.modelID = "tiny-random";
-  JobEngines engines{std::make_shared<SpeechDetection::SileroSpeechDetector>(models, 64), nullptr,
+  JobEngines engines{std::make_shared<SpeechDetection::SileroSpeechDetector>(models, 64),
+                     std::make_shared<SpeakerSeparation::PyannoteSpeakerSeparator>(models),
                      std::make_shared<Recognition::WhisperRecognizer>(configuration), {}};
   std::filesystem::create_directories(recording.workingCopy().parent_path());
   TranscriptionJob job(recording.request, engines, recording.store, recording.gate, JobAudio::standard());
@@ -79,6 +85,7 @@ TEST(RealEnginesTest, ConversationReachesReviewWithEveryArtifactStored) {
   EXPECT_EQ(transcript.modelID, "tiny-random");
   EXPECT_FALSE(stored.strictSpeech->empty());
   EXPECT_FALSE(stored.plan->chunks.empty());
+  EXPECT_TRUE(stored.diarization->embeddings.empty());
   EXPECT_EQ(recording.memory->results().size(), stored.plan->chunks.size());
   EXPECT_EQ(drained(job).back(), JobEvent::finished());
 }
