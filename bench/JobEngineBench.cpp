@@ -116,6 +116,8 @@ static void twoTrackCall(benchmark::State& state) {
   const std::vector<RecordingTrack> tracks{
       {RecordingTrackRole::microphone, {{"microphone-0001.caf", 0, frames, 48000, frames}}, {}},
       {RecordingTrackRole::system, {{"system-0001.caf", 0, frames, 48000, frames}}, {}}};
+  const auto systemSound = std::make_shared<SyntheticTrack>(frames, 0.5, 6, 180);
+  const auto microphoneSound = std::make_shared<SyntheticTrack>(frames, 6.5, 9, 240);
   JobRequest request{.mode = RecordingMode::session,
                      .sessionType = SessionType::couple,
                      .declaredParticipants = std::nullopt,
@@ -123,9 +125,8 @@ static void twoTrackCall(benchmark::State& state) {
                      .pack = {},
                      .manifest = RecordingManifest(RecordingSource::recordedInApp, tracks, {}, std::nullopt, false, {}),
                      .master = nullptr,
-                     .trackMasters = {{RecordingTrackRole::system, std::make_shared<SyntheticTrack>(frames, 0.5, 6, 180)},
-                                      {RecordingTrackRole::microphone,
-                                       std::make_shared<SyntheticTrack>(frames, 6.5, 9, 240)}},
+                     .trackMasters = {{RecordingTrackRole::system, systemSound},
+                                      {RecordingTrackRole::microphone, microphoneSound}},
                      .workingCopyURL = folder / "working.caf",
                      .prompt = std::nullopt,
                      .chainsPreviousText = true,

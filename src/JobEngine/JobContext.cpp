@@ -27,7 +27,8 @@ JobContext::JobContext(JobRequest request, JobEngines engines, JobAudio audio, s
           TolvaCore::BufferingPolicy::newest(newestEventsKept))) {}
 
 TolvaCore::ProgressHandler JobContext::progressHandler(JobStage stage, const JobTrack& track) const {
-  const auto match = std::find_if(tracks.begin(), tracks.end(), [&](const JobTrack& t) { return t.role == track.role; });
+  const auto match =
+      std::find_if(tracks.begin(), tracks.end(), [&](const JobTrack& t) { return t.role == track.role; });
   const double index = match == tracks.end() ? 0 : static_cast<double>(match - tracks.begin());
   const double count = static_cast<double>(tracks.size());
   return [queue = events, stage, index, count](double fraction) {

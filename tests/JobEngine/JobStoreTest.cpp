@@ -60,13 +60,16 @@ TEST(InMemoryJobStoreTest, ChunkResultsComeBackOnePerKeyInKeyOrder) {
 }
 
 TEST(JobRequestTest, WorkingCopiesAndTracksFollowTheManifest) {
-  const auto track = [](RecordingTrackRole role) { return RecordingTrack{role, {{"a.caf", 0, 48000, 48000, 48000}}, {}}; };
+  const auto track = [](RecordingTrackRole role) {
+    return RecordingTrack{role, {{"a.caf", 0, 48000, 48000, 48000}}, {}};
+  };
   const auto manifest = [&](std::vector<RecordingTrack> tracks) {
     return RecordingManifest(RecordingSource::recordedInApp, tracks, {}, std::nullopt, false, Date{});
   };
   const auto master = std::make_shared<InMemoryPCM>(48000, std::vector<float>(10));
   const auto systemSound = std::make_shared<InMemoryPCM>(48000, std::vector<float>(10));
-  auto call = Testing::requestOf(manifest({track(mic), track(sys)}), RecordingMode::meeting, "/scratch/job/working.caf");
+  auto call =
+      Testing::requestOf(manifest({track(mic), track(sys)}), RecordingMode::meeting, "/scratch/job/working.caf");
   call.trackMasters = {{sys, systemSound}, {mic, master}};
   EXPECT_EQ(call.workingCopyURLFor(mic), "/scratch/job/working.microphone.caf");
   EXPECT_EQ(call.workingCopyURLFor(sys), "/scratch/job/working.caf");

@@ -138,7 +138,8 @@ class ScriptedSeparator final : public SpeakerSeparating {
     for (const auto& range : ranges) {
       // Widened like the real separator does for short ranges.
       const auto speaker = speakerAt(range.midpoint());
-      prints.push_back({SampleRange(range.start, range.end + 1), {speaker == 0 ? 1.0f : 0.0f, speaker == 0 ? 0.0f : 1.0f}});
+      const std::vector<float> voice{speaker == 0 ? 1.0f : 0.0f, speaker == 0 ? 0.0f : 1.0f};
+      prints.push_back({SampleRange(range.start, range.end + 1), voice});
     }
     if (dropsOneVoiceprint && !prints.empty()) prints.pop_back();
     return prints;
