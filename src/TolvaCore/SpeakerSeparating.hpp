@@ -27,7 +27,7 @@ class SpeakerSeparating {
   virtual Diarization separate(PCMSource& source, const SpeakerCountHint& hint, const ProgressHandler& progress,
                                const StopToken& stop) = 0;
 
-  // The embedding of the speaker with the most exclusive speaking time (the
+  // The embedding of the speaker with the most speaking time over all turns (the
   // lower id on a tie) when separated as exactly one speaker. Throws the
   // separator's error when no speaker or no embedding is found.
   virtual std::vector<float> separateSingleSpeaker(PCMSource& source) = 0;
