@@ -97,6 +97,18 @@ TEST(SeparationStageTest, LectureNeverGetsPerSpeakerGains) {
   EXPECT_EQ(recording.separator->voiceprintCalls, 0);
 }
 
+TEST(SeparationStageTest, WithoutExclusiveTurnsNoLevelsAreMeasuredAndNothingIsWrittenAgain) {
+  ScriptedRecording recording({mic}, oneMinute, RecordingMode::meeting);
+  recording.conditioning->liftsSpeakers = true;
+  recording.detector->probabilities["working.caf"] = speechFrames(oneMinute, {{1, 30}});
+  recording.separator->diarization.turns = {turn(0, 1, 20), turn(1, 10, 30)};
+  recording.separator->diarization.speakerCount = 2;
+  recording.run();
+  EXPECT_EQ(recording.triage->leveled, 0);
+  EXPECT_THAT(recording.memory->stored().triage->speakerLevels, IsEmpty());
+  EXPECT_EQ(recording.conditioning->calls.size(), 1u);
+}
+
 TEST(SeparationStageTest, RefinedPermissiveSpeechHoldsTheConfirmedTurns) {
   ScriptedRecording recording({mic}, oneMinute, RecordingMode::meeting);
   recording.detector->probabilities["working.caf"] = speechFrames(oneMinute, {{1, 9}});
