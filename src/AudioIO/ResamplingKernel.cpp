@@ -1,5 +1,7 @@
 #include "AudioIO/ResamplingKernel.hpp"
 
+#include "AudioIO/BesselI0.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -15,18 +17,6 @@ constexpr std::int64_t largestTable = 1024;
 std::int64_t wholeRate(double rate) {
   const std::int64_t rounded = std::llround(rate);
   return rounded < 2 ? 1 : rounded;
-}
-
-// Modified Bessel function I0 by its power series in y = (x / 2)^2.
-double besselI0Series(double y) {
-  double sum = 1;
-  double term = 1;
-  for (int k = 1; k <= 60; ++k) {
-    term = term * y / (double(k) * double(k));
-    sum += term;
-    if (term < 1e-17 * sum) break;
-  }
-  return sum;
 }
 
 // Eight independent sums, so the compiler can keep several lanes busy.
@@ -65,7 +55,7 @@ ResamplingKernel::ResamplingKernel(double fromRate, double toRate) {
 }
 
 std::vector<float> ResamplingKernel::taps(double fraction) const {
-  static const double windowDivisor = besselI0Series(kaiserDivisorArgument);
+  static const double windowDivisor = besselI0OfQuarterSquare(kaiserDivisorArgument);
   std::vector<double> values(width);
   double sum = 0;
   for (std::size_t k = 0; k < width; ++k) {
@@ -76,7 +66,7 @@ std::vector<float> ResamplingKernel::taps(double fraction) const {
       const double a = corner * std::numbers::pi * x;
       const double sinc = std::abs(a) < 1e-9 ? 1.0 : std::sin(a) / a;
       const double arg = kaiserBeta * std::sqrt(1 - d * d) / 2;
-      const double window = besselI0Series(arg * arg) / windowDivisor;
+      const double window = besselI0OfQuarterSquare(arg * arg) / windowDivisor;
       tap = corner * sinc * window;
     }
     values[k] = tap;

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <numeric>
 
-#include "AudioTriage/BesselI0.hpp"
+#include "AudioIO/BesselI0.hpp"
 
 namespace tolva::AudioTriage {
 
@@ -24,7 +24,7 @@ std::vector<float> design(std::int64_t factor, double sampleRate, double passban
   std::vector<double> taps(static_cast<std::size_t>(length));
   for (std::int64_t j = 0; j < length; ++j) {
     const double x = centre == 0 ? 0.0 : double(j - centre) / double(centre);
-    const double window = besselI0(kaiserBeta * std::sqrt(std::max(1 - x * x, 0.0))) / besselI0(kaiserBeta);
+    const double window = AudioIO::besselI0(kaiserBeta * std::sqrt(std::max(1 - x * x, 0.0))) / AudioIO::besselI0(kaiserBeta);
     // Cut off at half the output rate.
     const double angle = std::numbers::pi * double(j - centre) / double(factor);
     taps[std::size_t(j)] = std::abs(angle) < 1e-9 ? window : window * std::sin(angle) / angle;

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <numeric>
 
-#include "AudioTriage/BesselI0.hpp"
+#include "AudioIO/BesselI0.hpp"
 
 namespace tolva::AudioTriage {
 
@@ -27,7 +27,7 @@ const std::array<Kernel, 3>& kernels() {
         if (std::abs(u) >= 1) continue;
         const double pt = std::numbers::pi * t;
         const double sinc = std::abs(pt) < 1e-9 ? 1.0 : std::sin(pt) / pt;
-        taps[i] = sinc * besselI0(8 * std::sqrt(1 - u * u)) / besselI0(8);
+        taps[i] = sinc * AudioIO::besselI0(8 * std::sqrt(1 - u * u)) / AudioIO::besselI0(8);
       }
       const double sum = std::accumulate(taps.begin(), taps.end(), 0.0);
       for (std::size_t i = 0; i < kernelTaps; ++i) made[std::size_t(q - 1)][i] = float(taps[i] / sum);
