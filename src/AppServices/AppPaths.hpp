@@ -7,7 +7,8 @@ namespace tolva::AppServices {
 
 // The one folder that holds everything the application stores for the user,
 // and the fixed folders inside it. A plain value: only `standard`,
-// `createFolders` and `resetScratch` touch the disk.
+// `createFolders` and `resetScratch` touch the disk. Tests build one over a
+// root of their own (`AppPaths{folder}`) and never touch the real one.
 struct AppPaths {
   std::filesystem::path root;
 
@@ -21,6 +22,11 @@ struct AppPaths {
   std::filesystem::path audio() const { return root / "audio"; }
   std::filesystem::path packs() const { return root / "packs"; }
   std::filesystem::path scratch() const { return root / "scratch"; }
+  // Kept by others under the same root; `createFolders` and `resetScratch`
+  // leave them alone: recordings being made or waiting to be stored, and the
+  // diagnostics files.
+  std::filesystem::path recordings() const { return root / "recordings"; }
+  std::filesystem::path diagnostics() const { return root / "diagnostics"; }
   std::filesystem::path audioFolder(const TolvaCore::Uuid& session) const { return audio() / session.text(); }
   std::filesystem::path scratchFolder(const TolvaCore::Uuid& session) const { return scratch() / session.text(); }
 

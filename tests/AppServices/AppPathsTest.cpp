@@ -16,6 +16,8 @@ TEST(AppPathsTest, CreateFoldersMakesTheFixedFoldersAndKeepsWhatIsThere) {
     EXPECT_TRUE(fs::is_directory(folder)) << folder;
     EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all) << folder;
   }
+  EXPECT_FALSE(fs::exists(paths.recordings()));
+  EXPECT_FALSE(fs::exists(paths.diagnostics()));
   std::ofstream(paths.records() / "library.sqlite") << "kept";
   paths.createFolders();
   EXPECT_TRUE(fs::exists(paths.records() / "library.sqlite"));
@@ -30,11 +32,17 @@ TEST(AppPathsTest, ResetScratchEmptiesOnlyScratch) {
   std::ofstream(paths.scratchFolder(session) / "mix.caf") << "x";
   std::ofstream(paths.audio() / "kept") << "x";
   std::ofstream(paths.packs() / "kept") << "x";
+  for (const auto& folder : {paths.recordings(), paths.diagnostics()}) {
+    fs::create_directories(folder);
+    std::ofstream(folder / "kept") << "x";
+  }
   paths.resetScratch();
   EXPECT_TRUE(fs::is_directory(paths.scratch()));
   EXPECT_TRUE(fs::is_empty(paths.scratch()));
   EXPECT_TRUE(fs::exists(paths.audio() / "kept"));
   EXPECT_TRUE(fs::exists(paths.packs() / "kept"));
+  EXPECT_TRUE(fs::exists(paths.recordings() / "kept"));
+  EXPECT_TRUE(fs::exists(paths.diagnostics() / "kept"));
 
   fs::remove_all(paths.scratch());
   paths.resetScratch();
@@ -46,6 +54,8 @@ TEST(AppPathsTest, SessionFoldersAreNamedByUpperCaseId) {
   const auto session = *tolva::TolvaCore::Uuid::parse("e621e1f8-c36c-495a-93fc-0c247a3e6e5f");
   EXPECT_EQ(paths.audioFolder(session), fs::path("/data/Tolva/audio/E621E1F8-C36C-495A-93FC-0C247A3E6E5F"));
   EXPECT_EQ(paths.scratchFolder(session), fs::path("/data/Tolva/scratch/E621E1F8-C36C-495A-93FC-0C247A3E6E5F"));
+  EXPECT_EQ(paths.recordings(), fs::path("/data/Tolva/recordings"));
+  EXPECT_EQ(paths.diagnostics(), fs::path("/data/Tolva/diagnostics"));
 }
 
 TEST(AppPathsTest, StandardRootFollowsTheUserDataFolder) {
