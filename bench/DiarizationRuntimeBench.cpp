@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Platform/DiarizationRuntime/Diarizer.hpp"
+#include "Platform/DiarizationRuntime/SpeakerClustering.hpp"
 #include "TolvaCore/Base64.hpp"
 
 namespace tolva::DiarizationRuntime {
@@ -219,6 +220,39 @@ void windowEmbeddings(benchmark::State& state) {
     }
 }
 BENCHMARK(windowEmbeddings)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Clustering alone for the windows of a recording (one a second, two voices
+// each, six speakers in all), since random segmentation weights rarely leave
+// voices alone long enough to train it. The argument is in minutes.
+void clusterWindows(benchmark::State& state) {
+    const auto models = publishedShapes();
+    std::mt19937 random(9);
+    std::normal_distribution<float> normal(0.0f, 1.0f);
+    std::vector<std::vector<float>> voices(6, std::vector<float>(256));
+    for (auto& voice : voices) {
+        for (float& v : voice) v = normal(random);
+    }
+    SpeakerClustering::Input input;
+    input.chunks = state.range(0) * 60;
+    input.localSpeakers = 3;
+    for (std::int64_t c = 0; c < input.chunks; ++c) {
+        for (std::int64_t s = 0; s < 3; ++s) {
+            if (s == 2) {
+                input.embeddings.emplace_back();
+                input.trainable.push_back(false);
+                continue;
+            }
+            std::vector<float> e = voices[static_cast<std::size_t>((c / 30 + s) % 6)];
+            for (float& v : e) v += 0.3f * normal(random);
+            input.embeddings.emplace_back(std::move(e));
+            input.trainable.push_back(true);
+        }
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SpeakerClustering::cluster(input, models->pldaRho, models->psi, {}));
+    }
+}
+BENCHMARK(clusterWindows)->Arg(10)->Arg(60)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 // The argument is the recording's length in minutes.
 void diarizeRecording(benchmark::State& state) {

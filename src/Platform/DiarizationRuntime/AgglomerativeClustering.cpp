@@ -10,143 +10,119 @@ namespace tolva::DiarizationRuntime {
 namespace {
 
 constexpr std::int64_t blockRows = 256;
+constexpr float infinity = std::numeric_limits<float>::infinity();
 
-class Centroids {
+// Squared distances between clusters, upper triangle only.
+class DistanceTable {
 public:
-    Centroids(const std::vector<std::vector<float>>& embeddings)
-        : count_(static_cast<std::int64_t>(embeddings.size())),
-          dimension_(embeddings.empty() ? 0 : static_cast<std::int64_t>(embeddings.front().size())),
-          values_(static_cast<std::size_t>(count_ * dimension_)), norms_(static_cast<std::size_t>(count_)),
-          sizes_(static_cast<std::size_t>(count_), 1.0), active_(static_cast<std::size_t>(count_), true) {
-        for (std::int64_t i = 0; i < count_; ++i) {
-            std::copy(embeddings[static_cast<std::size_t>(i)].begin(), embeddings[static_cast<std::size_t>(i)].end(),
-                      row(i));
-            norms_[static_cast<std::size_t>(i)] = dot(i, i);
+    explicit DistanceTable(const std::vector<std::vector<float>>& points)
+        : n_(static_cast<std::int64_t>(points.size())),
+          values_(static_cast<std::size_t>(n_ * (n_ - 1) / 2)) {
+        const auto dimension = static_cast<std::int64_t>(points.front().size());
+        std::vector<float> flat;
+        flat.reserve(static_cast<std::size_t>(n_ * dimension));
+        std::vector<float> norms;
+        for (const auto& p : points) {
+            flat.insert(flat.end(), p.begin(), p.end());
+            float norm = 0.0f;
+            for (const float v : p) norm += v * v;
+            norms.push_back(norm);
         }
-    }
-
-    std::int64_t count() const { return count_; }
-    bool active(std::int64_t i) const { return active_[static_cast<std::size_t>(i)]; }
-
-    float squaredDistance(std::int64_t a, std::int64_t b) const {
-        return std::max(0.0f, norms_[static_cast<std::size_t>(a)] + norms_[static_cast<std::size_t>(b)] - 2.0f * dot(a, b));
-    }
-
-    // Nearest active neighbour of every cluster, by blocks of matrix products.
-    void nearestAll(std::vector<std::int64_t>& nearest, std::vector<float>& distance) const {
-        std::vector<float> products(static_cast<std::size_t>(blockRows * count_));
-        for (std::int64_t start = 0; start < count_; start += blockRows) {
-            const std::int64_t rows = std::min(blockRows, count_ - start);
-            Layers::matmul(row(start), values_.data(), products.data(), rows, count_, dimension_, true);
+        // Gram matrix by blocks of rows: |a|^2 + |b|^2 - 2 a.b.
+        std::vector<float> products(static_cast<std::size_t>(blockRows * n_));
+        for (std::int64_t start = 0; start < n_; start += blockRows) {
+            const std::int64_t rows = std::min(blockRows, n_ - start);
+            Layers::matmul(flat.data() + start * dimension, flat.data(), products.data(), rows, n_, dimension, true);
             for (std::int64_t r = 0; r < rows; ++r) {
                 const std::int64_t i = start + r;
-                float best = std::numeric_limits<float>::infinity();
-                std::int64_t bestIndex = -1;
-                for (std::int64_t j = 0; j < count_; ++j) {
-                    if (j == i) continue;
-                    const float d = std::max(0.0f, norms_[static_cast<std::size_t>(i)] + norms_[static_cast<std::size_t>(j)] -
-                                                       2.0f * products[static_cast<std::size_t>(r * count_ + j)]);
-                    if (d < best) {
-                        best = d;
-                        bestIndex = j;
-                    }
+                for (std::int64_t j = i + 1; j < n_; ++j) {
+                    at(i, j) = std::max(0.0f, norms[static_cast<std::size_t>(i)] + norms[static_cast<std::size_t>(j)] -
+                                                  2.0f * products[static_cast<std::size_t>(r * n_ + j)]);
                 }
-                nearest[static_cast<std::size_t>(i)] = bestIndex;
-                distance[static_cast<std::size_t>(i)] = best;
             }
         }
     }
 
-    void nearestOne(std::int64_t i, std::int64_t& nearest, float& distance) const {
-        distance = std::numeric_limits<float>::infinity();
-        nearest = -1;
-        for (std::int64_t j = 0; j < count_; ++j) {
-            if (j == i || !active(j)) continue;
-            const float d = squaredDistance(i, j);
-            if (d < distance) {
-                distance = d;
-                nearest = j;
-            }
-        }
-    }
-
-    // Folds cluster `from` into `into`.
-    void merge(std::int64_t into, std::int64_t from) {
-        const double a = sizes_[static_cast<std::size_t>(into)];
-        const double b = sizes_[static_cast<std::size_t>(from)];
-        float* target = row(into);
-        const float* source = row(from);
-        for (std::int64_t k = 0; k < dimension_; ++k) {
-            target[k] = static_cast<float>((a * target[k] + b * source[k]) / (a + b));
-        }
-        sizes_[static_cast<std::size_t>(into)] = a + b;
-        norms_[static_cast<std::size_t>(into)] = dot(into, into);
-        active_[static_cast<std::size_t>(from)] = false;
+    float& at(std::int64_t i, std::int64_t j) {
+        if (i > j) std::swap(i, j);
+        return values_[static_cast<std::size_t>(i * n_ - i * (i + 1) / 2 + (j - i - 1))];
     }
 
 private:
-    float* row(std::int64_t i) { return values_.data() + i * dimension_; }
-    const float* row(std::int64_t i) const { return values_.data() + i * dimension_; }
-    float dot(std::int64_t a, std::int64_t b) const {
-        const float* x = row(a);
-        const float* y = row(b);
-        float sum = 0.0f;
-        for (std::int64_t k = 0; k < dimension_; ++k) sum += x[k] * y[k];
-        return sum;
-    }
-
-    std::int64_t count_;
-    std::int64_t dimension_;
+    std::int64_t n_;
     std::vector<float> values_;
-    std::vector<float> norms_;
-    std::vector<double> sizes_;
-    std::vector<bool> active_;
 };
 
 }  // namespace
 
+// The generic algorithm for linkages whose distances may shrink after a merge:
+// each cluster keeps a lower bound of its distance to the clusters after it
+// and the cluster that gave it; a bound is checked, and recomputed when
+// stale, only when it is the smallest. Merged centroids follow the
+// Lance-Williams update for centroid linkage on squared distances.
 std::vector<std::int64_t> agglomerate(const std::vector<std::vector<float>>& embeddings, double threshold) {
     const auto n = static_cast<std::int64_t>(embeddings.size());
     std::vector<std::int64_t> owner(static_cast<std::size_t>(n));
     for (std::int64_t i = 0; i < n; ++i) owner[static_cast<std::size_t>(i)] = i;
     if (n > 1) {
-        Centroids centroids(embeddings);
-        std::vector<std::int64_t> nearest(static_cast<std::size_t>(n));
-        std::vector<float> distance(static_cast<std::size_t>(n));
-        centroids.nearestAll(nearest, distance);
+        DistanceTable distance(embeddings);
+        std::vector<bool> active(static_cast<std::size_t>(n), true);
+        std::vector<double> size(static_cast<std::size_t>(n), 1.0);
+        std::vector<std::int64_t> nearest(static_cast<std::size_t>(n), -1);
+        std::vector<float> bound(static_cast<std::size_t>(n), infinity);
+        const auto rescan = [&](std::int64_t i) {
+            nearest[static_cast<std::size_t>(i)] = -1;
+            bound[static_cast<std::size_t>(i)] = infinity;
+            for (std::int64_t j = i + 1; j < n; ++j) {
+                if (active[static_cast<std::size_t>(j)] && distance.at(i, j) < bound[static_cast<std::size_t>(i)]) {
+                    bound[static_cast<std::size_t>(i)] = distance.at(i, j);
+                    nearest[static_cast<std::size_t>(i)] = j;
+                }
+            }
+        };
+        for (std::int64_t i = 0; i < n - 1; ++i) rescan(i);
+
         const float limit = static_cast<float>(threshold * threshold);
         for (std::int64_t merges = 0; merges < n - 1; ++merges) {
             std::int64_t a = -1;
-            for (std::int64_t i = 0; i < n; ++i) {
-                if (centroids.active(i) && (a < 0 || distance[static_cast<std::size_t>(i)] < distance[static_cast<std::size_t>(a)])) {
-                    a = i;
-                }
-            }
-            if (distance[static_cast<std::size_t>(a)] > limit) break;
-            const std::int64_t b = nearest[static_cast<std::size_t>(a)];
-            const std::int64_t into = std::min(a, b);
-            const std::int64_t from = std::max(a, b);
-            centroids.merge(into, from);
-            for (auto& o : owner) {
-                if (o == from) o = into;
-            }
-            // Only distances to the merged cluster changed: neighbours that
-            // pointed at either half look again, the others may now prefer it.
-            for (std::int64_t k = 0; k < n; ++k) {
-                if (!centroids.active(k) || k == into) continue;
-                const auto index = static_cast<std::size_t>(k);
-                if (nearest[index] == into || nearest[index] == from) {
-                    centroids.nearestOne(k, nearest[index], distance[index]);
-                } else {
-                    const float d = centroids.squaredDistance(k, into);
-                    if (d < distance[index]) {
-                        distance[index] = d;
-                        nearest[index] = into;
+            for (;;) {
+                a = -1;
+                for (std::int64_t i = 0; i < n; ++i) {
+                    if (active[static_cast<std::size_t>(i)] && nearest[static_cast<std::size_t>(i)] >= 0 &&
+                        (a < 0 || bound[static_cast<std::size_t>(i)] < bound[static_cast<std::size_t>(a)])) {
+                        a = i;
                     }
                 }
+                const std::int64_t b = nearest[static_cast<std::size_t>(a)];
+                if (active[static_cast<std::size_t>(b)] && distance.at(a, b) == bound[static_cast<std::size_t>(a)]) break;
+                rescan(a);
             }
-            centroids.nearestOne(into, nearest[static_cast<std::size_t>(into)], distance[static_cast<std::size_t>(into)]);
-            if (nearest[static_cast<std::size_t>(into)] < 0) break;
+            const float closest = bound[static_cast<std::size_t>(a)];
+            if (closest > limit) break;
+
+            const std::int64_t b = nearest[static_cast<std::size_t>(a)];
+            const double na = size[static_cast<std::size_t>(a)];
+            const double nb = size[static_cast<std::size_t>(b)];
+            active[static_cast<std::size_t>(a)] = false;
+            for (std::int64_t k = 0; k < n; ++k) {
+                if (!active[static_cast<std::size_t>(k)] || k == b) continue;
+                const double merged = (na * distance.at(k, a) + nb * distance.at(k, b)) / (na + nb) -
+                                      na * nb * closest / ((na + nb) * (na + nb));
+                distance.at(k, b) = static_cast<float>(std::max(0.0, merged));
+            }
+            size[static_cast<std::size_t>(b)] = na + nb;
+            for (auto& o : owner) {
+                if (o == a) o = b;
+            }
+            for (std::int64_t k = 0; k < b; ++k) {
+                if (!active[static_cast<std::size_t>(k)]) continue;
+                if (nearest[static_cast<std::size_t>(k)] == a) nearest[static_cast<std::size_t>(k)] = b;
+                if (distance.at(k, b) < bound[static_cast<std::size_t>(k)]) {
+                    bound[static_cast<std::size_t>(k)] = distance.at(k, b);
+                    nearest[static_cast<std::size_t>(k)] = b;
+                }
+            }
+            rescan(b);
         }
     }
     std::vector<std::int64_t> labels(static_cast<std::size_t>(n), -1);
