@@ -1,3 +1,4 @@
+#include <cmath>
 #include <map>
 #include <random>
 #include <set>
@@ -155,6 +156,63 @@ TEST(AgglomerativeClusteringTest, CutsAtTheThreshold) {
     // Merged centroids move: {0,0}+{0.1,0} sits at 0.05, so {0.3,0} at 0.25 from it joins at 0.26.
     EXPECT_EQ(agglomerate({{0.0f}, {0.1f}, {0.3f}}, 0.26), (std::vector<std::int64_t>{0, 0, 0}));
     EXPECT_EQ(agglomerate({{0.0f}, {0.1f}, {0.3f}}, 0.24), (std::vector<std::int64_t>{0, 0, 1}));
+}
+
+// Centroid linkage the slow way: merge the closest pair of centroids until
+// the closest pair is farther apart than the threshold.
+std::vector<std::int64_t> naiveAgglomerate(const std::vector<std::vector<float>>& points, double threshold) {
+    std::vector<std::vector<double>> centres;
+    std::vector<double> sizes;
+    std::vector<std::int64_t> owner;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        centres.emplace_back(points[i].begin(), points[i].end());
+        sizes.push_back(1.0);
+        owner.push_back(static_cast<std::int64_t>(i));
+    }
+    std::vector<bool> active(points.size(), true);
+    for (;;) {
+        double best = INFINITY;
+        std::size_t a = 0, b = 0;
+        for (std::size_t i = 0; i < centres.size(); ++i) {
+            for (std::size_t j = i + 1; j < centres.size() && active[i]; ++j) {
+                if (!active[j]) continue;
+                double d = 0.0;
+                for (std::size_t k = 0; k < centres[i].size(); ++k) d += (centres[i][k] - centres[j][k]) * (centres[i][k] - centres[j][k]);
+                if (d < best) {
+                    best = d;
+                    a = i;
+                    b = j;
+                }
+            }
+        }
+        if (!(std::sqrt(best) <= threshold)) break;
+        for (std::size_t k = 0; k < centres[a].size(); ++k) {
+            centres[b][k] = (sizes[a] * centres[a][k] + sizes[b] * centres[b][k]) / (sizes[a] + sizes[b]);
+        }
+        sizes[b] += sizes[a];
+        active[a] = false;
+        for (auto& o : owner) {
+            if (o == static_cast<std::int64_t>(a)) o = static_cast<std::int64_t>(b);
+        }
+    }
+    std::map<std::int64_t, std::int64_t> renumber;
+    std::vector<std::int64_t> labels;
+    for (const auto o : owner) labels.push_back(renumber.emplace(o, static_cast<std::int64_t>(renumber.size())).first->second);
+    return labels;
+}
+
+TEST(AgglomerativeClusteringTest, AgreesWithMergingTheClosestCentroidsOneByOne) {
+    std::mt19937 random(17);
+    std::normal_distribution<float> normal(0.0f, 1.0f);
+    for (const double threshold : {0.5, 1.0, 1.5, 2.5}) {
+        SCOPED_TRACE(threshold);
+        std::vector<std::vector<float>> points;
+        for (int i = 0; i < 80; ++i) {
+            const float centre = static_cast<float>(i % 4) * 2.0f;
+            points.push_back({centre + 0.6f * normal(random), 0.6f * normal(random), 0.6f * normal(random)});
+        }
+        EXPECT_EQ(agglomerate(points, threshold), naiveAgglomerate(points, threshold));
+    }
 }
 
 }  // namespace
