@@ -18,6 +18,20 @@
 #include "TolvaCore/RetentionDefaults.hpp"
 #include "TolvaCore/SerialExecutor.hpp"
 #include "Vault/Vault.hpp"
+#include "Records/NewerVersionHoldings.hpp"
+#include "Records/OutgoingPayload.hpp"
+#include "Records/PendingSyncChange.hpp"
+#include "Records/SealedSyncRecord.hpp"
+#include "Records/SoundPart.hpp"
+#include "Records/SoundSettings.hpp"
+#include "Records/SoundState.hpp"
+#include "Records/SyncDevice.hpp"
+#include "Records/SyncPayloads/SoundPartPayload.hpp"
+#include "Records/UnlistedSound.hpp"
+#include "Vault/LibraryKey.hpp"
+#include "Vault/RecordKey.hpp"
+
+#include <set>
 
 #include <filesystem>
 #include <initializer_list>
@@ -301,6 +315,161 @@ class RecordsStore {
   SessionFiles removeSession(Database& database, const TolvaCore::Uuid& sessionID) const;
 
   static std::vector<std::string> artifactContext(const TolvaCore::Uuid& sessionID, ArtifactKind kind);
+
+  // --- sync state and switches ----------------------------------------------
+  // Sync is on while the state holds "enabled"; the change-tracking triggers
+  // then queue every local change. Each switch is one write transaction.
+
+  // This device's id. RecordsError::unreadableRecord when none is stored.
+  TolvaCore::Uuid deviceID();
+  bool isSyncEnabled();
+  // Stores the record key (sealed with the device key), turns sync on and
+  // queues every item; joining leaves the cloud's owner profile in place.
+  // VaultError::locked while locked, and then nothing is stored.
+  void enableSync(const Vault::LibraryKey& libraryKey, TolvaCore::Date date, bool joining);
+  // Forgets all sync bookkeeping and turns sync off; this device's id and the
+  // zone-deleted mark stay, sound only in the cloud stays marked so.
+  void resetSync();
+  // Everything counts as unknown to the cloud and is queued again, sound
+  // included. SyncError::notEnabled while sync is off.
+  void forgetCloudState(TolvaCore::Date date);
+  // Empties the library and gives this device a new id; touches no file.
+  void eraseLibrary();
+  // The reset, then every folder and session goes (the owner profile and the
+  // library-wide log entries stay). Answers the files to remove.
+  std::vector<SessionFiles> deleteAllFolders();
+  std::optional<Bytes> engineState();
+  void saveEngineState(const std::optional<Bytes>& state);  // none deletes
+  std::optional<Bytes> accountFingerprint();
+  void saveAccountFingerprint(const std::optional<Bytes>& fingerprint);
+  // None when unset or unreadable.
+  std::optional<TolvaCore::Date> zoneDeletedAt();
+  void setZoneDeleted(const std::optional<TolvaCore::Date>& date);
+
+  // --- pending changes and sync records --------------------------------------
+
+  // Queues whether or not sync is on; a later change of an item replaces its row.
+  void queueChange(const SyncItem& item, PendingSyncChange::Change change, TolvaCore::Date date);
+  std::int64_t pendingChangeCount();
+  // Send order: by type priority, then oldest first, then item id. Rows this
+  // build cannot name are skipped and stay.
+  std::vector<PendingSyncChange> pendingChanges(std::optional<std::int64_t> limit);
+  NewerVersionHoldings newerVersionHoldings();
+  // Bytes of confirmed records and of sound parts in the cloud; 0 while sync is off.
+  std::int64_t cloudByteCounts();
+  std::set<TolvaCore::Uuid> tombstoneIDs();
+  // Unknown stored text reads as here. RecordsError::sessionNotFound.
+  SoundState soundState(const TolvaCore::Uuid& sessionID);
+  void setSoundState(SoundState state, const TolvaCore::Uuid& sessionID);
+  std::optional<TolvaCore::Uuid> originDevice(const TolvaCore::Uuid& sessionID);
+
+  // --- devices and sound settings ---------------------------------------------
+  // The device list is sealed with this device's key: readable only here and
+  // only while unlocked (VaultError::locked otherwise).
+
+  // In name order; empty, without touching the vault, when none is stored.
+  std::vector<SyncDevice> syncDevices();
+  // Replaces this device's entry (seen at `date`) and, while sync is on,
+  // queues it. RecordsError::unreadableRecord without a device id.
+  void updateThisDevice(std::string name, std::string kind, SyncDeviceTier tier, TolvaCore::Date date);
+  // Refreshes this device's lastSeen once `minimumInterval` seconds have
+  // passed; nothing when it has no entry.
+  void markDeviceSeen(TolvaCore::Date date, double minimumInterval);
+  // The defaults when none are stored or they do not read.
+  SoundSettings soundSettings();
+  // A changed transcribesArrivals is mirrored into this device's entry and,
+  // while sync is on, queued.
+  void saveSoundSettings(const SoundSettings& settings, TolvaCore::Date date);
+
+  // --- sound placement --------------------------------------------------------
+  // The store never touches a sound file: the sound transfer moves them and
+  // reports here.
+
+  // Sessions recorded here with complete sound not yet split into parts; empty
+  // while sync is off. RecordsError::unreadableRecord for a manifest that does not read.
+  std::vector<UnlistedSound> unlistedSounds();
+  // Lists parts for upload (a part already listed stays as it is); the session
+  // waits to send. SyncError::notEnabled, RecordsError::sessionNotFound.
+  void recordSoundPart(const TolvaCore::Uuid& sessionID, const std::vector<SoundPart>& parts, TolvaCore::Date date);
+  std::vector<SoundPartStatus> soundParts(const TolvaCore::Uuid& sessionID);
+  // Oldest recording first.
+  std::vector<SoundPartStatus> soundPartsToUpload();
+  // Newest recording first; with the flag only sessions taken on for
+  // transcription here that still lack their transcript.
+  std::vector<SoundPartStatus> soundPartsToFetch(bool onlyForTranscriptionHere);
+  // Drops every part of sessions with unsent parts (cloud copies are queued
+  // for removal) and marks their sound here.
+  void discardUnsentSoundParts(TolvaCore::Date date);
+  // The given waiting sessions become sending; any other sending one waits again.
+  void markSending(const std::set<TolvaCore::Uuid>& sessionIDs);
+  void markSoundPartInCloud(const std::string& recordName, TolvaCore::Date date);
+  void markSoundPartFetched(const std::string& recordName, TolvaCore::Date date);
+  void markSoundPartGone(const std::string& recordName);
+  std::vector<std::string> soundRemovals();
+  void forgetSoundRemoval(const std::vector<std::string>& recordNames);
+  std::vector<SoundSummary> soundSummaries();
+  std::optional<SoundSummary> soundSummary(const TolvaCore::Uuid& sessionID);
+  // Recordings whose record or sound has not reached the cloud. SyncError::notEnabled
+  // when sync is on without a record key.
+  std::int64_t recordingsOnThisDeviceOnly();
+  void markSoundUsed(const TolvaCore::Uuid& sessionID, TolvaCore::Date date);
+  // Other devices' sound held here, safe in the cloud and unused since
+  // `cutoff`, least recently used first; stamps first use for sound never
+  // used. RecordsError::unreadableRecord for a part name that is not one
+  // plain file name.
+  std::vector<ReleasableSound> releasableSounds(TolvaCore::Date cutoff, TolvaCore::Date now);
+  // True when the session still qualifies and is now marked released; the
+  // caller then deletes its part files.
+  bool releaseLocalSound(const TolvaCore::Uuid& sessionID, TolvaCore::Date cutoff);
+
+  // --- outgoing records -------------------------------------------------------
+
+  // The next batch: at most `maxRecords` saves and deletes, and no further
+  // record once the sealed payloads reach `maxBytes` (a first record larger
+  // than that still goes). Empty while sync is off. SyncError::notEnabled
+  // without a record key, SyncError::libraryKeyMissing when a folder's key
+  // must be wrapped and `libraryKey` has none. On any error nothing changes.
+  SyncBatch outgoingBatch(std::int64_t maxRecords, std::int64_t maxBytes, const LibraryKeyProvider& libraryKey);
+  // Records what the cloud stored and deleted and removes the pending
+  // changes the sent records cover.
+  void acknowledgeSent(const std::vector<SealedSyncRecord>& saved, const std::vector<SyncRecordReference>& deleted,
+                       TolvaCore::Date now);
+
+  // --- sync procedures inside the caller's access ------------------------------
+
+  std::optional<Bytes> stateValue(Database& database, std::string_view key) const;
+  void setStateValue(Database& database, std::string_view key, const std::optional<Bytes>& value) const;
+  TolvaCore::Uuid deviceID(Database& database) const;
+  bool isSyncEnabled(Database& database) const;
+  // SyncError::notEnabled when none is stored.
+  Vault::RecordKey storedRecordKey(Database& database) const;
+  void queueEverything(Database& database, TolvaCore::Date date) const;
+  void queueChange(Database& database, const SyncItem& item, PendingSyncChange::Change change,
+                   TolvaCore::Date date) const;
+  void unqueueChange(Database& database, const SyncItem& item) const;
+  bool itemExists(Database& database, const SyncItem& item) const;
+  std::vector<PendingSyncChange> pendingChanges(Database& database, std::optional<std::int64_t> limit) const;
+  // Upserts the record's row; a missing item id or system fields keep the stored ones.
+  void saveRecordState(Database& database, const SealedSyncRecord& record, const std::optional<TolvaCore::Uuid>& item,
+                       bool held) const;
+  bool isTombstoned(Database& database, const std::optional<TolvaCore::Uuid>& id) const;
+  std::vector<SyncDevice> readDevices(Database& database) const;
+  void writeDevices(Database& database, const std::vector<SyncDevice>& devices) const;
+  // None when the session has no parts.
+  std::optional<std::vector<SoundPartPayload>> soundPartPayloads(Database& database,
+                                                                 const TolvaCore::Uuid& sessionID) const;
+  // None when the item is gone or must not be sent.
+  std::optional<OutgoingPayload> outgoingPayload(Database& database, const PendingSyncChange& change,
+                                                 const TolvaCore::Uuid& thisDevice,
+                                                 const LibraryKeyProvider& libraryKey) const;
+  // The opened bytes of an artifact, or none.
+  std::optional<Bytes> openedArtifact(Database& database, ArtifactKind kind, const TolvaCore::Uuid& sessionID,
+                                      const Vault::SessionKey& key) const;
+  // The cloud name of a session's sound part.
+  static std::string soundPartRecordName(const Vault::RecordKey& key, const TolvaCore::Uuid& sessionID,
+                                         std::int64_t index);
+  // The reset's statements, also the start of deleteAllFolders.
+  void resetSyncSteps(Database& database) const;
 
  private:
   RecordsStore(std::optional<std::filesystem::path> directory, std::unique_ptr<Database> database,
