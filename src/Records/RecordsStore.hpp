@@ -12,6 +12,15 @@
 #include "Records/SessionFiles.hpp"
 #include "Records/StoredFile.hpp"
 #include "Records/TrackPayload.hpp"
+#include "Records/JobResumePoint.hpp"
+#include "TolvaCore/ChunkPlan.hpp"
+#include "TolvaCore/ChunkResult.hpp"
+#include "TolvaCore/ConditioningPlan.hpp"
+#include "TolvaCore/Diarization.hpp"
+#include "TolvaCore/MachineTranscript.hpp"
+#include "TolvaCore/RecordingManifest.hpp"
+#include "TolvaCore/SpeechRegion.hpp"
+#include "TolvaCore/TriageReport.hpp"
 #include "TolvaCore/Calendar.hpp"
 #include "TolvaCore/FrameFeatures.hpp"
 #include "TolvaCore/Json.hpp"
@@ -315,6 +324,82 @@ class RecordsStore {
   SessionFiles removeSession(Database& database, const TolvaCore::Uuid& sessionID) const;
 
   static std::vector<std::string> artifactContext(const TolvaCore::Uuid& sessionID, ArtifactKind kind);
+
+  // --- processing state ----------------------------------------------------
+  // Every saver is one write transaction that also raises the session's stage
+  // to the one its artifact completes; readers answer none when the session
+  // has no artifact of that kind. A per-track result of the microphone track
+  // lives under the "microphone." kind, of the system track or of no track
+  // under the plain kind. RecordsError::sessionNotFound for an unknown session.
+
+  // Takes the session back so that `target` and every later stage are done
+  // again: deletes what they produced (never the manifest or the division
+  // undo record) and lowers the stage to the one before `target`.
+  void resetStage(TolvaCore::JobStage target, const TolvaCore::Uuid& sessionID);
+  // Wraps the same session key under the target folder's key.
+  // RecordsError::folderNotFound for a missing target; no audit entry.
+  Session moveSession(const TolvaCore::Uuid& sessionID, const TolvaCore::Uuid& folderID);
+
+  // Stores the manifest and the duration it gives.
+  void setDuration(const TolvaCore::RecordingManifest& manifest, const TolvaCore::Uuid& sessionID);
+  std::optional<TolvaCore::RecordingManifest> manifest(const TolvaCore::Uuid& sessionID);
+  void saveTriage(const TolvaCore::TriageReport& report, std::optional<TolvaCore::RecordingTrackRole> track,
+                  const TolvaCore::Uuid& sessionID);
+  std::optional<TolvaCore::TriageReport> triage(std::optional<TolvaCore::RecordingTrackRole> track,
+                                                const TolvaCore::Uuid& sessionID);
+  void saveConditioningPlan(const TolvaCore::ConditioningPlan& plan, std::optional<TolvaCore::RecordingTrackRole> track,
+                            const TolvaCore::Uuid& sessionID);
+  std::optional<TolvaCore::ConditioningPlan> conditioningPlan(std::optional<TolvaCore::RecordingTrackRole> track,
+                                                              const TolvaCore::Uuid& sessionID);
+  // The three results of speech detection, all or none.
+  void saveSpeech(const std::vector<TolvaCore::SpeechRegion>& strict,
+                  const std::vector<TolvaCore::SpeechRegion>& permissive, const TolvaCore::FrameFeatures& features,
+                  std::optional<TolvaCore::RecordingTrackRole> track, const TolvaCore::Uuid& sessionID);
+  std::optional<std::vector<TolvaCore::SpeechRegion>> speechRegions(bool permissive,
+                                                                    std::optional<TolvaCore::RecordingTrackRole> track,
+                                                                    const TolvaCore::Uuid& sessionID);
+  std::optional<TolvaCore::FrameFeatures> frameFeatures(std::optional<TolvaCore::RecordingTrackRole> track,
+                                                        const TolvaCore::Uuid& sessionID);
+  void saveDiarization(const TolvaCore::Diarization& diarization, std::optional<TolvaCore::RecordingTrackRole> track,
+                       const TolvaCore::Uuid& sessionID);
+  std::optional<TolvaCore::Diarization> diarization(std::optional<TolvaCore::RecordingTrackRole> track,
+                                                    const TolvaCore::Uuid& sessionID);
+  // Stores the track's chunk plan and deletes the chunk results it makes
+  // stale: that track's, or every one without a track.
+  void clearChunkResults(const TolvaCore::ChunkPlan& plan, std::optional<TolvaCore::RecordingTrackRole> track,
+                         const TolvaCore::Uuid& sessionID);
+  std::optional<TolvaCore::ChunkPlan> chunkPlan(std::optional<TolvaCore::RecordingTrackRole> track,
+                                                const TolvaCore::Uuid& sessionID);
+  // Stores the transcript with an aiDraftProduced entry dated at its creation.
+  void saveMachineTranscript(const TolvaCore::MachineTranscript& transcript, const TolvaCore::Uuid& sessionID);
+  std::optional<TolvaCore::MachineTranscript> machineTranscript(const TolvaCore::Uuid& sessionID);
+
+  // A microphone chunk i is stored at index -(i + 1), any other at i.
+  static std::int64_t storedChunkIndex(const TolvaCore::ChunkResult& result);
+  void saveChunkResult(const TolvaCore::ChunkResult& result, const TolvaCore::Uuid& sessionID);
+  // The system track's (or track-less) results by index, then the
+  // microphone's by index. One unreadable result fails the whole list.
+  std::vector<TolvaCore::ChunkResult> chunkResults(const TolvaCore::Uuid& sessionID);
+
+  // Where the session's job goes on, worked out from what is stored.
+  // RecordsError::sessionNotFound also for a stored stage that names none.
+  JobResumePoint resumePoint(const TolvaCore::Uuid& sessionID);
+  // Every session this device still has to transcribe, oldest start first;
+  // one failing session fails the list.
+  std::vector<JobResumePoint> unfinishedJobs();
+
+  // In the caller's write transaction: the stage becomes the larger of the
+  // stored one and `stage`; an unknown session changes nothing.
+  void raiseStage(Database& database, const TolvaCore::Uuid& sessionID, TolvaCore::JobStage stage) const;
+  // Seals `plaintext` as the session's artifact of `kind` saved at `savedAt`,
+  // replacing any earlier one; raises no stage.
+  void insertArtifact(Database& database, const TolvaCore::Uuid& sessionID, ArtifactKind kind, const Bytes& plaintext,
+                      const Vault::SessionKey& key, TolvaCore::Date savedAt) const;
+  // The saver's step: looks the key up, stores the artifact now and raises
+  // the stage to the one `kind` completes.
+  void storeArtifact(Database& database, const TolvaCore::Uuid& sessionID, ArtifactKind kind,
+                     const Bytes& plaintext) const;
+  JobResumePoint resumePoint(Database& database, const TolvaCore::Uuid& sessionID) const;
 
   // --- sync state and switches ----------------------------------------------
   // Sync is on while the state holds "enabled"; the change-tracking triggers
