@@ -18,17 +18,20 @@ namespace tolva::DiarizationRuntime {
 // Offline speaker diarization of a whole source: the segmentation network
 // over overlapping windows, one embedding per local speaker and window,
 // clustering of those into speakers, and reconstruction of each speaker's
-// stretches. A diarizer holds its configuration and a shared model set; its
-// operations do not change it, so one diarizer may serve several threads.
+// stretches. A diarizer holds its configuration and a shared model set; once
+// the models are set its operations change nothing, so one diarizer may
+// serve several threads. Each operation uses every core.
 class Diarizer {
 public:
-    // Called with (units done, units in all) after each step of the analysis.
+    // Called with (units done, units in all) after each step of the analysis,
+    // from whichever thread finished it, one call at a time, with growing counts.
     using Progress = std::function<void(std::int64_t done, std::int64_t total)>;
 
     // Throws DiarizationError::invalidConfiguration.
     explicit Diarizer(DiarizerConfiguration configuration);
 
     const DiarizerConfiguration& configuration() const { return configuration_; }
+    // Before the first operation; not while one runs.
     void setModels(std::shared_ptr<const ModelSet> models);
 
     // Segmentation and embedding of the whole source. `audioLoadingSeconds`
