@@ -13,6 +13,11 @@
 #include "Records/StoredFile.hpp"
 #include "Records/TrackPayload.hpp"
 #include "Records/JobResumePoint.hpp"
+#include "Records/Edits/DivisionResult.hpp"
+#include "Records/Edits/DivisionUndo.hpp"
+#include "Records/Edits/ReviewedTranscript.hpp"
+#include "Records/Edits/TranscriptEdit.hpp"
+#include "Records/SessionDetails.hpp"
 #include "TolvaCore/ChunkPlan.hpp"
 #include "TolvaCore/ChunkResult.hpp"
 #include "TolvaCore/ConditioningPlan.hpp"
@@ -46,6 +51,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -555,6 +561,57 @@ class RecordsStore {
                                          std::int64_t index);
   // The reset's statements, also the start of deleteAllFolders.
   void resetSyncSteps(Database& database) const;
+
+  // --- transcript edits and speaker division --------------------------------
+  // The edit log is append-only; undoing is a further revert edit. Each
+  // operation is one read access or one write transaction.
+  // RecordsError::sessionNotFound for an unknown session.
+
+  std::vector<TranscriptEdit> edits(const TolvaCore::Uuid& sessionID);
+  // Appends the edit at the next sequence number with its anchor.
+  // RecordsError::noTranscript without a machine transcript;
+  // RecordsError::editNotApplicable, writing nothing, when the edit does not
+  // apply or would leave an earlier edit unapplied.
+  TranscriptEdit appendEdit(const EditAction& action, const TolvaCore::Uuid& sessionID, TolvaCore::Date date);
+  // None without a machine transcript.
+  std::optional<ReviewedTranscript> reviewedTranscript(const TolvaCore::Uuid& sessionID);
+  // Empty without a machine transcript.
+  std::set<TolvaCore::Uuid> editedMachineSegmentIDs(const TolvaCore::Uuid& sessionID);
+  // Reverts every live text, split, merge and verification edit, one
+  // transaction each; the first refusal ends it, keeping those appended.
+  std::int64_t revertTextEdits(const TolvaCore::Uuid& sessionID);
+
+  // Undoes an unfinished earlier division, keeps the undo record, reverts the
+  // speaker edits, empties the labels and sets the new participant count.
+  // Answers the machine segments whose text the reviewer touched.
+  // RecordsError::noTranscript; RecordsError::editNotApplicable when a
+  // speaker edit cannot be reverted.
+  std::set<TolvaCore::Uuid> beginDivision(const TolvaCore::Uuid& sessionID, std::int64_t declaredParticipants,
+                                          TolvaCore::Date date);
+  // Stores the division's results and makes the session ready for review.
+  // RecordsError::divisionNotBegun.
+  void applyDivision(const TolvaCore::Uuid& sessionID, const DivisionResult& result);
+  // Whether a begun division was undone.
+  bool undoDivision(const TolvaCore::Uuid& sessionID, TolvaCore::Date date);
+  // Sessions with a begun division, oldest begun first.
+  std::vector<TolvaCore::Uuid> divisionUndoSessions();
+
+  std::vector<TranscriptEdit> readEdits(Database& database, const TolvaCore::Uuid& sessionID,
+                                        const Vault::SessionKey& key) const;
+  TranscriptEdit insertEdit(Database& database, const EditAction& action, const TolvaCore::Uuid& sessionID,
+                            const Vault::SessionKey& key, TolvaCore::Date date) const;
+  // The actions of the log's applied setSpeaker and joinSpeaker edits, in log order.
+  static std::vector<EditAction> speakerEditsInForce(const std::vector<TranscriptEdit>& log,
+                                                     const TolvaCore::MachineTranscript& machine);
+  SessionDetails readSessionDetails(Database& database, const TolvaCore::Uuid& sessionID,
+                                    const Vault::SessionKey& key) const;
+  void writeSessionDetails(Database& database, const TolvaCore::Uuid& sessionID, const Vault::SessionKey& key,
+                           const SessionDetails& details) const;
+  bool hasDivisionUndo(Database& database, const TolvaCore::Uuid& sessionID) const;
+  void deleteDivisionUndo(Database& database, const TolvaCore::Uuid& sessionID) const;
+  // Puts a begun division back; false when there is none.
+  bool restoreDivision(Database& database, const TolvaCore::Uuid& sessionID, const Vault::SessionKey& key,
+                       TolvaCore::Date date) const;
 
  private:
   RecordsStore(std::optional<std::filesystem::path> directory, std::unique_ptr<Database> database,
