@@ -126,4 +126,20 @@ void RecordsJobStore::saveChunk(const TolvaCore::ChunkResult& result) {
   records_->saveChunkResult(result, sessionID_);
 }
 
+void RecordsJobStore::finish(const JobArtifacts& artifacts) {
+  std::lock_guard guard(lock_);
+  if (!artifacts.transcript) return;
+  const Role primary = primaryRole();
+  const auto track = artifacts.track(primary);
+  const auto previous = saved_.track(primary);
+  Records::DivisionResult result;
+  result.track = primary;
+  if (track.triage != previous.triage) result.triage = track.triage;
+  if (track.diarization != previous.diarization) result.diarization = track.diarization;
+  result.roles = artifacts.roles.value_or(std::map<TolvaCore::SpeakerID, TolvaCore::SpeakerRole>{});
+  result.transcript = *artifacts.transcript;
+  records_->applyDivision(sessionID_, result);
+  saved_ = artifacts;
+}
+
 }  // namespace tolva::AppServices

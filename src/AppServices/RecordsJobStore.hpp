@@ -33,6 +33,11 @@ class RecordsJobStore final : public JobEngine::JobStore {
   void save(const JobEngine::JobArtifacts& artifacts, TolvaCore::JobStage reached) override;
   std::vector<TolvaCore::ChunkResult> chunkResults() override;
   void saveChunk(const TolvaCore::ChunkResult& result) override;
+  // Stores the outcome of a new speaker division as one division result (the
+  // primary track's changed triage and diarization, the roles and the
+  // transcript); nothing without a transcript. Fails as the record store
+  // does when no division was begun.
+  void finish(const JobEngine::JobArtifacts& artifacts) override;
 
  private:
   using Role = std::optional<TolvaCore::RecordingTrackRole>;

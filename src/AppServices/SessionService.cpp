@@ -96,6 +96,30 @@ std::unique_ptr<JobEngine::TranscriptionJob> SessionService::makeJob(const Uuid&
                                                        std::move(gate), jobAudio_);
 }
 
+std::set<Uuid> SessionService::beginDivision(const Uuid& session, std::int64_t participants) {
+  return records_->beginDivision(session, participants, Date::now());
+}
+
+void SessionService::undoDivision(const Uuid& session) { records_->undoDivision(session, Date::now()); }
+
+void SessionService::undoUnfinishedDivisions(const std::set<Uuid>& keeping) noexcept {
+  std::vector<Uuid> begun;
+  try {
+    begun = records_->divisionUndoSessions();
+  } catch (const std::exception&) {
+    // The job center tries again at its next start.
+    return;
+  }
+  for (const auto& session : begun) {
+    if (keeping.contains(session)) continue;
+    try {
+      records_->undoDivision(session, Date::now());
+    } catch (const std::exception&) {
+      // One session's failure must not keep the others' divisions begun.
+    }
+  }
+}
+
 void SessionService::finishJob(const Uuid& session, bool failed) noexcept {
   audio_.removeScratch(session);
   if (!failed) return;

@@ -61,6 +61,14 @@ class SessionService {
                                                        std::shared_ptr<JobEngine::JobGate> gate,
                                                        const JobOptions& options);
 
+  // Speaker re-division, dated now. Beginning answers the machine segments
+  // whose text the reviewer had touched.
+  std::set<TolvaCore::Uuid> beginDivision(const TolvaCore::Uuid& session, std::int64_t participants);
+  void undoDivision(const TolvaCore::Uuid& session);
+  // Undoes every begun division except those of `keeping`, oldest first; a
+  // failure for one session, or of the listing, is skipped.
+  void undoUnfinishedDivisions(const std::set<TolvaCore::Uuid>& keeping) noexcept;
+
   // After every job: the scratch folder goes, and a failed job counts one
   // more failed attempt (a failure to count is ignored).
   void finishJob(const TolvaCore::Uuid& session, bool failed) noexcept;

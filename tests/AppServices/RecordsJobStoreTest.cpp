@@ -1,4 +1,5 @@
 #include "AppServices/RecordsJobStore.hpp"
+#include "Records/RecordsError.hpp"
 #include "ServicesFixture.hpp"
 
 namespace tolva::AppServices::Testing {
@@ -200,6 +201,36 @@ TEST_F(RecordsJobStoreTest, TrackRolesAreLookedUpAgainUntilAManifestIsStored) {
 
   records->setDuration(manifestOf({Role::system, Role::microphone}, 1), session);
   EXPECT_EQ(store.loadArtifacts(), artifacts);
+}
+
+TEST_F(RecordsJobStoreTest, FinishingADivisionStoresOneResultOfWhatChanged) {
+  const auto session = sessionWith(1);
+  JobArtifacts artifacts;
+  artifacts.setTrack(trackNumbered(1), std::nullopt);
+  artifacts.transcript = transcriptNumbered(1);
+  RecordsJobStore(records, session).save(artifacts, JobStage::readyForReview);
+  records->beginDivision(session, 3, Date{6000});
+
+  RecordsJobStore store(records, session);
+  auto divided = store.loadArtifacts();
+  // Without a transcript nothing is written, not even a refused division.
+  auto unfinished = divided;
+  unfinished.transcript.reset();
+  store.finish(unfinished);
+
+  records->saveDiarization(*trackNumbered(9).diarization, std::nullopt, session);
+  divided.triage = trackNumbered(2).triage;
+  divided.roles = {{SpeakerID{1}, SpeakerRole::owner}};
+  divided.transcript = transcriptNumbered(2);
+  store.finish(divided);
+  EXPECT_EQ(records->triage(std::nullopt, session), trackNumbered(2).triage);
+  EXPECT_EQ(records->diarization(std::nullopt, session), trackNumbered(9).diarization);  // unchanged: not carried
+  EXPECT_EQ(records->machineTranscript(session), transcriptNumbered(2));
+  EXPECT_EQ(records->session(session)->speakers.at(SpeakerID{1}).role, SpeakerRole::owner);
+  EXPECT_EQ(records->session(session)->stage, JobStage::readyForReview);
+  EXPECT_TRUE(records->divisionUndoSessions().empty());
+
+  EXPECT_TRUE(throwsError([&] { store.finish(divided); }, Records::RecordsError::divisionNotBegun(session)));
 }
 
 }  // namespace

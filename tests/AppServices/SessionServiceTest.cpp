@@ -150,6 +150,38 @@ TEST_F(SessionServiceTest, FinishingAJobClearsScratchAndCountsOnlyFailures) {
   service.finishJob(Uuid::random(), true);
 }
 
+TEST_F(SessionServiceTest, DivisionsBeginAndUndoWithTheParticipantCount) {
+  const auto session = sealedSession(manifestOf({Role::microphone}, 1), {0.25f});
+  records->saveMachineTranscript({{}, "en", "tiny", 2, Date{7000}}, session);
+  service.beginDivision(session, 5);
+  EXPECT_EQ(records->session(session)->declaredParticipants, 5);
+  EXPECT_EQ(records->divisionUndoSessions(), std::vector<Uuid>{session});
+  service.undoDivision(session);
+  EXPECT_EQ(records->session(session)->declaredParticipants, std::nullopt);
+  EXPECT_TRUE(records->divisionUndoSessions().empty());
+  service.undoDivision(session);
+}
+
+TEST_F(SessionServiceTest, UnfinishedDivisionsAreUndoneExceptThoseKept) {
+  std::vector<Uuid> begun;
+  for (int i = 0; i < 3; ++i) {
+    begun.push_back(sealedSession(manifestOf({Role::microphone}, 1), {0.25f}));
+    records->saveMachineTranscript({{}, "en", "tiny", 2, Date{7000}}, begun.back());
+    service.beginDivision(begun.back(), 3);
+  }
+  const std::set<Uuid> all(begun.begin(), begun.end());
+  service.undoUnfinishedDivisions(all);
+  EXPECT_EQ(records->divisionUndoSessions().size(), 3u);
+
+  service.undoUnfinishedDivisions({begun[1]});
+  EXPECT_EQ(records->divisionUndoSessions(), std::vector<Uuid>{begun[1]});
+
+  // A locked vault fails every undo; nothing is reported.
+  vault->lock();
+  service.undoUnfinishedDivisions({});
+  EXPECT_EQ(records->divisionUndoSessions(), std::vector<Uuid>{begun[1]});
+}
+
 TEST_F(SessionServiceTest, DiscardingTakesTheRowAndEveryFile) {
   const auto session = sealedSession(manifestOf({Role::microphone}, 1), {0.25f});
   audio.openRecording(session);
