@@ -248,9 +248,12 @@ void clusterWindows(benchmark::State& state) {
             input.trainable.push_back(true);
         }
     }
+    std::size_t speakers = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(SpeakerClustering::cluster(input, models->pldaRho, models->psi, {}));
+        const auto result = SpeakerClustering::cluster(input, models->pldaRho, models->psi, {});
+        speakers = result.centroids.size();
     }
+    state.counters["speakers"] = static_cast<double>(speakers);
 }
 BENCHMARK(clusterWindows)->Arg(10)->Arg(60)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
