@@ -4,6 +4,9 @@
 #include "TolvaCore/PathComponent.hpp"
 #include "Vault/VaultError.hpp"
 
+#include <atomic>
+#include <thread>
+
 namespace tolva::AppServices::Testing {
 namespace {
 
@@ -78,6 +81,12 @@ TEST_F(AudioStoreTest, OpeningUnsealsWhatIsMissingOnce) {
   EXPECT_EQ(opened.folder, paths.scratchFolder(session));
   EXPECT_EQ(fileNames(opened.folder), (std::vector<std::string>{"segment-0001.caf", "segment-0002.caf"}));
   EXPECT_EQ(contentOf(opened.folder / "segment-0002.caf"), original);
+  EXPECT_EQ(fs::status(opened.folder).permissions() & fs::perms::all, fs::perms::owner_all);
+  EXPECT_EQ(fs::status(opened.folder / "segment-0002.caf").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_TRUE(records->read([&](Records::Database& database) {
+    return !database.queryOne("SELECT sound_used_at FROM session WHERE id = ?", {session})->isNull("sound_used_at");
+  }));
 
   // A present plain copy is taken as it is.
   std::ofstream(opened.folder / "segment-0002.caf", std::ios::trunc) << "kept";
@@ -88,6 +97,37 @@ TEST_F(AudioStoreTest, OpeningUnsealsWhatIsMissingOnce) {
   EXPECT_FALSE(fs::exists(opened.folder));
   audio.openRecording(session);
   EXPECT_EQ(contentOf(opened.folder / "segment-0002.caf"), original);
+}
+
+TEST_F(AudioStoreTest, ARecordingWithoutSegmentsMakesOnlyItsFolders) {
+  const auto session = makeSession();
+  const auto empty =
+      RecordingManifest::singleTrack(TolvaCore::RecordingSource::recordedInApp, {}, {}, {}, std::nullopt, false, Date{0});
+  records->setDuration(empty, session);
+  audio.sealRecording(empty, recording, session);
+  EXPECT_TRUE(fs::is_directory(paths.audioFolder(session)));
+  EXPECT_TRUE(records->listStoredFiles(session).empty());
+  EXPECT_EQ(audio.openRecording(session).manifest, empty);
+  EXPECT_TRUE(fs::is_directory(paths.scratchFolder(session)));
+  EXPECT_TRUE(fileNames(paths.scratchFolder(session)).empty());
+}
+
+TEST_F(AudioStoreTest, OpensRunningAtOnceEachFinishTheSameCopies) {
+  const auto session = sealedSession(manifestOf({Role::microphone}, 3), {0.25f});
+  std::vector<std::thread> openers;
+  std::atomic<int> failures{0};
+  for (int i = 0; i < 4; ++i)
+    openers.emplace_back([&] {
+      try {
+        audio.openRecording(session);
+      } catch (const std::exception&) {
+        ++failures;
+      }
+    });
+  for (auto& opener : openers) opener.join();
+  EXPECT_EQ(failures, 0);
+  EXPECT_EQ(fileNames(paths.scratchFolder(session)),
+            (std::vector<std::string>{"segment-0001.caf", "segment-0002.caf", "segment-0003.caf"}));
 }
 
 TEST_F(AudioStoreTest, OpeningFailsWithoutManifestOrSealedSound) {
@@ -152,6 +192,8 @@ TEST_F(AudioStoreTest, TwoTracksPlayOneClippedMixMadeOnce) {
   EXPECT_EQ(played.manifest.tracks[0].segments,
             (std::vector<RecordingSegment>{{"mix.caf", 0, 96'000, 48'000, 96'000}}));
   EXPECT_EQ(played.manifest.startedAt, manifest.startedAt);
+  EXPECT_EQ(fs::status(played.folder / "mix.caf").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
   AudioIO::AudioFileSource mix(played.folder / "mix.caf");
   EXPECT_EQ(mix.frameCount(), 96'000);
   for (float sample : mix.readFrames(0, 96'000)) ASSERT_EQ(sample, 1.0f);
