@@ -176,6 +176,25 @@ TEST_F(TrackRecorderTest, ALostDeviceEndsTheRunAndTheRebuildReportsTheFailure) {
   EXPECT_EQ(manifest.tracks[1].segments.at(0).tickCount, 2 * 48000);
 }
 
+TEST_F(TrackRecorderTest, ARateChangeOfTheOutputRebuildsTheTapAtTheNewRate) {
+  rig.make(rig.configuration(MacRecordingSource::macSoundOnly));
+  rig.start();
+  rig.runFor(1);
+  rig.host.setSampleRate(speakersID, 44100);
+  rig.recorder->drain();  // the rebuild happens before the next buffers
+  rig.runFor(2);
+  const auto manifest = rig.stop();
+  EXPECT_EQ(rig.seen<Event::TrackInterrupted>(), std::vector<Event::TrackInterrupted>{{Role::system}});
+  EXPECT_EQ(rig.seen<Event::TrackResumed>(), std::vector<Event::TrackResumed>{{Role::system}});
+  const auto& segments = manifest.tracks.at(0).segments;
+  ASSERT_EQ(segments.size(), 2u);
+  EXPECT_EQ(segments[0].tickCount, 48000);
+  EXPECT_EQ(segments[1].startTick, 48000);  // the new run continues on the same timeline
+  // Converted from 44.1 kHz: two seconds at 48 kHz, less the converter's delay.
+  EXPECT_GT(segments[1].tickCount, 96000 - 2000);
+  EXPECT_LE(segments[1].tickCount, 96000);
+}
+
 struct TapScenario {
   const char* name;
   Platform::SimulatedAudioHost::Delivery delivery;

@@ -108,6 +108,22 @@ void SimulatedAudioHost::setDefaultDevice(bool input, AudioObjectID id) {
   for (auto& handler : handlers) handler();
 }
 
+void SimulatedAudioHost::setSampleRate(AudioObjectID id, double rate) {
+  std::vector<ChangeHandler> handlers;
+  {
+    std::lock_guard lock(mutex_);
+    auto& device = devices_.at(id);
+    device.sampleRate = rate;
+    handlers = listenersLocked(id, HostProperty::nominalSampleRate);
+    for (auto& [aggregateID, aggregate] : aggregates_) {
+      if (aggregate.description.mainSubDeviceUID != device.uid) continue;
+      aggregate.sampleRate = rate;
+      for (auto& handler : listenersLocked(aggregateID, HostProperty::nominalSampleRate)) handlers.push_back(handler);
+    }
+  }
+  for (auto& handler : handlers) handler();
+}
+
 void SimulatedAudioHost::addProcess(Process process) {
   std::lock_guard lock(mutex_);
   processes_[process.objectID] = std::move(process);

@@ -60,6 +60,9 @@ class SimulatedAudioHost final : public AudioHost {
   // the input streams bound to it report a configuration change.
   void removeDevice(AudioObjectID id);
   void setDefaultDevice(bool input, AudioObjectID id);
+  // A new nominal rate for the device and the private devices that follow
+  // it; their listeners are told.
+  void setSampleRate(AudioObjectID id, double rate);
   void addProcess(Process process);
   void removeProcess(AudioObjectID objectID);
   void setRunning(AudioObjectID objectID, bool output, bool input);
