@@ -76,8 +76,6 @@ class AudioStore {
   void removeScratch(const TolvaCore::Uuid& session) const noexcept;
   void removeFiles(const TolvaCore::Uuid& session) const noexcept;
 
-  const AppPaths& paths() const { return paths_; }
-
  private:
   std::shared_ptr<Records::RecordsStore> records_;
   std::shared_ptr<const Vault::Vault> vault_;
