@@ -195,6 +195,38 @@ TEST_F(TrackRecorderTest, ARateChangeOfTheOutputRebuildsTheTapAtTheNewRate) {
   EXPECT_LE(segments[1].tickCount, 96000);
 }
 
+TEST_F(TrackRecorderTest, ALateFirstBlockStartsTheTrackAfterAGap) {
+  rig.host.setDelivery(microphoneID, {.startDelaySeconds = 1.0});
+  rig.make(rig.configuration(MacRecordingSource::call));
+  rig.start();
+  rig.runFor(3);
+  const auto manifest = rig.stop();
+  EXPECT_TRUE(rig.seen<Event::TrackFailed>().empty());
+  EXPECT_EQ(manifest.tracks[0].gaps, (std::vector<TolvaCore::SampleRange>{{0, 48000}}));
+  EXPECT_EQ(manifest.tracks[0].segments.at(0).startTick, 48000);
+  EXPECT_TRUE(manifest.tracks[1].gaps.empty());
+  EXPECT_LT(worstDifference(manifest.tracks[0], rig.folder.path(), 96000, 4800, microphoneTone), 1e-4f);
+}
+
+// Within a run, stamps that fall behind are filled with silence up to half a
+// second; beyond that the segment ends and the lateness becomes a gap.
+TEST_F(TrackRecorderTest, LatenessWithinARunIsFilledOrBecomesAGap) {
+  rig.make(rig.configuration(MacRecordingSource::microphoneOnly));
+  rig.start();
+  rig.runFor(1);
+  rig.host.setDelivery(microphoneID, {.stampOffsetSeconds = 0.2});
+  rig.runFor(1);
+  rig.host.setDelivery(microphoneID, {.stampOffsetSeconds = 0.8});
+  rig.runFor(1);
+  const auto manifest = rig.stop();
+  const auto& track = manifest.tracks.at(0);
+  ASSERT_EQ(track.segments.size(), 2u);
+  EXPECT_EQ(track.segments[0].tickCount, 48000 + 9600 + 48000);  // the 0.2 s is silence inside the segment
+  EXPECT_EQ(track.gaps, (std::vector<TolvaCore::SampleRange>{{105600, 105600 + 28800}}));
+  EXPECT_EQ(track.segments[1].startTick, 105600 + 28800);
+  EXPECT_LT(worstDifference(track, rig.folder.path(), 3 * 48000, 4800, microphoneTone), 1e-4f);
+}
+
 struct TapScenario {
   const char* name;
   Platform::SimulatedAudioHost::Delivery delivery;
