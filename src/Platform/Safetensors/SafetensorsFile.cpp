@@ -1,0 +1,198 @@
+#include "Platform/Safetensors/SafetensorsFile.hpp"
+
+#include <bit>
+#include <cstring>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "Platform/Safetensors/SafetensorsError.hpp"
+
+namespace tolva::Safetensors {
+namespace {
+
+using Case = SafetensorsError::Case;
+
+// A longer header is not a weights file, whatever its length field says.
+constexpr std::uint64_t maximumHeaderBytes = 100'000'000;
+
+// safetensors data is little-endian, as is every machine this runs on.
+static_assert(std::endian::native == std::endian::little);
+
+float halfToFloat(std::uint16_t half) {
+    const std::uint32_t sign = (half & 0x8000u) << 16;
+    std::uint32_t exponent = (half >> 10) & 0x1fu;
+    std::uint32_t mantissa = half & 0x3ffu;
+    std::uint32_t bits;
+    if (exponent == 0x1f) {
+        bits = sign | 0x7f800000u | (mantissa << 13);
+    } else if (exponent != 0) {
+        bits = sign | ((exponent + 112) << 23) | (mantissa << 13);
+    } else if (mantissa == 0) {
+        bits = sign;
+    } else {
+        // Subnormal half: renormalise into a float exponent.
+        exponent = 113;
+        while ((mantissa & 0x400u) == 0) {
+            mantissa <<= 1;
+            --exponent;
+        }
+        bits = sign | (exponent << 23) | ((mantissa & 0x3ffu) << 13);
+    }
+    return std::bit_cast<float>(bits);
+}
+
+std::string shapeText(const std::vector<std::int64_t>& shape) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < shape.size(); ++i) text += (i ? ", " : "") + std::to_string(shape[i]);
+    return text + "]";
+}
+
+}  // namespace
+
+SafetensorsFile::SafetensorsFile(std::filesystem::path path) : path_(std::move(path)) {
+    auto fault = [&](Case kind, const std::string& tensor, const std::string& why) {
+        return SafetensorsError(kind, path_, tensor, why);
+    };
+    std::error_code error;
+    std::ifstream file(path_, std::ios::binary);
+    if (!std::filesystem::is_regular_file(path_, error) || !file) {
+        throw fault(Case::fileMissing, "", "missing weights file");
+    }
+    const std::uint64_t fileSize = std::filesystem::file_size(path_, error);
+    if (error) throw fault(Case::fileMissing, "", "weights file cannot be read");
+    unsigned char lengthBytes[8];
+    if (fileSize < 8 || !file.read(reinterpret_cast<char*>(lengthBytes), 8)) {
+        throw fault(Case::truncated, "", "weights file ends before its header");
+    }
+    std::uint64_t headerLength = 0;
+    for (int i = 7; i >= 0; --i) headerLength = (headerLength << 8) | lengthBytes[i];
+    if (headerLength > fileSize - 8) throw fault(Case::truncated, "", "weights file ends inside its header");
+    if (headerLength > maximumHeaderBytes) throw fault(Case::malformed, "", "weights header is implausibly long");
+    std::string headerText(headerLength, '\0');
+    if (!file.read(headerText.data(), static_cast<std::streamsize>(headerLength))) {
+        throw fault(Case::truncated, "", "weights file ends inside its header");
+    }
+    const std::uint64_t dataStart = 8 + headerLength;
+    const std::uint64_t dataSize = fileSize - dataStart;
+
+    const auto header = nlohmann::json::parse(headerText, nullptr, false);
+    if (header.is_discarded() || !header.is_object()) {
+        throw fault(Case::malformed, "", "weights header is not a JSON object");
+    }
+    for (const auto& [name, value] : header.items()) {
+        if (name == "__metadata__") {
+            if (!value.is_object()) throw fault(Case::malformed, "", "metadata is not an object");
+            for (const auto& [key, text] : value.items()) {
+                if (!text.is_string()) throw fault(Case::malformed, "", "metadata " + key + " is not text");
+                metadata_[key] = text.get<std::string>();
+            }
+            continue;
+        }
+        try {
+            Entry entry;
+            const auto dtype = value.at("dtype").get<std::string>();
+            std::uint64_t elementBytes;
+            if (dtype == "F16") {
+                entry.type = DataType::float16, elementBytes = 2;
+            } else if (dtype == "BF16") {
+                entry.type = DataType::bfloat16, elementBytes = 2;
+            } else if (dtype == "F32") {
+                entry.type = DataType::float32, elementBytes = 4;
+            } else if (dtype == "F64") {
+                entry.type = DataType::float64, elementBytes = 8;
+            } else {
+                throw fault(Case::unsupportedType, name, "tensor " + name + " has type " + dtype + ", not a float type");
+            }
+            entry.shape = value.at("shape").get<std::vector<std::int64_t>>();
+            const auto offsets = value.at("data_offsets").get<std::vector<std::uint64_t>>();
+            if (offsets.size() != 2 || offsets[0] > offsets[1]) {
+                throw fault(Case::malformed, name, "bad byte range for " + name);
+            }
+            if (offsets[1] > dataSize) throw fault(Case::truncated, name, "weights file ends inside " + name);
+            const std::uint64_t rangeBytes = offsets[1] - offsets[0];
+            // Counted against the range so that no product can overflow.
+            std::uint64_t count = 1;
+            for (const auto extent : entry.shape) {
+                if (extent < 0 || (extent > 0 && count > rangeBytes / static_cast<std::uint64_t>(extent))) {
+                    throw fault(Case::malformed, name, "shape of " + name + " does not fit its byte range");
+                }
+                count *= static_cast<std::uint64_t>(extent);
+            }
+            if (count * elementBytes != rangeBytes) {
+                throw fault(Case::malformed, name, "byte range of " + name + " does not fit its shape");
+            }
+            entry.begin = dataStart + offsets[0];
+            entry.end = dataStart + offsets[1];
+            entries_.emplace(name, std::move(entry));
+        } catch (const nlohmann::json::exception&) {
+            throw fault(Case::malformed, name, "bad header entry for " + name);
+        }
+    }
+}
+
+bool SafetensorsFile::contains(const std::string& name) const { return entries_.contains(name); }
+
+std::vector<std::string> SafetensorsFile::names() const {
+    std::vector<std::string> result;
+    for (const auto& [name, entry] : entries_) result.push_back(name);
+    return result;
+}
+
+const SafetensorsFile::Entry& SafetensorsFile::entry(const std::string& name) const {
+    const auto found = entries_.find(name);
+    if (found == entries_.end()) throw SafetensorsError(Case::tensorMissing, path_, name, "tensor " + name + " is missing");
+    return found->second;
+}
+
+Tensor SafetensorsFile::tensor(const std::string& name) const {
+    const Entry& found = entry(name);
+    return Tensor{found.shape, values(name, found)};
+}
+
+std::vector<float> SafetensorsFile::read(const std::string& name, const std::vector<std::int64_t>& shape) const {
+    const Entry& found = entry(name);
+    if (found.shape != shape) {
+        throw SafetensorsError(Case::shapeMismatch, path_, name,
+                               "tensor " + name + " has shape " + shapeText(found.shape) + ", expected " + shapeText(shape));
+    }
+    return values(name, found);
+}
+
+std::vector<float> SafetensorsFile::values(const std::string& name, const Entry& entry) const {
+    const std::uint64_t byteCount = entry.end - entry.begin;
+    std::ifstream file(path_, std::ios::binary);
+    if (!file) throw SafetensorsError(Case::fileMissing, path_, "", "missing weights file");
+    file.seekg(static_cast<std::streamoff>(entry.begin));
+    auto readInto = [&](void* target) {
+        if (!file.read(static_cast<char*>(target), static_cast<std::streamsize>(byteCount))) {
+            throw SafetensorsError(Case::truncated, path_, name, "weights file ends inside " + name);
+        }
+    };
+    if (entry.type == DataType::float32) {
+        std::vector<float> result(byteCount / 4);
+        readInto(result.data());
+        return result;
+    }
+    std::vector<unsigned char> bytes(byteCount);
+    readInto(bytes.data());
+    if (entry.type == DataType::float64) {
+        std::vector<float> result(byteCount / 8);
+        for (std::size_t i = 0; i < result.size(); ++i) {
+            double value;
+            std::memcpy(&value, bytes.data() + 8 * i, 8);
+            result[i] = static_cast<float>(value);
+        }
+        return result;
+    }
+    std::vector<float> result(byteCount / 2);
+    for (std::size_t i = 0; i < result.size(); ++i) {
+        std::uint16_t half;
+        std::memcpy(&half, bytes.data() + 2 * i, 2);
+        result[i] = entry.type == DataType::float16 ? halfToFloat(half)
+                                                    : std::bit_cast<float>(static_cast<std::uint32_t>(half) << 16);
+    }
+    return result;
+}
+
+}  // namespace tolva::Safetensors
