@@ -180,6 +180,7 @@ RecordingManifest Recorder::stop() {
     finishedManifest_ = RecordingManifest::singleTrack(TolvaCore::RecordingSource::recordedInApp, sealed, gaps(sealed),
                                                        pipeline_->markers(), std::nullopt, false,
                                                        pipeline_->startedAt());
+    if (stopFailure_) throw *stopFailure_;
     if (closeFailure) throw RecorderError::converting(closeFailure, RecorderError::Origin::pipeline);
     return *finishedManifest_;
   });
@@ -297,6 +298,9 @@ void Recorder::handleBlock(const CapturedBlock& block) {
 }
 
 void Recorder::fail(const RecorderError& error) {
+  // Sealing the last segment happens while stopping: its failure is the
+  // stop's to report, not to drop.
+  if (state_ == State::stopping && !stopFailure_) stopFailure_ = error;
   if (state_ == State::stopping || state_ == State::stopped || state_ == State::failed) return;
   if (capture_) {
     capture_->stop();

@@ -103,6 +103,8 @@ class Recorder {
   std::thread pump_;
   std::jthread watchdog_;
   std::optional<TolvaCore::RecordingManifest> finishedManifest_;
+  // A failure of the pipeline while stopping, which the stop reports.
+  std::optional<RecorderError> stopFailure_;
   std::int64_t runID_ = 0;
   std::optional<std::int64_t> storedRun_;
   std::int64_t storedBlocksInRun_ = 0;

@@ -212,6 +212,7 @@ TolvaCore::RecordingManifest TrackRecorder::stop() {
                                           std::nullopt, false, startedAt_);
     state_ = State::stopped;
     events_->finish();
+    if (stopFailure_) throw *stopFailure_;
     if (firstFailure) throw RecorderError::converting(firstFailure, RecorderError::Origin::pipeline);
     return *finishedManifest_;
   });
@@ -402,6 +403,9 @@ void TrackRecorder::closeRun(Role role) {
 }
 
 void TrackRecorder::fail(const RecorderError& error) {
+  // Sealing the last segments happens while stopping: a failure there is the
+  // stop's to report, not to drop.
+  if (state_ == State::stopping && !stopFailure_) stopFailure_ = error;
   if (state_ == State::stopping || state_ == State::stopped || state_ == State::failed) return;
   for (auto& [role, track] : tracks_) {
     if (track.capture) {

@@ -145,6 +145,8 @@ class TrackRecorder {
   SystemAudio::TapWatchdog::Hearing hearing_ = SystemAudio::TapWatchdog::Hearing::waiting;
   std::jthread timer_;
   std::optional<TolvaCore::RecordingManifest> finishedManifest_;
+  // A failure of the pipeline while stopping, which the stop reports.
+  std::optional<RecorderError> stopFailure_;
   TolvaCore::SerialExecutor executor_;
 };
 

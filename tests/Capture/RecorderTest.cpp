@@ -2,6 +2,8 @@
 #include "Capture/RecorderError.hpp"
 #include "SimulatedRecording.hpp"
 
+#include "FileSizeLimit.hpp"
+
 #include <gtest/gtest.h>
 
 namespace tolva::CaptureTests {
@@ -118,6 +120,31 @@ TEST(RecorderTest, AStalledRunIsRestartedAndOneThatNeverDeliveredWaitsForTheUser
   rig->runFor(1);
   const auto manifest = rig->recorder->stop();
   EXPECT_EQ(manifest.segments().size(), 2u);
+}
+
+TEST(RecorderTest, AStopWhoseLastSegmentCannotBeSealedThrowsAndKeepsTheManifest) {
+  auto rig = std::make_unique<SingleTrackRig>();
+  rig->recorder->start();
+  rig->runFor(1);
+  rig->recorder->pause();  // seals the first segment
+  rig->recorder->resume();
+  rig->runFor(1);
+  const auto open = rig->world.folder.path() / "segment-0002.caf";
+  std::optional<RecorderError> thrown;
+  {
+    const FileSizeLimit limit(std::filesystem::file_size(open) + 64);
+    try {
+      rig->recorder->stop();
+    } catch (const RecorderError& error) {
+      thrown = error;
+    }
+  }
+  ASSERT_TRUE(thrown);
+  EXPECT_EQ(*thrown, RecorderError::fileFailed(EFBIG));
+  const auto kept = rig->recorder->stop();  // stopped: the kept manifest, what was sealed
+  ASSERT_EQ(kept.segments().size(), 1u);
+  EXPECT_EQ(kept.segments()[0].fileName, "segment-0001.caf");
+  EXPECT_EQ(rig->recorder->stop(), kept);
 }
 
 // A source that hands its stream to the test, which then plays the platform.

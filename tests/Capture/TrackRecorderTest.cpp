@@ -1,5 +1,6 @@
 #include "AudioIO/SegmentedSource.hpp"
 #include "Capture/RecorderError.hpp"
+#include "FileSizeLimit.hpp"
 #include "SimulatedRecording.hpp"
 #include "TolvaCore/PrivateFiles.hpp"
 
@@ -225,6 +226,28 @@ TEST_F(TrackRecorderTest, LatenessWithinARunIsFilledOrBecomesAGap) {
   EXPECT_EQ(track.gaps, (std::vector<TolvaCore::SampleRange>{{105600, 105600 + 28800}}));
   EXPECT_EQ(track.segments[1].startTick, 105600 + 28800);
   EXPECT_LT(worstDifference(track, rig.folder.path(), 3 * 48000, 4800, microphoneTone), 1e-4f);
+}
+
+TEST_F(TrackRecorderTest, AStopWhoseLastSegmentCannotBeSealedThrowsAndKeepsTheManifest) {
+  rig.make(rig.configuration(MacRecordingSource::microphoneOnly));
+  rig.start();
+  rig.runFor(1);
+  rig.pause();
+  rig.resume();
+  rig.runFor(1);
+  std::optional<RecorderError> thrown;
+  {
+    const FileSizeLimit limit(std::filesystem::file_size(rig.folder.path() / "microphone-0002.caf") + 64);
+    try {
+      rig.recorder->stop();
+    } catch (const RecorderError& error) {
+      thrown = error;
+    }
+  }
+  EXPECT_EQ(thrown, RecorderError::fileFailed(EFBIG));
+  const auto kept = rig.recorder->stop();
+  ASSERT_EQ(kept.tracks.at(0).segments.size(), 1u);
+  EXPECT_EQ(kept.tracks[0].segments[0].fileName, "microphone-0001.caf");
 }
 
 struct TapScenario {
