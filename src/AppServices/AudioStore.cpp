@@ -1,13 +1,13 @@
 #include "AppServices/AudioStore.hpp"
 
+#include <algorithm>
+
 #include "AppServices/AppServicesError.hpp"
 #include "AudioIO/MixedSource.hpp"
 #include "AudioIO/PCMFileWriter.hpp"
 #include "AudioIO/SegmentedSource.hpp"
 #include "TolvaCore/PathComponent.hpp"
 #include "TolvaCore/PrivateFiles.hpp"
-
-#include <algorithm>
 
 namespace tolva::AppServices {
 
@@ -41,9 +41,8 @@ std::int64_t sizeOrZero(const fs::path& file) {
 
 RecordingManifest mixManifest(const RecordingManifest& stored) {
   const auto length = stored.totalTicks();
-  return RecordingManifest::singleTrack(stored.source, {{"mix.caf", 0, length, mixRate, length}}, {},
-                                       stored.markers, stored.originalCodec, stored.originalIsLossy,
-                                       stored.startedAt);
+  return RecordingManifest::singleTrack(stored.source, {{"mix.caf", 0, length, mixRate, length}}, {}, stored.markers,
+                                        stored.originalCodec, stored.originalIsLossy, stored.startedAt);
 }
 
 }  // namespace
@@ -56,9 +55,7 @@ fs::path AudioStore::sealedFileURL(std::string_view segmentName, const Uuid& ses
   return paths_.audioFolder(session) / (std::string(segmentName) + ".sealed");
 }
 
-fs::path AudioStore::workingCopyURL(const Uuid& session) const {
-  return paths_.scratchFolder(session) / "working.caf";
-}
+fs::path AudioStore::workingCopyURL(const Uuid& session) const { return paths_.scratchFolder(session) / "working.caf"; }
 
 void AudioStore::sealRecording(const RecordingManifest& manifest, const fs::path& folder, const Uuid& session) const {
   requirePlainNames(manifest);
@@ -132,8 +129,8 @@ std::map<TolvaCore::RecordingTrackRole, std::shared_ptr<TolvaCore::PCMSource>> A
   const auto length = opened.manifest.totalTicks();
   std::map<TolvaCore::RecordingTrackRole, std::shared_ptr<TolvaCore::PCMSource>> sources;
   for (const auto& track : opened.manifest.tracks)
-    sources.insert_or_assign(track.role, std::make_shared<AudioIO::SegmentedSource>(track.segments, track.gaps,
-                                                                                      length, opened.folder));
+    sources.insert_or_assign(
+        track.role, std::make_shared<AudioIO::SegmentedSource>(track.segments, track.gaps, length, opened.folder));
   return sources;
 }
 

@@ -1,4 +1,9 @@
 #pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string_view>
+
 #include "AppServices/AppPaths.hpp"
 #include "Records/RecordsStore.hpp"
 #include "TolvaCore/PCMSource.hpp"
@@ -7,11 +12,6 @@
 #include "TolvaCore/StopToken.hpp"
 #include "TolvaCore/Uuid.hpp"
 #include "Vault/Vault.hpp"
-
-#include <filesystem>
-#include <map>
-#include <memory>
-#include <string_view>
 
 namespace tolva::AppServices {
 
@@ -30,8 +30,7 @@ namespace tolva::AppServices {
 // throws TolvaCore::UnsafePathComponent before any file is touched.
 class AudioStore {
  public:
-  AudioStore(std::shared_ptr<Records::RecordsStore> records, std::shared_ptr<const Vault::Vault> vault,
-             AppPaths paths);
+  AudioStore(std::shared_ptr<Records::RecordsStore> records, std::shared_ptr<const Vault::Vault> vault, AppPaths paths);
 
   struct Opened {
     TolvaCore::RecordingManifest manifest;

@@ -111,7 +111,8 @@ void RecordsJobStore::save(const JobArtifacts& artifacts, TolvaCore::JobStage re
     saveTrack(*artifacts.microphone, before, RecordingTrackRole::microphone);
     savePlan(*artifacts.microphone, before, RecordingTrackRole::microphone);
   }
-  if (changed(artifacts.transcript, saved_.transcript)) records_->saveMachineTranscript(*artifacts.transcript, sessionID_);
+  if (changed(artifacts.transcript, saved_.transcript))
+    records_->saveMachineTranscript(*artifacts.transcript, sessionID_);
   saved_ = artifacts;
   records_->setStage(reached, sessionID_);
 }

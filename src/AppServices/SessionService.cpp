@@ -12,7 +12,10 @@ using TolvaCore::Uuid;
 
 SessionService::SessionService(std::shared_ptr<Records::RecordsStore> records, AudioStore audio, AppPaths paths,
                                JobEngine::JobAudio jobAudio)
-    : records_(std::move(records)), audio_(std::move(audio)), paths_(std::move(paths)), jobAudio_(std::move(jobAudio)) {}
+    : records_(std::move(records)),
+      audio_(std::move(audio)),
+      paths_(std::move(paths)),
+      jobAudio_(std::move(jobAudio)) {}
 
 Records::Session SessionService::makeSessionRow(const NewSessionDetails& details) {
   return records_->createSession(details.folderID, details.date, details.mode, details.sessionType, details.language,

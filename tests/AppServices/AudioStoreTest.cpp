@@ -1,11 +1,11 @@
+#include <atomic>
+#include <thread>
+
 #include "AppServices/AppServicesError.hpp"
 #include "AudioIO/AudioFileSource.hpp"
 #include "ServicesFixture.hpp"
 #include "TolvaCore/PathComponent.hpp"
 #include "Vault/VaultError.hpp"
-
-#include <atomic>
-#include <thread>
 
 namespace tolva::AppServices::Testing {
 namespace {
@@ -23,8 +23,9 @@ TEST_F(AudioStoreTest, SealingLeavesOnlySealedRegisteredFiles) {
   audio.sealRecording(manifest, recording, session);
 
   EXPECT_TRUE(fileNames(recording).empty());
-  EXPECT_EQ(fileNames(paths.audioFolder(session)),
-            (std::vector<std::string>{"segment-0001.caf.sealed", "segment-0002.caf.sealed", "segment-0003.caf.sealed"}));
+  EXPECT_EQ(
+      fileNames(paths.audioFolder(session)),
+      (std::vector<std::string>{"segment-0001.caf.sealed", "segment-0002.caf.sealed", "segment-0003.caf.sealed"}));
   EXPECT_EQ(fs::status(paths.audioFolder(session)).permissions() & fs::perms::all, fs::perms::owner_all);
   const auto stored = records->listStoredFiles(session);
   ASSERT_EQ(stored.size(), 3u);
@@ -101,8 +102,8 @@ TEST_F(AudioStoreTest, OpeningUnsealsWhatIsMissingOnce) {
 
 TEST_F(AudioStoreTest, ARecordingWithoutSegmentsMakesOnlyItsFolders) {
   const auto session = makeSession();
-  const auto empty =
-      RecordingManifest::singleTrack(TolvaCore::RecordingSource::recordedInApp, {}, {}, {}, std::nullopt, false, Date{0});
+  const auto empty = RecordingManifest::singleTrack(TolvaCore::RecordingSource::recordedInApp, {}, {}, {}, std::nullopt,
+                                                    false, Date{0});
   records->setDuration(empty, session);
   audio.sealRecording(empty, recording, session);
   EXPECT_TRUE(fs::is_directory(paths.audioFolder(session)));

@@ -3,6 +3,8 @@
 // separator on their small random-weight models, a library on disk. What
 // the random models say means nothing; the test holds the session to
 // reaching review, and the library to holding nothing readable without keys.
+#include <cstdlib>
+
 #include "AppServices/SessionService.hpp"
 #include "Recognition/Fixtures.hpp"
 #include "Recognition/WhisperRecognizer.hpp"
@@ -11,8 +13,6 @@
 #include "SpeakerSeparation/PyannoteSpeakerSeparator.hpp"
 #include "SpeechDetection/ModelsFolder.hpp"
 #include "SpeechDetection/SileroSpeechDetector.hpp"
-
-#include <cstdlib>
 
 namespace tolva::AppServices::Testing {
 namespace {
@@ -30,8 +30,8 @@ fs::path conversation(const fs::path& folder) {
   std::string parts;
   for (std::size_t i = 0; i < std::size(lines); ++i) {
     const auto part = folder / ("line-" + std::to_string(i) + ".wav");
-    const auto command = std::string("espeak-ng -v ") + lines[i].first + " -w '" + part.string() + "' '" +
-                         lines[i].second + "'";
+    const auto command =
+        std::string("espeak-ng -v ") + lines[i].first + " -w '" + part.string() + "' '" + lines[i].second + "'";
     if (std::system(command.c_str()) != 0) throw std::runtime_error("espeak-ng failed");
     parts += " '" + part.string() + "'";
   }
@@ -77,8 +77,8 @@ TEST_F(ImportToReviewTest, AnImportedConversationReachesReviewWithNothingReadabl
 
   const auto file = conversation(temp.path());
   const std::string title = "Couple session after the move";
-  NewSessionDetails details{folderID, Date{5000}, TolvaCore::RecordingMode::session, TolvaCore::SessionType::couple,
-                            "en", title, true, 2};
+  NewSessionDetails details{
+      folderID, Date{5000}, TolvaCore::RecordingMode::session, TolvaCore::SessionType::couple, "en", title, true, 2};
   const auto session = service.importFile(file, details).id;
   const std::string speakerName = "Dana Whitfield";
   auto named = *records->session(session);

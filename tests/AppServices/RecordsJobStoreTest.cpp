@@ -57,15 +57,18 @@ class RecordsJobStoreTest : public ServicesTest {
  protected:
   Uuid sessionWith(int trackCount) {
     const auto session = makeSession();
-    const std::vector<Role> roles = trackCount == 1 ? std::vector<Role>{Role::microphone}
-                                                    : std::vector<Role>(trackCount, Role::system);
+    const std::vector<Role> roles =
+        trackCount == 1 ? std::vector<Role>{Role::microphone} : std::vector<Role>(trackCount, Role::system);
     records->setDuration(manifestOf(roles, 1), session);
     return session;
   }
   TrackArtifacts storedTrack(std::optional<Role> role, const Uuid& session) {
-    return {records->triage(role, session),         records->conditioningPlan(role, session),
-            records->speechRegions(false, role, session), records->speechRegions(true, role, session),
-            records->frameFeatures(role, session),  records->diarization(role, session),
+    return {records->triage(role, session),
+            records->conditioningPlan(role, session),
+            records->speechRegions(false, role, session),
+            records->speechRegions(true, role, session),
+            records->frameFeatures(role, session),
+            records->diarization(role, session),
             records->chunkPlan(role, session)};
   }
 };
@@ -104,12 +107,12 @@ TEST_F(RecordsJobStoreTest, TwoTracksSplitBetweenSystemAndMicrophone) {
     EXPECT_EQ(storedTrack(Role::microphone, session), trackNumbered(2)) << trackCount;
     EXPECT_EQ(RecordsJobStore(records, session).loadArtifacts(), artifacts) << trackCount;
 
-    for (auto [index, role] : {std::pair{4, Role::microphone}, {0, Role::microphone}, {1, Role::system}, {0, Role::system}})
+    for (auto [index, role] :
+         {std::pair{4, Role::microphone}, {0, Role::microphone}, {1, Role::system}, {0, Role::system}})
       store.saveChunk(chunk(index, role));
-    EXPECT_EQ(keysOf(store.chunkResults()), (decltype(keysOf({})){{0, Role::system},
-                                                                   {1, Role::system},
-                                                                   {0, Role::microphone},
-                                                                   {4, Role::microphone}}));
+    EXPECT_EQ(
+        keysOf(store.chunkResults()),
+        (decltype(keysOf({})){{0, Role::system}, {1, Role::system}, {0, Role::microphone}, {4, Role::microphone}}));
     // A new microphone plan drops only the microphone's chunks.
     auto replanned = artifacts;
     replanned.microphone->plan = trackNumbered(3).plan;
@@ -138,9 +141,9 @@ TEST_F(RecordsJobStoreTest, ASaveWritesOnlyWhatChangedSinceTheLastLoadOrSave) {
   RecordsJobStore store(records, session);
   auto loaded = store.loadArtifacts();
   store.save(loaded, JobStage::recognizing);
-  EXPECT_EQ(storedTrack(std::nullopt, session), (TrackArtifacts{other.triage, other.conditioning, other.strictSpeech,
-                                                                other.permissiveSpeech, other.features,
-                                                                other.diarization, trackNumbered(1).plan}));
+  EXPECT_EQ(storedTrack(std::nullopt, session),
+            (TrackArtifacts{other.triage, other.conditioning, other.strictSpeech, other.permissiveSpeech,
+                            other.features, other.diarization, trackNumbered(1).plan}));
   EXPECT_EQ(store.chunkResults().size(), 1u);
   EXPECT_EQ(records->session(session)->stage, JobStage::recognizing);
 

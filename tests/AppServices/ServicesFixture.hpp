@@ -2,14 +2,6 @@
 // A library of its own for each test: application folders under a temporary
 // root, an unlocked vault, an in-memory record store with one folder, and
 // helpers that write plain segment files the way the recorder leaves them.
-#include "AppServices/AppPaths.hpp"
-#include "AppServices/AudioStore.hpp"
-#include "AudioIO/PCMFileWriter.hpp"
-#include "Records/RecordsStore.hpp"
-#include "Support/TempFolder.hpp"
-#include "TolvaCore/RecordingManifest.hpp"
-#include "Vault/InMemoryKeyStore.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +11,14 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "AppServices/AppPaths.hpp"
+#include "AppServices/AudioStore.hpp"
+#include "AudioIO/PCMFileWriter.hpp"
+#include "Records/RecordsStore.hpp"
+#include "Support/TempFolder.hpp"
+#include "TolvaCore/RecordingManifest.hpp"
+#include "Vault/InMemoryKeyStore.hpp"
 
 namespace tolva::AppServices::Testing {
 
@@ -88,8 +88,8 @@ class ServicesTest : public ::testing::Test {
   std::shared_ptr<Records::RecordsStore> records = Records::RecordsStore::inMemory(vault);
   AudioStore audio{records, vault, paths};
   Uuid folderID = records
-                      ->createFolder(TolvaCore::FolderKind::patient, "P-1", "Folder", TolvaCore::LanguageCode("en"),
-                                     {}, std::nullopt, "", Uuid::random(), Date{1000})
+                      ->createFolder(TolvaCore::FolderKind::patient, "P-1", "Folder", TolvaCore::LanguageCode("en"), {},
+                                     std::nullopt, "", Uuid::random(), Date{1000})
                       .id;
   std::filesystem::path recording = temp.path() / "recording";
 

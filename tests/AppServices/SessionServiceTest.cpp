@@ -16,8 +16,8 @@ class SessionServiceTest : public ServicesTest {
   SessionService service{records, audio, paths};
 
   NewSessionDetails details(std::optional<std::int64_t> participants = std::nullopt) {
-    return {folderID, Date{5000}, TolvaCore::RecordingMode::session, TolvaCore::SessionType::couple, "en", "Monday",
-            true, participants};
+    return {folderID, Date{5000},  TolvaCore::RecordingMode::session, TolvaCore::SessionType::couple, "en", "Monday",
+            true,     participants};
   }
   fs::path soundFile(const std::string& name, double seconds) {
     const auto file = temp.path() / name;
