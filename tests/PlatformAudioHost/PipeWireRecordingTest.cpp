@@ -32,23 +32,48 @@ double normalized(const float* a, const float* b, std::size_t count, std::size_t
   return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
 }
 
-// The best placement of `reference` in `track`: every lag at a coarse step,
-// then every lag near the best one.
-Match bestMatch(const std::vector<float>& track, const std::vector<float>& reference) {
+// The best placement of `reference` in `track` among lags [from, to]: every
+// lag at a coarse step, then every lag near the best one.
+Match bestMatch(const std::vector<float>& track, const std::vector<float>& reference, std::int64_t from = 0,
+                std::int64_t to = INT64_MAX) {
   Match best;
   if (track.size() < reference.size()) return best;
-  const auto lags = std::int64_t(track.size() - reference.size());
-  for (std::int64_t lag = 0; lag <= lags; lag += 8) {
+  from = std::max<std::int64_t>(from, 0);
+  to = std::min(to, std::int64_t(track.size() - reference.size()));
+  for (std::int64_t lag = from; lag <= to; lag += 8) {
     const double c = normalized(track.data() + lag, reference.data(), reference.size(), 8);
     if (c > best.correlation) best = {lag, c};
   }
   const auto coarse = best.lag;
   best.correlation = 0;
-  for (auto lag = std::max<std::int64_t>(0, coarse - 16); lag <= std::min(lags, coarse + 16); ++lag) {
+  for (auto lag = std::max(from, coarse - 16); lag <= std::min(to, coarse + 16); ++lag) {
     const double c = normalized(track.data() + lag, reference.data(), reference.size(), 1);
     if (c > best.correlation) best = {lag, c};
   }
   return best;
+}
+
+// The reference in quarter-second windows, each placed within 0.1 s of
+// where the whole lies: a dropout of the graph under load then spoils only
+// the windows it falls in.
+std::vector<Match> windowMatches(const std::vector<float>& track, const std::vector<float>& reference,
+                                 std::int64_t around) {
+  constexpr std::size_t window = 12000;
+  std::vector<Match> matches;
+  for (std::size_t start = 0; start + window <= reference.size(); start += window) {
+    const std::vector<float> piece(reference.begin() + std::ptrdiff_t(start),
+                                   reference.begin() + std::ptrdiff_t(start + window));
+    auto match = bestMatch(track, piece, around + std::int64_t(start) - 4800, around + std::int64_t(start) + 4800);
+    match.lag -= std::int64_t(start);
+    matches.push_back(match);
+  }
+  return matches;
+}
+
+template <class Value>
+Value median(std::vector<Value> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? Value{} : values[values.size() / 2];
 }
 
 std::vector<float> wholeTrack(const TolvaCore::RecordingTrack& track, const std::filesystem::path& folder) {
@@ -115,15 +140,22 @@ TEST(PipeWireRecordingTest, RecordsTheMicrophoneAndOneApplicationOnOneTimeline) 
   callerSamples = std::vector<float>(callerSamples.begin() + 144000, callerSamples.end() - 24000);
   otherSamples = std::vector<float>(otherSamples.begin() + 144000, otherSamples.end() - 24000);
 
-  const auto inMicrophone = bestMatch(microphone, callerSamples);
-  const auto inSystem = bestMatch(system, callerSamples);
-  EXPECT_GT(inMicrophone.correlation, 0.8) << "microphone at " << inMicrophone.lag;
-  EXPECT_GT(inSystem.correlation, 0.8) << "system at " << inSystem.lag;
+  const auto microphoneWindows = windowMatches(microphone, callerSamples, bestMatch(microphone, callerSamples).lag);
+  const auto systemWindows = windowMatches(system, callerSamples, bestMatch(system, callerSamples).lag);
+  ASSERT_EQ(microphoneWindows.size(), systemWindows.size());
+  std::vector<double> microphoneFit, systemFit;
+  std::vector<std::int64_t> offsets;
+  for (std::size_t index = 0; index < systemWindows.size(); ++index) {
+    microphoneFit.push_back(microphoneWindows[index].correlation);
+    systemFit.push_back(systemWindows[index].correlation);
+    offsets.push_back(microphoneWindows[index].lag - systemWindows[index].lag);
+  }
+  EXPECT_GT(median(microphoneFit), 0.9);
+  EXPECT_GT(median(systemFit), 0.9);
   // The microphone hears the caller when its feed reaches it, two quanta
   // after the caller's own output; within 10 ms of that on the timeline.
   constexpr std::int64_t feedDelay = 2 * 1024;
-  EXPECT_NEAR(double(inMicrophone.lag - inSystem.lag), double(feedDelay), 480.0)
-      << "microphone at " << inMicrophone.lag << ", system at " << inSystem.lag;
+  EXPECT_NEAR(double(median(offsets)), double(feedDelay), 480.0);
   EXPECT_LT(bestMatch(system, otherSamples).correlation, 0.3);
 }
 
