@@ -1,13 +1,13 @@
 #include "AppServices/AudioStore.hpp"
 
-#include <algorithm>
-
 #include "AppServices/AppServicesError.hpp"
 #include "AudioIO/MixedSource.hpp"
 #include "AudioIO/PCMFileWriter.hpp"
 #include "AudioIO/SegmentedSource.hpp"
 #include "TolvaCore/PathComponent.hpp"
 #include "TolvaCore/PrivateFiles.hpp"
+
+#include <algorithm>
 
 namespace tolva::AppServices {
 

@@ -1,9 +1,4 @@
 #pragma once
-#include <filesystem>
-#include <map>
-#include <memory>
-#include <string_view>
-
 #include "AppServices/AppPaths.hpp"
 #include "Records/RecordsStore.hpp"
 #include "TolvaCore/PCMSource.hpp"
@@ -12,6 +7,11 @@
 #include "TolvaCore/StopToken.hpp"
 #include "TolvaCore/Uuid.hpp"
 #include "Vault/Vault.hpp"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string_view>
 
 namespace tolva::AppServices {
 

@@ -1,13 +1,13 @@
 #pragma once
-#include <memory>
-#include <mutex>
-#include <optional>
-#include <vector>
-
 #include "JobEngine/JobStore.hpp"
 #include "Records/RecordsStore.hpp"
 #include "TolvaCore/RecordingTrackRole.hpp"
 #include "TolvaCore/Uuid.hpp"
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
 
 namespace tolva::AppServices {
 

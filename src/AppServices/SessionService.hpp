@@ -1,9 +1,4 @@
 #pragma once
-#include <filesystem>
-#include <memory>
-#include <set>
-#include <vector>
-
 #include "AppServices/AppPaths.hpp"
 #include "AppServices/AudioStore.hpp"
 #include "AppServices/JobOptions.hpp"
@@ -16,6 +11,11 @@
 #include "LanguagePacks/LanguagePack.hpp"
 #include "Records/RecordsStore.hpp"
 #include "TolvaCore/RecordingManifest.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <vector>
 
 namespace tolva::AppServices {
 

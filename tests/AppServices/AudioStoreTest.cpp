@@ -1,11 +1,11 @@
-#include <atomic>
-#include <thread>
-
 #include "AppServices/AppServicesError.hpp"
 #include "AudioIO/AudioFileSource.hpp"
 #include "ServicesFixture.hpp"
 #include "TolvaCore/PathComponent.hpp"
 #include "Vault/VaultError.hpp"
+
+#include <atomic>
+#include <thread>
 
 namespace tolva::AppServices::Testing {
 namespace {

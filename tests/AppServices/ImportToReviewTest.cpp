@@ -3,8 +3,6 @@
 // separator on their small random-weight models, a library on disk. What
 // the random models say means nothing; the test holds the session to
 // reaching review, and the library to holding nothing readable without keys.
-#include <cstdlib>
-
 #include "AppServices/SessionService.hpp"
 #include "Recognition/Fixtures.hpp"
 #include "Recognition/WhisperRecognizer.hpp"
@@ -13,6 +11,8 @@
 #include "SpeakerSeparation/PyannoteSpeakerSeparator.hpp"
 #include "SpeechDetection/ModelsFolder.hpp"
 #include "SpeechDetection/SileroSpeechDetector.hpp"
+
+#include <cstdlib>
 
 namespace tolva::AppServices::Testing {
 namespace {

@@ -2,6 +2,14 @@
 // A library of its own for each test: application folders under a temporary
 // root, an unlocked vault, an in-memory record store with one folder, and
 // helpers that write plain segment files the way the recorder leaves them.
+#include "AppServices/AppPaths.hpp"
+#include "AppServices/AudioStore.hpp"
+#include "AudioIO/PCMFileWriter.hpp"
+#include "Records/RecordsStore.hpp"
+#include "Support/TempFolder.hpp"
+#include "TolvaCore/RecordingManifest.hpp"
+#include "Vault/InMemoryKeyStore.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,14 +19,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "AppServices/AppPaths.hpp"
-#include "AppServices/AudioStore.hpp"
-#include "AudioIO/PCMFileWriter.hpp"
-#include "Records/RecordsStore.hpp"
-#include "Support/TempFolder.hpp"
-#include "TolvaCore/RecordingManifest.hpp"
-#include "Vault/InMemoryKeyStore.hpp"
 
 namespace tolva::AppServices::Testing {
 
