@@ -24,7 +24,7 @@ TEST_P(GreedyDecodingParityTest, GreedyTokensMatchTheReference) {
   const auto model = pipeline.textDecoder().model();
 
   const auto config = WhisperConfig::load(folder);
-  const AudioEncoder encoder(config, SafetensorsFile(folder / "model.safetensors"));
+  const AudioEncoder encoder(config, Safetensors::SafetensorsFile(folder / "model.safetensors"));
   const auto window = model->encodeWindow(encoder.encode(MelSpectrogram(config.numMelBins).compute(testing::testSignal())));
 
   DecodingOptions options;

@@ -19,8 +19,8 @@ using testing::fixtureFolder;
 struct Checkpoint {
   std::filesystem::path folder;
   WhisperConfig config;
-  SafetensorsFile weights;
-  SafetensorsFile reference;
+  Safetensors::SafetensorsFile weights;
+  Safetensors::SafetensorsFile reference;
   nlohmann::json expected;
 
   explicit Checkpoint(const std::string& name)

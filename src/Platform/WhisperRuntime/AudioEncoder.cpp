@@ -1,5 +1,6 @@
 #include "Platform/WhisperRuntime/AudioEncoder.hpp"
 
+#include "Platform/WhisperRuntime/CheckpointWeights.hpp"
 #include "Platform/WhisperRuntime/WhisperRuntimeError.hpp"
 
 #include <algorithm>
@@ -7,7 +8,7 @@
 namespace tolva::WhisperRuntime {
 namespace {
 
-Linear loadConvolution(const SafetensorsFile& file, const std::string& prefix, std::int64_t in, std::int64_t out) {
+Linear loadConvolution(const Safetensors::SafetensorsFile& file, const std::string& prefix, std::int64_t in, std::int64_t out) {
   Linear layer;
   layer.inFeatures = in * 3;
   layer.outFeatures = out;
@@ -39,7 +40,8 @@ void convolve(const Linear& conv, const float* input, std::int64_t inFrames, std
 
 }  // namespace
 
-AudioEncoder::AudioEncoder(WhisperConfig config, const SafetensorsFile& weights) : config_(std::move(config)) {
+AudioEncoder::AudioEncoder(WhisperConfig config, const Safetensors::SafetensorsFile& weights) try
+    : config_(std::move(config)) {
   const std::int64_t d = config_.dModel, ffn = config_.encoderFfnDim;
   conv1_ = loadConvolution(weights, "model.encoder.conv1", config_.numMelBins, d);
   conv2_ = loadConvolution(weights, "model.encoder.conv2", d, d);
@@ -53,6 +55,8 @@ AudioEncoder::AudioEncoder(WhisperConfig config, const SafetensorsFile& weights)
                             loadLinear(weights, prefix + ".fc2", ffn, d, true)});
   }
   layerNorm_ = loadLayerNorm(weights, "model.encoder.layer_norm", d);
+} catch (const Safetensors::SafetensorsError& error) {
+  throw weightsError(error);
 }
 
 EncoderOutput AudioEncoder::encode(const std::vector<float>& mel) const {

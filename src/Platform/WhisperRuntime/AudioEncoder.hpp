@@ -23,7 +23,7 @@ class AudioEncoder {
  public:
   // Reads every "model.encoder." tensor with the shape `config` implies.
   // Throws WhisperRuntimeError (tensorMissing, tensorShapeMismatch, …).
-  AudioEncoder(WhisperConfig config, const SafetensorsFile& weights);
+  AudioEncoder(WhisperConfig config, const Safetensors::SafetensorsFile& weights);
 
   // `mel` is [num_mel_bins, 2 × max_source_positions]. Safe to call from
   // several threads at once: the weights are only read.

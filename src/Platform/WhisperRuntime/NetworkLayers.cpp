@@ -21,7 +21,7 @@ constexpr std::int64_t weightsPerThread = 1 << 19;
 
 }  // namespace
 
-Linear loadLinear(const SafetensorsFile& file, const std::string& prefix, std::int64_t in, std::int64_t out, bool hasBias) {
+Linear loadLinear(const Safetensors::SafetensorsFile& file, const std::string& prefix, std::int64_t in, std::int64_t out, bool hasBias) {
   Linear layer;
   layer.inFeatures = in;
   layer.outFeatures = out;
@@ -30,11 +30,11 @@ Linear loadLinear(const SafetensorsFile& file, const std::string& prefix, std::i
   return layer;
 }
 
-LayerNorm loadLayerNorm(const SafetensorsFile& file, const std::string& prefix, std::int64_t dim) {
+LayerNorm loadLayerNorm(const Safetensors::SafetensorsFile& file, const std::string& prefix, std::int64_t dim) {
   return LayerNorm{file.read(prefix + ".weight", {dim}), file.read(prefix + ".bias", {dim})};
 }
 
-AttentionWeights loadAttention(const SafetensorsFile& file, const std::string& prefix, std::int64_t dim) {
+AttentionWeights loadAttention(const Safetensors::SafetensorsFile& file, const std::string& prefix, std::int64_t dim) {
   return AttentionWeights{loadLinear(file, prefix + ".q_proj", dim, dim, true),
                           loadLinear(file, prefix + ".k_proj", dim, dim, false),
                           loadLinear(file, prefix + ".v_proj", dim, dim, true),

@@ -2,7 +2,7 @@
 // The building blocks both Whisper networks share, over row-major float32
 // buffers: linear layers (cblas_sgemm / cblas_sgemv), layer norm, GELU and
 // multi-head attention. Weights keep the checkpoint's layout ([out, in]).
-#include "Platform/WhisperRuntime/SafetensorsFile.hpp"
+#include "Platform/Safetensors/SafetensorsFile.hpp"
 
 #include <cstdint>
 #include <string>
@@ -27,9 +27,9 @@ struct AttentionWeights {
   Linear query, key, value, out;
 };
 
-Linear loadLinear(const SafetensorsFile& file, const std::string& prefix, std::int64_t in, std::int64_t out, bool hasBias);
-LayerNorm loadLayerNorm(const SafetensorsFile& file, const std::string& prefix, std::int64_t dim);
-AttentionWeights loadAttention(const SafetensorsFile& file, const std::string& prefix, std::int64_t dim);
+Linear loadLinear(const Safetensors::SafetensorsFile& file, const std::string& prefix, std::int64_t in, std::int64_t out, bool hasBias);
+LayerNorm loadLayerNorm(const Safetensors::SafetensorsFile& file, const std::string& prefix, std::int64_t dim);
+AttentionWeights loadAttention(const Safetensors::SafetensorsFile& file, const std::string& prefix, std::int64_t dim);
 
 // out[rows, outFeatures] = x[rows, inFeatures] · weightᵀ + bias.
 void applyLinear(const Linear& layer, const float* x, std::int64_t rows, float* out);

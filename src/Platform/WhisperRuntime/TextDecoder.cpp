@@ -1,5 +1,6 @@
 #include "Platform/WhisperRuntime/TextDecoder.hpp"
 
+#include "Platform/WhisperRuntime/CheckpointWeights.hpp"
 #include "Platform/WhisperRuntime/ParallelRows.hpp"
 #include "Platform/WhisperRuntime/WhisperRuntimeError.hpp"
 
@@ -11,7 +12,8 @@ namespace tolva::WhisperRuntime {
 
 using Kind = WhisperRuntimeError::Kind;
 
-TextDecoder::TextDecoder(WhisperConfig config, const SafetensorsFile& weights) : config_(std::move(config)) {
+TextDecoder::TextDecoder(WhisperConfig config, const Safetensors::SafetensorsFile& weights) try
+    : config_(std::move(config)) {
   const std::int64_t d = config_.dModel, ffn = config_.decoderFfnDim;
   embedTokens_ = loadLinear(weights, "model.decoder.embed_tokens", d, config_.vocabSize, false);
   embedPositions_ = weights.read("model.decoder.embed_positions.weight", {config_.maxTargetPositions, d});
@@ -28,6 +30,8 @@ TextDecoder::TextDecoder(WhisperConfig config, const SafetensorsFile& weights) :
   layerNorm_ = loadLayerNorm(weights, "model.decoder.layer_norm", d);
   alignmentHeadsByLayer_.resize(config_.decoderLayers);
   for (const auto& [layer, head] : config_.alignmentHeads) alignmentHeadsByLayer_[layer].push_back(head);
+} catch (const Safetensors::SafetensorsError& error) {
+  throw weightsError(error);
 }
 
 EncodedWindow TextDecoder::encodeWindow(EncoderOutput encoderOutput) const {

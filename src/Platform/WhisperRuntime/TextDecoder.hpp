@@ -41,7 +41,7 @@ class TextDecoder {
  public:
   // Reads every "model.decoder." tensor with the shape `config` implies.
   // Throws WhisperRuntimeError (tensorMissing, tensorShapeMismatch, …).
-  TextDecoder(WhisperConfig config, const SafetensorsFile& weights);
+  TextDecoder(WhisperConfig config, const Safetensors::SafetensorsFile& weights);
 
   const WhisperConfig& config() const { return config_; }
 

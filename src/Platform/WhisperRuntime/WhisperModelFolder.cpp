@@ -1,5 +1,7 @@
 #include "Platform/WhisperRuntime/WhisperModelFolder.hpp"
 
+#include "Platform/WhisperRuntime/CheckpointWeights.hpp"
+
 namespace tolva::WhisperRuntime {
 
 std::string_view stageName(ModelStage stage) {
@@ -26,11 +28,11 @@ MelSpectrogram WhisperModelFolder::loadMelSpectrogram() const {
 }
 
 AudioEncoder WhisperModelFolder::loadAudioEncoder() const {
-  return AudioEncoder(WhisperConfig::load(folder_), SafetensorsFile(folder_ / "model.safetensors"));
+  return AudioEncoder(WhisperConfig::load(folder_), openWeights(folder_ / "model.safetensors"));
 }
 
 TextDecoder WhisperModelFolder::loadTextDecoder() const {
-  return TextDecoder(WhisperConfig::load(folder_), SafetensorsFile(folder_ / "model.safetensors"));
+  return TextDecoder(WhisperConfig::load(folder_), openWeights(folder_ / "model.safetensors"));
 }
 
 }  // namespace tolva::WhisperRuntime

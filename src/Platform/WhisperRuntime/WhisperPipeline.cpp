@@ -1,5 +1,6 @@
 #include "Platform/WhisperRuntime/WhisperPipeline.hpp"
 
+#include "Platform/WhisperRuntime/CheckpointWeights.hpp"
 #include "Platform/WhisperRuntime/GreedyTokenSampler.hpp"
 #include "Platform/WhisperRuntime/SegmentSeeker.hpp"
 #include "Platform/WhisperRuntime/WhisperModelFolder.hpp"
@@ -31,7 +32,7 @@ void WhisperPipeline::loadModels() {
   const WhisperModelFolder folder(config_.modelFolder);
   auto melSpectrogram = folder.loadMelSpectrogram();
   const auto modelConfig = WhisperConfig::load(config_.modelFolder);
-  const SafetensorsFile weights(config_.modelFolder / "model.safetensors");
+  const auto weights = openWeights(config_.modelFolder / "model.safetensors");
   auto encoder = std::make_shared<const AudioEncoder>(modelConfig, weights);
   auto decoder = std::make_shared<const TextDecoder>(modelConfig, weights);
   const auto tokenizerPath = config_.tokenizerFolder.value_or(config_.modelFolder) / "tokenizer.json";
