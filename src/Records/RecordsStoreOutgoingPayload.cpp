@@ -108,16 +108,8 @@ std::optional<OutgoingPayload> RecordsStore::outgoingPayload(Database& database,
       if (!row) return std::nullopt;
       const Uuid sessionID = row->uuid("session_id");
       const auto key = lookUpSessionKey(database, sessionID);
-      const auto opened = vault_->open(
-          row->blob("payload"), key,
-          sealContext({"edit", sessionID.text(), id.text(), std::to_string(row->integer("seq"))}));
-      TolvaCore::Json edit;
-      try {
-        edit = TolvaCore::parseJson(std::string_view(reinterpret_cast<const char*>(opened.data()), opened.size()));
-      } catch (const TolvaCore::DecodingError&) {
-        throw RecordsError::unreadableRecord();
-      }
-      if (!edit.is_object()) throw RecordsError::unreadableRecord();
+      auto edit = openPayload<TranscriptEdit>(
+          row->blob("payload"), key, {"edit", sessionID.text(), id.text(), std::to_string(row->integer("seq"))});
       return made(EditSyncPayload{sessionID, std::move(edit), row->date("at"),
                                   row->isNull("device_id") ? thisDevice : SyncColumns::uuid(row->value("device_id")),
                                   row->isNull("seen") ? std::nullopt : std::optional(row->text("seen"))});

@@ -17,9 +17,9 @@ struct SealedSyncRecord {
   std::string name;             // the opaque cloud name
   std::int64_t version = 1;     // the format version a reader needs
   Bytes payload;                // the sealed payload
-  std::optional<Bytes> systemFields;  // the cloud's own bookkeeping, once it has seen the record
-  std::optional<TolvaCore::Uuid> item;
-  std::optional<TolvaCore::Date> changedAt;  // of the pending change the record was built from
+  std::optional<Bytes> systemFields = std::nullopt;  // the cloud's own bookkeeping, once it has seen the record
+  std::optional<TolvaCore::Uuid> item = std::nullopt;
+  std::optional<TolvaCore::Date> changedAt = std::nullopt;  // of the pending change the record was built from
 
   bool operator==(const SealedSyncRecord&) const = default;
 };

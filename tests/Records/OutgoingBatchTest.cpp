@@ -169,9 +169,9 @@ TEST_F(OutgoingBatchTest, RecordingAndEditCarryTheirRows) {
   putManifest(session.id, {"a.caf"});
   const Uuid editID = Uuid::random();
   const auto key = store->sessionKey(session.id);
+  const TranscriptEdit made{editID, 1, Date{40}, {EditAction::SetVerified{Uuid::random(), true}}, std::nullopt};
   store->write([&](Database& database) {
-    const auto box = vault->seal(bytesOf(R"({"id":"x"})"), key,
-                                 RecordsStore::sealContext({"edit", session.id.text(), editID.text(), "1"}));
+    const auto box = store->sealPayload(made, key, {"edit", session.id.text(), editID.text(), "1"});
     database.execute("INSERT INTO edit (id, session_id, seq, at, payload) VALUES (?, ?, 1, 42, ?)",
                      {editID, session.id, box});
   });
@@ -184,7 +184,7 @@ TEST_F(OutgoingBatchTest, RecordingAndEditCarryTheirRows) {
   ASSERT_TRUE(recording.manifest);
   EXPECT_EQ(RecordsStore::decodePayload<TolvaCore::RecordingManifest>(*recording.manifest), manifestWith({"a.caf"}));
   const auto edit = opened<EditSyncPayload>(*saveOf(sent, SyncRecordType::edit, editID));
-  EXPECT_EQ(edit.edit, (TolvaCore::Json{{"id", "x"}}));
+  EXPECT_EQ(edit.edit, made);
   EXPECT_EQ(edit.device, thisDevice());
   EXPECT_EQ(edit.at, Date{42});
 }

@@ -141,7 +141,8 @@ TEST_F(PayloadRoundTripTest, MutablePayloadsNameTheirAuthor) {
   EXPECT_EQ(SyncPeek::author(transcriptRecord, libraryKey), author);
   EXPECT_EQ(reopened<TranscriptSyncPayload>(transcriptRecord), transcript.toJson());
 
-  const EditSyncPayload edit{Uuid::random(), Json{{"id", Uuid::random().text()}}, Date{6}, author, "{}"};
+  const TranscriptEdit madeEdit{Uuid::random(), 3, Date{5}, {EditAction::SetText{Uuid::random(), "fixed"}}, std::nullopt};
+  const EditSyncPayload edit{Uuid::random(), madeEdit, Date{6}, author, "{}"};
   const auto editRecord = sealed(SyncRecordType::edit, edit);
   EXPECT_EQ(SyncPeek::author(editRecord, libraryKey), author);
   EXPECT_EQ(reopened<EditSyncPayload>(editRecord), edit.toJson());

@@ -1,4 +1,5 @@
 #pragma once
+#include "Records/Edits/TranscriptEdit.hpp"
 #include "TolvaCore/Json.hpp"
 
 #include <optional>
@@ -6,11 +7,11 @@
 
 namespace tolva::Records {
 
-// The content of an Edit record. The edit travels in its own stored JSON
-// form, which the edit log reads; this record only requires it to be an object.
+// The content of an Edit record: the edit in its own stored form, with its
+// place in the merged history and its author in place of change stamps.
 struct EditSyncPayload {
   TolvaCore::Uuid sessionID;
-  TolvaCore::Json edit = TolvaCore::Json::object();
+  TranscriptEdit edit;
   TolvaCore::Date at;  // place in the session's merged edit history
   TolvaCore::Uuid device;
   std::optional<std::string> seen;  // what the author had seen of each device
@@ -19,7 +20,7 @@ struct EditSyncPayload {
     using namespace TolvaCore;
     Json json = Json::object();
     put(json, "sessionID", sessionID);
-    json["edit"] = edit;
+    put(json, "edit", edit);
     put(json, "at", at);
     put(json, "device", device);
     putOptional(json, "seen", seen);
@@ -27,10 +28,8 @@ struct EditSyncPayload {
   }
   static EditSyncPayload fromJson(const TolvaCore::Json& json) {
     using namespace TolvaCore;
-    const Json& edit = requireKey(json, "edit");
-    if (!edit.is_object()) throwTypeMismatch("Dictionary", edit);
-    return {required<Uuid>(json, "sessionID"), edit, required<Date>(json, "at"), required<Uuid>(json, "device"),
-            optional<std::string>(json, "seen")};
+    return {required<Uuid>(json, "sessionID"), required<TranscriptEdit>(json, "edit"), required<Date>(json, "at"),
+            required<Uuid>(json, "device"), optional<std::string>(json, "seen")};
   }
 };
 
