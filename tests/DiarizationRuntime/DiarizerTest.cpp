@@ -223,7 +223,7 @@ TEST(DiarizerTest, SpanEmbeddingsMatchTheReferenceNetwork) {
     const auto d = diarizer();
     const auto embeddings = d.embeddings(source, {{0.0, 2.0}, {9.95, 10.0}, {3.0, 3.05}});
     ASSERT_EQ(embeddings.size(), 3u);
-    const Tensor expected = testing::reference().tensor("embedding.unweighted");
+    const Safetensors::Tensor expected = testing::reference().tensor("embedding.unweighted");
     const std::vector<float> first(expected.values.begin(), expected.values.begin() + expected.dim(1));
     EXPECT_LT(testing::maxDifference(embeddings[0], first), 2e-4);
     for (const auto& e : embeddings) {

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Platform/DiarizationRuntime/SafetensorsFile.hpp"
+#include "Platform/Safetensors/SafetensorsFile.hpp"
 
 namespace tolva::DiarizationRuntime::testing {
 
@@ -19,8 +19,8 @@ inline std::filesystem::path fixtures() {
 
 inline std::filesystem::path modelFolder() { return fixtures() / "speaker-diarization"; }
 
-inline const SafetensorsFile& reference() {
-    static const SafetensorsFile file = SafetensorsFile::read(fixtures() / "reference.safetensors");
+inline const Safetensors::SafetensorsFile& reference() {
+    static const Safetensors::SafetensorsFile file(fixtures() / "reference.safetensors");
     return file;
 }
 

@@ -20,7 +20,7 @@ TEST(NetworkParityTest, SegmentationLogProbabilitiesMatchTheReference) {
     const std::vector<float> second = testSignal(samples, 1);
     windows.insert(windows.end(), second.begin(), second.end());
 
-    const Tensor expected = reference().tensor("segmentation.log_probabilities");
+    const Safetensors::Tensor expected = reference().tensor("segmentation.log_probabilities");
     ASSERT_EQ(model.frameCount(samples), expected.dim(1));
     EXPECT_EQ(model.frameStep(), 270);
     EXPECT_EQ(model.receptiveField(), 991);
@@ -49,7 +49,7 @@ TEST(NetworkParityTest, OverlappingWindowsOfASpanScoreAsSeparateWindows) {
 TEST(NetworkParityTest, FilterBankMatchesKaldiFeatures) {
     const auto bank = FilterBank::load(modelFolder() / "FBank.safetensors");
     const std::vector<float> clip = testSignal(32000, 0);
-    const Tensor expected = reference().tensor("fbank.features");
+    const Safetensors::Tensor expected = reference().tensor("fbank.features");
     ASSERT_EQ(bank.frameCount(32000), expected.dim(0));
     EXPECT_LT(maxDifference(bank.features(clip.data(), 32000), expected.values), 2e-3);
 }
@@ -58,9 +58,9 @@ TEST(NetworkParityTest, SpeakerEmbeddingsMatchTheReferenceWithAndWithoutFrameWei
     const auto bank = FilterBank::load(modelFolder() / "FBank.safetensors");
     const auto model = EmbeddingModel::load(modelFolder() / "Embedding.safetensors");
     ASSERT_EQ(model.melBins(), 80);
-    const Tensor weights = reference().tensor("embedding.weights");
-    const Tensor weighted = reference().tensor("embedding.weighted");
-    const Tensor unweighted = reference().tensor("embedding.unweighted");
+    const Safetensors::Tensor weights = reference().tensor("embedding.weights");
+    const Safetensors::Tensor weighted = reference().tensor("embedding.weighted");
+    const Safetensors::Tensor unweighted = reference().tensor("embedding.unweighted");
     const std::int64_t dimension = weighted.dim(1);
     ASSERT_EQ(model.dimension(), dimension);
     for (int clip = 0; clip < 3; ++clip) {
@@ -70,7 +70,7 @@ TEST(NetworkParityTest, SpeakerEmbeddingsMatchTheReferenceWithAndWithoutFrameWei
         const FeatureMap trunk = model.trunk(bank.features(samples.data(), 32000), frames);
         const std::vector<float> clipWeights(weights.values.begin() + clip * weights.dim(1),
                                              weights.values.begin() + (clip + 1) * weights.dim(1));
-        const auto expectedRow = [&](const Tensor& t) {
+        const auto expectedRow = [&](const Safetensors::Tensor& t) {
             return std::vector<float>(t.values.begin() + clip * dimension, t.values.begin() + (clip + 1) * dimension);
         };
         EXPECT_LT(maxDifference(model.embed(trunk, 0, trunk.width, &clipWeights), expectedRow(weighted)), 2e-4);

@@ -15,7 +15,7 @@ namespace {
 using testing::modelFolder;
 using testing::reference;
 
-std::vector<std::vector<float>> rowsOf(const Tensor& t) {
+std::vector<std::vector<float>> rowsOf(const Safetensors::Tensor& t) {
     std::vector<std::vector<float>> rows;
     for (std::int64_t r = 0; r < t.dim(0); ++r) {
         rows.emplace_back(t.values.begin() + r * t.dim(1), t.values.begin() + (r + 1) * t.dim(1));
@@ -25,7 +25,7 @@ std::vector<std::vector<float>> rowsOf(const Tensor& t) {
 
 TEST(PldaAndVariationalClusteringTest, PldaFeaturesMatchTheReference) {
     const auto plda = PldaTransform::load(modelFolder() / "PldaRho.safetensors");
-    const Tensor expected = reference().tensor("plda.features");
+    const Safetensors::Tensor expected = reference().tensor("plda.features");
     const auto features = plda.project(rowsOf(reference().tensor("plda.input")));
     ASSERT_EQ(static_cast<std::int64_t>(features.size()), expected.dim(0));
     for (std::int64_t r = 0; r < expected.dim(0); ++r) {
@@ -37,15 +37,15 @@ TEST(PldaAndVariationalClusteringTest, PldaFeaturesMatchTheReference) {
 
 TEST(PldaAndVariationalClusteringTest, VariationalClusteringMatchesTheReference) {
     const auto psi = readPldaPsi(modelFolder() / "plda-parameters.json");
-    const Tensor features = reference().tensor("vbx.features");
+    const Safetensors::Tensor features = reference().tensor("vbx.features");
     std::vector<std::vector<double>> rows;
     for (const auto& row : rowsOf(features)) rows.emplace_back(row.begin(), row.end());
     std::vector<std::int64_t> labels;
     for (const float label : reference().tensor("vbx.initial_labels").values) labels.push_back(static_cast<std::int64_t>(label));
 
     const auto result = VariationalClustering{}.run(rows, psi, labels);
-    const Tensor gamma = reference().tensor("vbx.gamma");
-    const Tensor pi = reference().tensor("vbx.pi");
+    const Safetensors::Tensor gamma = reference().tensor("vbx.gamma");
+    const Safetensors::Tensor pi = reference().tensor("vbx.pi");
     ASSERT_EQ(result.priors.size(), static_cast<std::size_t>(pi.dim(0)));
     for (std::size_t s = 0; s < result.priors.size(); ++s) EXPECT_NEAR(result.priors[s], pi.values[s], 1e-5);
     for (std::int64_t t = 0; t < gamma.dim(0); ++t) {

@@ -5,7 +5,7 @@
 
 #include "Platform/DiarizationRuntime/DiarizationError.hpp"
 #include "Platform/DiarizationRuntime/Layers.hpp"
-#include "Platform/DiarizationRuntime/SafetensorsFile.hpp"
+#include "Platform/Safetensors/SafetensorsFile.hpp"
 
 namespace tolva::DiarizationRuntime {
 namespace {
@@ -28,9 +28,9 @@ void clearBorders(FeatureMap& map) {
 
 }  // namespace
 
-Convolution2d Convolution2d::load(const SafetensorsFile& file, const std::string& convolution, const std::string& norm,
+Convolution2d Convolution2d::load(const Safetensors::SafetensorsFile& file, const std::string& convolution, const std::string& norm,
                                   std::int64_t inChannels, std::int64_t stride) {
-    Tensor weight = file.tensor(convolution + ".weight");
+    Safetensors::Tensor weight = file.tensor(convolution + ".weight");
     if (weight.rank() != 4 || weight.dim(1) != inChannels || weight.dim(2) != weight.dim(3) ||
         (weight.dim(2) != 3 && weight.dim(2) != 1)) {
         throw DiarizationError(DiarizationError::Case::unexpectedTensorShape, convolution + ".weight");
@@ -41,18 +41,18 @@ Convolution2d Convolution2d::load(const SafetensorsFile& file, const std::string
     result.kernel_ = weight.dim(2);
     result.stride_ = stride;
     const std::vector<std::int64_t> channelShape{result.outChannels_};
-    const Tensor gamma = file.tensor(norm + ".weight", channelShape);
-    const Tensor beta = file.tensor(norm + ".bias", channelShape);
-    const Tensor mean = file.tensor(norm + ".running_mean", channelShape);
-    const Tensor variance = file.tensor(norm + ".running_var", channelShape);
+    const std::vector<float> gamma = file.read(norm + ".weight", channelShape);
+    const std::vector<float> beta = file.read(norm + ".bias", channelShape);
+    const std::vector<float> mean = file.read(norm + ".running_mean", channelShape);
+    const std::vector<float> variance = file.read(norm + ".running_var", channelShape);
 
     const std::int64_t perOutput = inChannels * result.kernel_ * result.kernel_;
     result.bias_.resize(static_cast<std::size_t>(result.outChannels_));
     for (std::int64_t o = 0; o < result.outChannels_; ++o) {
         const auto index = static_cast<std::size_t>(o);
-        const float scale = gamma.values[index] / std::sqrt(variance.values[index] + batchNormEpsilon);
+        const float scale = gamma[index] / std::sqrt(variance[index] + batchNormEpsilon);
         for (std::int64_t i = 0; i < perOutput; ++i) weight.values[static_cast<std::size_t>(o * perOutput + i)] *= scale;
-        result.bias_[index] = beta.values[index] - mean.values[index] * scale;
+        result.bias_[index] = beta[index] - mean[index] * scale;
     }
     result.weight_ = std::move(weight.values);
 

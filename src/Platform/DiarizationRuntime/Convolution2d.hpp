@@ -5,16 +5,18 @@
 
 #include "Platform/DiarizationRuntime/FeatureMap.hpp"
 
-namespace tolva::DiarizationRuntime {
-
+namespace tolva::Safetensors {
 class SafetensorsFile;
+}
+
+namespace tolva::DiarizationRuntime {
 
 // A bias-free 2-D convolution (3x3 with padding 1, or 1x1 without) followed
 // by batch normalisation, folded into one weight and bias at load time.
 class Convolution2d {
 public:
     // Reads `<convolution>.weight` and `<norm>.{weight,bias,running_mean,running_var}`.
-    static Convolution2d load(const SafetensorsFile& file, const std::string& convolution, const std::string& norm,
+    static Convolution2d load(const Safetensors::SafetensorsFile& file, const std::string& convolution, const std::string& norm,
                               std::int64_t inChannels, std::int64_t stride);
 
     std::int64_t outChannels() const { return outChannels_; }

@@ -6,7 +6,8 @@
 
 #include "Platform/DiarizationRuntime/DiarizationError.hpp"
 #include "Platform/DiarizationRuntime/Layers.hpp"
-#include "Platform/DiarizationRuntime/SafetensorsFile.hpp"
+#include "Platform/DiarizationRuntime/ModelFileError.hpp"
+#include "Platform/Safetensors/SafetensorsFile.hpp"
 
 namespace tolva::DiarizationRuntime {
 namespace {
@@ -33,8 +34,8 @@ std::vector<float> resample(const std::vector<float>& weights, std::int64_t fram
 
 }  // namespace
 
-EmbeddingModel EmbeddingModel::load(const std::filesystem::path& path) {
-    const SafetensorsFile file = SafetensorsFile::read(path);
+EmbeddingModel EmbeddingModel::load(const std::filesystem::path& path) try {
+    const Safetensors::SafetensorsFile file(path);
     EmbeddingModel model;
     model.stem_ = Convolution2d::load(file, "resnet.conv1", "resnet.bn1", 1, 1);
     std::int64_t channels = model.stem_.outChannels();
@@ -59,7 +60,7 @@ EmbeddingModel EmbeddingModel::load(const std::filesystem::path& path) {
             model.blocks_.push_back(std::move(block));
         }
     }
-    Tensor projection = file.tensor("resnet.seg_1.weight");
+    Safetensors::Tensor projection = file.tensor("resnet.seg_1.weight");
     // Statistics of channels x (melBins / 8) rows, mean and deviation each.
     if (projection.rank() != 2 || projection.dim(1) % (2 * channels) != 0) {
         throw DiarizationError(DiarizationError::Case::unexpectedTensorShape, "resnet.seg_1.weight");
@@ -67,8 +68,10 @@ EmbeddingModel EmbeddingModel::load(const std::filesystem::path& path) {
     model.dimension_ = projection.dim(0);
     model.melBins_ = projection.dim(1) / (2 * channels) * 8;
     model.projection_ = std::move(projection.values);
-    model.projectionBias_ = file.tensor("resnet.seg_1.bias", {model.dimension_}).values;
+    model.projectionBias_ = file.read("resnet.seg_1.bias", {model.dimension_});
     return model;
+} catch (const Safetensors::SafetensorsError& error) {
+    throw modelFileError(error);
 }
 
 std::int64_t EmbeddingModel::timeReduction() const {

@@ -10,7 +10,8 @@
 #include <kiss_fftr.h>
 
 #include "Platform/DiarizationRuntime/DiarizationError.hpp"
-#include "Platform/DiarizationRuntime/SafetensorsFile.hpp"
+#include "Platform/DiarizationRuntime/ModelFileError.hpp"
+#include "Platform/Safetensors/SafetensorsFile.hpp"
 
 namespace tolva::DiarizationRuntime {
 namespace {
@@ -21,7 +22,7 @@ constexpr float sampleScale = 32768.0f;
 
 float melScale(float hz) { return 1127.0f * std::log(1.0f + hz / 700.0f); }
 
-double metadataNumber(const SafetensorsFile& file, const std::filesystem::path& path, const std::string& key) {
+double metadataNumber(const Safetensors::SafetensorsFile& file, const std::filesystem::path& path, const std::string& key) {
     const auto found = file.metadata().find(key);
     if (found == file.metadata().end()) {
         throw DiarizationError(DiarizationError::Case::unreadableModelFile, path.string() + ": no " + key);
@@ -74,8 +75,8 @@ FilterBank::FilterBank(Options options) : options_(options) {
     }
 }
 
-FilterBank FilterBank::load(const std::filesystem::path& path) {
-    const SafetensorsFile file = SafetensorsFile::read(path);
+FilterBank FilterBank::load(const std::filesystem::path& path) try {
+    const Safetensors::SafetensorsFile file(path);
     Options options;
     const double sampleRate = metadataNumber(file, path, "sample_frequency");
     options.sampleRate = sampleRate;
@@ -83,6 +84,8 @@ FilterBank FilterBank::load(const std::filesystem::path& path) {
     options.frameLength = std::llround(metadataNumber(file, path, "frame_length_ms") * sampleRate / 1000.0);
     options.frameShift = std::llround(metadataNumber(file, path, "frame_shift_ms") * sampleRate / 1000.0);
     return FilterBank(options);
+} catch (const Safetensors::SafetensorsError& error) {
+    throw modelFileError(error);
 }
 
 std::int64_t FilterBank::frameCount(std::int64_t sampleCount) const {

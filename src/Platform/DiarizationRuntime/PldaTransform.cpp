@@ -3,12 +3,13 @@
 #include <cmath>
 
 #include "Platform/DiarizationRuntime/DiarizationError.hpp"
-#include "Platform/DiarizationRuntime/SafetensorsFile.hpp"
+#include "Platform/DiarizationRuntime/ModelFileError.hpp"
+#include "Platform/Safetensors/SafetensorsFile.hpp"
 
 namespace tolva::DiarizationRuntime {
 namespace {
 
-std::vector<double> widen(const Tensor& tensor) { return {tensor.values.begin(), tensor.values.end()}; }
+std::vector<double> widen(const std::vector<float>& values) { return {values.begin(), values.end()}; }
 
 void normalise(std::vector<double>& x, double length) {
     double norm = 0.0;
@@ -32,17 +33,19 @@ PldaTransform::PldaTransform(Parameters parameters) : p_(std::move(parameters)) 
     }
 }
 
-PldaTransform PldaTransform::load(const std::filesystem::path& path) {
-    const SafetensorsFile file = SafetensorsFile::read(path);
-    const Tensor lda = file.tensor("lda");
+PldaTransform PldaTransform::load(const std::filesystem::path& path) try {
+    const Safetensors::SafetensorsFile file(path);
+    const Safetensors::Tensor lda = file.tensor("lda");
     if (lda.rank() != 2 || lda.dim(0) < 1 || lda.dim(1) < 1) {
         throw DiarizationError(DiarizationError::Case::unexpectedTensorShape, "lda");
     }
     const std::int64_t input = lda.dim(0);
     const std::int64_t output = lda.dim(1);
-    return PldaTransform(Parameters{widen(file.tensor("mean1", {input})), widen(lda),
-                                    widen(file.tensor("mean2", {output})), widen(file.tensor("mu", {output})),
-                                    widen(file.tensor("tr", {output, output}))});
+    return PldaTransform(Parameters{widen(file.read("mean1", {input})), widen(lda.values),
+                                    widen(file.read("mean2", {output})), widen(file.read("mu", {output})),
+                                    widen(file.read("tr", {output, output}))});
+} catch (const Safetensors::SafetensorsError& error) {
+    throw modelFileError(error);
 }
 
 std::vector<std::vector<double>> PldaTransform::project(const std::vector<std::vector<float>>& embeddings) const {

@@ -7,7 +7,8 @@
 
 #include "Platform/DiarizationRuntime/DiarizationError.hpp"
 #include "Platform/DiarizationRuntime/Layers.hpp"
-#include "Platform/DiarizationRuntime/SafetensorsFile.hpp"
+#include "Platform/DiarizationRuntime/ModelFileError.hpp"
+#include "Platform/Safetensors/SafetensorsFile.hpp"
 
 namespace tolva::DiarizationRuntime {
 namespace {
@@ -18,22 +19,23 @@ constexpr float minimumBandHz = 50.0f;
 
 // Band-pass filters from the learned low cut-offs and bandwidths: the cosine
 // (even) half then the sine (odd) half, each [filters/2][kernel].
-std::vector<float> sincFilters(const Tensor& lowHz, const Tensor& bandHz, const Tensor& n, const Tensor& window) {
-    const auto half = static_cast<std::size_t>(lowHz.dim(0));
-    const std::size_t side = window.values.size();
+std::vector<float> sincFilters(const std::vector<float>& lowHz, const std::vector<float>& bandHz, const std::vector<float>& n,
+                               const std::vector<float>& window) {
+    const std::size_t half = lowHz.size();
+    const std::size_t side = window.size();
     const std::size_t kernel = 2 * side + 1;
     std::vector<float> filters(2 * half * kernel);
     for (std::size_t f = 0; f < half; ++f) {
-        const float low = minimumLowHz + std::abs(lowHz.values[f]);
-        const float high = std::clamp(low + minimumBandHz + std::abs(bandHz.values[f]), minimumLowHz, sampleRate / 2);
+        const float low = minimumLowHz + std::abs(lowHz[f]);
+        const float high = std::clamp(low + minimumBandHz + std::abs(bandHz[f]), minimumLowHz, sampleRate / 2);
         const float band = high - low;
         float* even = filters.data() + f * kernel;
         float* odd = filters.data() + (half + f) * kernel;
         for (std::size_t k = 0; k < side; ++k) {
-            const float ftLow = low * n.values[k];
-            const float ftHigh = high * n.values[k];
-            const float left = (std::sin(ftHigh) - std::sin(ftLow)) / (n.values[k] / 2) * window.values[k];
-            const float oddLeft = (std::cos(ftLow) - std::cos(ftHigh)) / (n.values[k] / 2) * window.values[k];
+            const float ftLow = low * n[k];
+            const float ftHigh = high * n[k];
+            const float left = (std::sin(ftHigh) - std::sin(ftLow)) / (n[k] / 2) * window[k];
+            const float oddLeft = (std::cos(ftLow) - std::cos(ftHigh)) / (n[k] / 2) * window[k];
             even[k] = left / (2 * band);
             even[kernel - 1 - k] = left / (2 * band);
             odd[k] = oddLeft / (2 * band);
@@ -47,26 +49,26 @@ std::vector<float> sincFilters(const Tensor& lowHz, const Tensor& bandHz, const 
 
 }  // namespace
 
-SegmentationModel SegmentationModel::load(const std::filesystem::path& path) {
-    const SafetensorsFile file = SafetensorsFile::read(path);
+SegmentationModel SegmentationModel::load(const std::filesystem::path& path) try {
+    const Safetensors::SafetensorsFile file(path);
     SegmentationModel model;
 
-    model.waveNormScale_ = file.tensor("sincnet.wav_norm1d.weight", {1}).values[0];
-    model.waveNormShift_ = file.tensor("sincnet.wav_norm1d.bias", {1}).values[0];
+    model.waveNormScale_ = file.read("sincnet.wav_norm1d.weight", {1})[0];
+    model.waveNormShift_ = file.read("sincnet.wav_norm1d.bias", {1})[0];
 
     const std::string sinc = "sincnet.conv1d.0.filterbank.";
-    const Tensor lowHz = file.tensor(sinc + "low_hz_");
+    const Safetensors::Tensor lowHz = file.tensor(sinc + "low_hz_");
     if (lowHz.rank() != 2 || lowHz.dim(1) != 1 || lowHz.dim(0) < 1) {
         throw DiarizationError(DiarizationError::Case::unexpectedTensorShape, sinc + "low_hz_");
     }
     const std::int64_t half = lowHz.dim(0);
-    const Tensor bandHz = file.tensor(sinc + "band_hz_", {half, 1});
-    const Tensor window = file.tensor(sinc + "window_");
+    const std::vector<float> bandHz = file.read(sinc + "band_hz_", {half, 1});
+    const Safetensors::Tensor window = file.tensor(sinc + "window_");
     if (window.rank() != 1 || window.dim(0) < 1) {
         throw DiarizationError(DiarizationError::Case::unexpectedTensorShape, sinc + "window_");
     }
-    const Tensor n = file.tensor(sinc + "n_", {1, window.dim(0)});
-    model.sincFilters_ = sincFilters(lowHz, bandHz, n, window);
+    const std::vector<float> n = file.read(sinc + "n_", {1, window.dim(0)});
+    model.sincFilters_ = sincFilters(lowHz.values, bandHz, n, window.values);
     model.sincFilterCount_ = 2 * half;
     for (std::int64_t f = 0; f < model.sincFilterCount_; ++f) {
         const auto first = model.sincFilters_.begin() + f * (2 * window.dim(0) + 1);
@@ -77,11 +79,11 @@ SegmentationModel SegmentationModel::load(const std::filesystem::path& path) {
     std::int64_t channels = model.sincFilterCount_;
     for (int index = 1; file.contains("sincnet.conv1d." + std::to_string(index) + ".weight"); ++index) {
         const std::string name = "sincnet.conv1d." + std::to_string(index) + ".";
-        Tensor weight = file.tensor(name + "weight");
+        Safetensors::Tensor weight = file.tensor(name + "weight");
         if (weight.rank() != 3 || weight.dim(1) != channels) {
             throw DiarizationError(DiarizationError::Case::unexpectedTensorShape, name + "weight");
         }
-        Convolution convolution{std::move(weight.values), file.tensor(name + "bias", {weight.dim(0)}).values,
+        Convolution convolution{std::move(weight.values), file.read(name + "bias", {weight.dim(0)}),
                                 channels, weight.dim(0), weight.dim(2)};
         channels = convolution.outChannels;
         model.convolutions_.push_back(std::move(convolution));
@@ -89,12 +91,12 @@ SegmentationModel SegmentationModel::load(const std::filesystem::path& path) {
     std::int64_t normChannels = model.sincFilterCount_;
     for (std::size_t index = 0; index <= model.convolutions_.size(); ++index) {
         const std::string name = "sincnet.norm1d." + std::to_string(index) + ".";
-        model.normScales_.push_back(file.tensor(name + "weight", {normChannels}).values);
-        model.normShifts_.push_back(file.tensor(name + "bias", {normChannels}).values);
+        model.normScales_.push_back(file.read(name + "weight", {normChannels}));
+        model.normShifts_.push_back(file.read(name + "bias", {normChannels}));
         if (index < model.convolutions_.size()) normChannels = model.convolutions_[index].outChannels;
     }
 
-    const Tensor firstRecurrent = file.tensor("lstm.weight_hh_l0");
+    const Safetensors::Tensor firstRecurrent = file.tensor("lstm.weight_hh_l0");
     if (firstRecurrent.rank() != 2 || firstRecurrent.dim(0) != 4 * firstRecurrent.dim(1)) {
         throw DiarizationError(DiarizationError::Case::unexpectedTensorShape, "lstm.weight_hh_l0");
     }
@@ -105,22 +107,22 @@ SegmentationModel SegmentationModel::load(const std::filesystem::path& path) {
         for (const std::string suffix : {"", "_reverse"}) {
             const std::string l = std::to_string(layer) + suffix;
             LstmDirection direction;
-            direction.inputWeight = file.tensor("lstm.weight_ih_l" + l, {4 * hidden, input}).values;
-            direction.recurrentWeight = file.tensor("lstm.weight_hh_l" + l, {4 * hidden, hidden}).values;
-            direction.bias = file.tensor("lstm.bias_ih_l" + l, {4 * hidden}).values;
-            const Tensor recurrentBias = file.tensor("lstm.bias_hh_l" + l, {4 * hidden});
-            for (std::size_t i = 0; i < direction.bias.size(); ++i) direction.bias[i] += recurrentBias.values[i];
+            direction.inputWeight = file.read("lstm.weight_ih_l" + l, {4 * hidden, input});
+            direction.recurrentWeight = file.read("lstm.weight_hh_l" + l, {4 * hidden, hidden});
+            direction.bias = file.read("lstm.bias_ih_l" + l, {4 * hidden});
+            const std::vector<float> recurrentBias = file.read("lstm.bias_hh_l" + l, {4 * hidden});
+            for (std::size_t i = 0; i < direction.bias.size(); ++i) direction.bias[i] += recurrentBias[i];
             model.lstmLayers_.push_back(std::move(direction));
         }
         input = 2 * hidden;
     }
 
     auto linear = [&](const std::string& name, std::int64_t in) {
-        Tensor weight = file.tensor(name + ".weight");
+        Safetensors::Tensor weight = file.tensor(name + ".weight");
         if (weight.rank() != 2 || weight.dim(1) != in) {
             throw DiarizationError(DiarizationError::Case::unexpectedTensorShape, name + ".weight");
         }
-        return Linear{std::move(weight.values), file.tensor(name + ".bias", {weight.dim(0)}).values, in, weight.dim(0)};
+        return Linear{std::move(weight.values), file.read(name + ".bias", {weight.dim(0)}), in, weight.dim(0)};
     };
     for (int index = 0; file.contains("linear." + std::to_string(index) + ".weight"); ++index) {
         model.linear_.push_back(linear("linear." + std::to_string(index), input));
@@ -129,6 +131,8 @@ SegmentationModel SegmentationModel::load(const std::filesystem::path& path) {
     model.classifier_ = linear("classifier", input);
     model.powerset_ = Powerset::forClassCount(model.classifier_.out, maxSpeakersPerFrame);
     return model;
+} catch (const Safetensors::SafetensorsError& error) {
+    throw modelFileError(error);
 }
 
 std::int64_t SegmentationModel::frameCount(std::int64_t samples) const {
