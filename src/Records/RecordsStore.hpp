@@ -44,6 +44,19 @@
 #include "Records/UnlistedSound.hpp"
 #include "Vault/LibraryKey.hpp"
 #include "Vault/RecordKey.hpp"
+#include "Records/Applied.hpp"
+#include "Records/ApplyPass.hpp"
+#include "Records/EditConflict.hpp"
+#include "Records/SyncApplyOutcome.hpp"
+#include "Records/SyncItem.hpp"
+#include "Records/TranscriptExpectation.hpp"
+#include "Records/SyncPayloads/EditSyncPayload.hpp"
+#include "Records/SyncPayloads/FolderSyncPayload.hpp"
+#include "Records/SyncPayloads/LogEntrySyncPayload.hpp"
+#include "Records/SyncPayloads/ProfileSyncPayload.hpp"
+#include "Records/SyncPayloads/RecordingSyncPayload.hpp"
+#include "Records/SyncPayloads/TombstoneSyncPayload.hpp"
+#include "Records/SyncPayloads/TranscriptSyncPayload.hpp"
 
 #include <set>
 
@@ -612,6 +625,58 @@ class RecordsStore {
   // Puts a begun division back; false when there is none.
   bool restoreDivision(Database& database, const TolvaCore::Uuid& sessionID, const Vault::SessionKey& key,
                        TolvaCore::Date date) const;
+
+  // --- applying incoming records --------------------------------------------
+  // One apply pass is one write transaction with the applying mark set, so
+  // nothing it writes is queued again. Each record runs inside its own
+  // savepoint: a failure the pass absorbs (an unopenable or unreadable
+  // record) undoes all of that record and holds it for a later pass.
+
+  // Applies fetched records (in type priority order), then the cloud's
+  // deletions, then retries held records until a round applies none, then
+  // renumbers merged edit logs. SyncError::notEnabled while sync is off or
+  // without a record key; any failure not absorbed undoes the whole pass.
+  SyncApplyOutcome applyIncoming(const std::vector<SealedSyncRecord>& records,
+                                 const std::vector<SyncRecordReference>& deletions,
+                                 const LibraryKeyProvider& libraryKey);
+  // Holds every record for the next pass (after a pass failed).
+  void saveRecordStates(const std::vector<SealedSyncRecord>& records);
+
+  // present, here, or waiting for the device expected to transcribe it.
+  // RecordsError::sessionNotFound.
+  TranscriptExpectation transcriptExpectation(const TolvaCore::Uuid& sessionID);
+  // Takes an arrived recording on here; stays on this device. RecordsError::sessionNotFound.
+  void transcribeHere(const TolvaCore::Uuid& sessionID);
+  // Arrived recordings with listed sound that nobody here took on yet, oldest start first.
+  std::vector<TolvaCore::Uuid> arrivalsAwaitingTranscript();
+
+  // Segments whose text edits from two devices cover one another, in the
+  // order of their first text edit; empty without a machine transcript.
+  std::vector<EditConflict> editConflicts(const TolvaCore::Uuid& sessionID);
+  std::optional<Bytes> reviewNotes();
+  // Stores nothing while sync is off; none deletes.
+  void saveReviewNotes(const std::optional<Bytes>& notes);
+
+  // The pass's steps, inside its transaction.
+  bool applyRecord(Database& database, const SealedSyncRecord& record, ApplyPass& pass) const;
+  std::vector<SealedSyncRecord> heldRecords(Database& database) const;
+  // Applied::outdated when the local pending save wins; else removes it and answers none.
+  std::optional<Applied> localChangeWins(Database& database, const SyncItem& item, TolvaCore::Date modifiedAt,
+                                         const TolvaCore::Uuid& modifiedBy, const ApplyPass& pass) const;
+  Applied applyFolder(Database& database, const FolderSyncPayload& payload, ApplyPass& pass) const;
+  Applied applyEdit(Database& database, const EditSyncPayload& payload, ApplyPass& pass) const;
+  void renumberEdits(Database& database, const TolvaCore::Uuid& sessionID) const;
+  Applied applyLogEntry(Database& database, const LogEntrySyncPayload& payload) const;
+  Applied applyProfile(Database& database, const ProfileSyncPayload& payload, ApplyPass& pass) const;
+  Applied applyDevice(Database& database, const SyncDevice& device, ApplyPass& pass) const;
+  void applySoundParts(Database& database, const TolvaCore::Uuid& sessionID,
+                       const std::optional<std::vector<SoundPartPayload>>& parts, const ApplyPass& pass) const;
+  Applied applyRecording(Database& database, const RecordingSyncPayload& payload, ApplyPass& pass) const;
+  Applied applyTranscript(Database& database, const TranscriptSyncPayload& payload, ApplyPass& pass) const;
+  SessionFiles applyDestroyedAudio(Database& database, const TolvaCore::Uuid& sessionID,
+                                   const Vault::SessionKey& newKey, const Bytes& newWrappedKey) const;
+  void applyDeletion(Database& database, const SyncRecordReference& deletion, ApplyPass& pass) const;
+  Applied applyTombstone(Database& database, const TombstoneSyncPayload& payload, ApplyPass& pass) const;
 
  private:
   RecordsStore(std::optional<std::filesystem::path> directory, std::unique_ptr<Database> database,
