@@ -1,0 +1,76 @@
+#pragma once
+// Two devices of one library, each with its own vault and store: what one
+// sends through its outgoing batches the other applies, as the cloud would
+// carry it.
+#include "StoreFixture.hpp"
+#include "Records/SyncError.hpp"
+#include "Records/SyncSealing.hpp"
+#include "Vault/LibraryKey.hpp"
+
+namespace tolva::Records::Testing {
+
+struct Device {
+  std::shared_ptr<Vault::Vault> vault = unlockedVault();
+  std::unique_ptr<RecordsStore> store = RecordsStore::inMemory(vault);
+
+  Uuid id() const { return store->deviceID(); }
+
+  Folder makeFolder(Uuid id = Uuid::random()) {
+    return store->createFolder(TolvaCore::FolderKind::patient, "P-1", "Folder", "he", {}, std::nullopt, "", id,
+                               Date{1000});
+  }
+  Session makeSession(const Uuid& folderID, Uuid id = Uuid::random()) {
+    return store->createSession(folderID, Date{2000}, TolvaCore::RecordingMode::session, std::nullopt, "he", "Session",
+                                false, std::nullopt, id, Date{3000});
+  }
+
+  std::vector<std::tuple<std::string, Uuid, std::string, double>> pendingRows() {
+    return store->read([&](Database& database) {
+      std::vector<std::tuple<std::string, Uuid, std::string, double>> rows;
+      for (const auto& row : database.query("SELECT * FROM sync_pending ORDER BY record_type, item_id"))
+        rows.emplace_back(row.text("record_type"), row.uuid("item_id"), row.text("change"), row.real("changed_at"));
+      return rows;
+    });
+  }
+  std::int64_t count(std::string_view sql, const SqlArguments& arguments = {}) {
+    return store->read([&](Database& database) { return database.queryOne(sql, arguments)->integer("n"); });
+  }
+};
+
+class TwoDevicesTest : public ::testing::Test {
+ protected:
+  Vault::LibraryKey libraryKey = Vault::LibraryKey::generate();
+  LibraryKeyProvider withKey = [this] { return std::optional(libraryKey); };
+  LibraryKeyProvider withoutKey = [] { return std::optional<Vault::LibraryKey>(); };
+  Device a;
+  Device b;
+
+  void SetUp() override {
+    a.store->enableSync(libraryKey, Date{100}, false);
+    b.store->enableSync(libraryKey, Date{100}, true);
+  }
+
+  // Everything `from` has queued, as the cloud stores it.
+  SyncBatch sent(Device& from) {
+    const auto batch = from.store->outgoingBatch(1000, 100'000'000, withKey);
+    from.store->acknowledgeSent(batch.saves, batch.deletes, Date::now());
+    return batch;
+  }
+  SyncApplyOutcome carry(Device& from, Device& to) {
+    const auto batch = sent(from);
+    return to.store->applyIncoming(batch.saves, batch.deletes, withKey);
+  }
+
+  std::string recordName(SyncRecordType type, const Uuid& id) const {
+    return libraryKey.recordKey().recordName(TolvaCore::rawValue(type), id);
+  }
+  // A record as another device would have sealed it.
+  template <class Payload>
+  SealedSyncRecord record(SyncRecordType type, const Uuid& item, const Payload& payload, std::int64_t version = 1) {
+    const auto name = recordName(type, item);
+    const auto json = RecordsStore::encodePayload(payload);
+    return {type, name, version, SyncSealing::seal(json, type, name, libraryKey.recordKey()), Bytes{0xAA}};
+  }
+};
+
+}  // namespace tolva::Records::Testing
