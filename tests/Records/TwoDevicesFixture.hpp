@@ -32,6 +32,10 @@ struct Device {
       return rows;
     });
   }
+  // As if everything queued here had been sent.
+  void forgetPending() {
+    store->write([](Database& database) { database.execute("DELETE FROM sync_pending"); });
+  }
   std::int64_t count(std::string_view sql, const SqlArguments& arguments = {}) {
     return store->read([&](Database& database) { return database.queryOne(sql, arguments)->integer("n"); });
   }
