@@ -1,13 +1,13 @@
 // The apply pass: fetched records judged by their type steps, kept with their
 // cloud state, held when they cannot be applied yet, and retried.
+#include <algorithm>
+
 #include "Records/RecordsStore.hpp"
 #include "Records/SyncColumns.hpp"
 #include "Records/SyncError.hpp"
 #include "Records/SyncSchema.hpp"
 #include "Records/SyncSealing.hpp"
 #include "Vault/VaultError.hpp"
-
-#include <algorithm>
 
 namespace tolva::Records {
 
@@ -52,17 +52,27 @@ bool RecordsStore::applyRecord(Database& database, const SealedSyncRecord& recor
   try {
     const auto json = SyncSealing::open(record.payload, record.type, record.name, pass.recordKey);
     switch (record.type) {
-      case SyncRecordType::folder: applied = applyFolder(database, decodePayload<FolderSyncPayload>(json), pass); break;
+      case SyncRecordType::folder:
+        applied = applyFolder(database, decodePayload<FolderSyncPayload>(json), pass);
+        break;
       case SyncRecordType::recording:
         applied = applyRecording(database, decodePayload<RecordingSyncPayload>(json), pass);
         break;
       case SyncRecordType::transcript:
         applied = applyTranscript(database, decodePayload<TranscriptSyncPayload>(json), pass);
         break;
-      case SyncRecordType::edit: applied = applyEdit(database, decodePayload<EditSyncPayload>(json), pass); break;
-      case SyncRecordType::logEntry: applied = applyLogEntry(database, decodePayload<LogEntrySyncPayload>(json)); break;
-      case SyncRecordType::profile: applied = applyProfile(database, decodePayload<ProfileSyncPayload>(json), pass); break;
-      case SyncRecordType::device: applied = applyDevice(database, decodePayload<SyncDevice>(json), pass); break;
+      case SyncRecordType::edit:
+        applied = applyEdit(database, decodePayload<EditSyncPayload>(json), pass);
+        break;
+      case SyncRecordType::logEntry:
+        applied = applyLogEntry(database, decodePayload<LogEntrySyncPayload>(json));
+        break;
+      case SyncRecordType::profile:
+        applied = applyProfile(database, decodePayload<ProfileSyncPayload>(json), pass);
+        break;
+      case SyncRecordType::device:
+        applied = applyDevice(database, decodePayload<SyncDevice>(json), pass);
+        break;
       case SyncRecordType::tombstone:
         applied = applyTombstone(database, decodePayload<TombstoneSyncPayload>(json), pass);
         break;
@@ -91,8 +101,8 @@ std::vector<SealedSyncRecord> RecordsStore::heldRecords(Database& database) cons
        database.query("SELECT * FROM sync_record WHERE held IS NOT NULL AND version <= ?", {SyncSchema::version})) {
     const auto type = TolvaCore::fromRawValue<SyncRecordType>(row.text("record_type"));
     if (!type) continue;
-    records.push_back({*type, row.text("record_name"), row.integer("version"), row.blob("held"),
-                       row.optionalBlob("system_fields")});
+    records.push_back(
+        {*type, row.text("record_name"), row.integer("version"), row.blob("held"), row.optionalBlob("system_fields")});
   }
   sortForApplying(records);
   return records;

@@ -30,7 +30,8 @@ void RecordsStore::applyDeletion(Database& database, const SyncRecordReference& 
     case SyncRecordType::folder:
     case SyncRecordType::logEntry:
     case SyncRecordType::profile:
-    case SyncRecordType::tombstone: return;
+    case SyncRecordType::tombstone:
+      return;
     case SyncRecordType::device: {
       auto devices = readDevices(database);
       std::erase_if(devices, [&](const SyncDevice& device) { return device.id == item; });
@@ -49,7 +50,8 @@ void RecordsStore::applyDeletion(Database& database, const SyncRecordReference& 
       if (!isTombstoned(database, sessionID) && soundIsHere(database, sessionID)) queueSave(SyncRecordType::edit);
       return;
     }
-    case SyncRecordType::recording: break;
+    case SyncRecordType::recording:
+      break;
   }
 
   // A recording still here whose cloud copy went is sent again, and from

@@ -29,7 +29,8 @@ Applied RecordsStore::applyFolder(Database& database, const FolderSyncPayload& p
     if (auto local = localChangeWins(database, {SyncRecordType::folder, payload.id}, payload.modifiedAt,
                                      payload.modifiedBy, pass))
       return *local;
-    const auto details = sealPayload(payload.details, folderKey(database, payload.id), folderDetailsContext(payload.id));
+    const auto details =
+        sealPayload(payload.details, folderKey(database, payload.id), folderDetailsContext(payload.id));
     database.execute("UPDATE folder SET details = ?, library_wrapped_key = ? WHERE id = ?",
                      {details, payload.libraryWrappedKey, payload.id});
     return Applied::done(payload.id);

@@ -18,7 +18,8 @@ std::vector<std::string> detailsContext(const Uuid& id) { return {"session.detai
 // is refused as unreadable before anything of it is written.
 void requirePlainFileNames(const RecordingSyncPayload& payload) {
   if (payload.manifest)
-    for (const auto& segment : RecordsStore::decodePayload<TolvaCore::RecordingManifest>(*payload.manifest).allSegments())
+    for (const auto& segment :
+         RecordsStore::decodePayload<TolvaCore::RecordingManifest>(*payload.manifest).allSegments())
       if (!TolvaCore::isPlainPathComponent(segment.fileName)) throw RecordsError::unreadableRecord();
   if (payload.sound)
     for (const auto& entry : *payload.sound)
@@ -55,8 +56,8 @@ Applied RecordsStore::applyRecording(Database& database, const RecordingSyncPayl
   } else {
     if (row->text("sound_state") == TolvaCore::rawValue(SoundState::inCloud))
       applySoundParts(database, id, payload.sound, pass);
-    if (auto local = localChangeWins(database, {SyncRecordType::recording, id}, payload.modifiedAt,
-                                     payload.modifiedBy, pass))
+    if (auto local =
+            localChangeWins(database, {SyncRecordType::recording, id}, payload.modifiedAt, payload.modifiedBy, pass))
       return *local;
 
     FolderKeyCache cache;
@@ -87,12 +88,12 @@ Applied RecordsStore::applyRecording(Database& database, const RecordingSyncPayl
         "    details = ? WHERE id = ?",
         {payload.folderID, payload.startedAt, payload.duration, payload.verifiedAt, destroyedAt,
          sealPayload(details, keyInUse, detailsContext(id)), id});
-    if (!destroyedHere)
-      database.execute("UPDATE session SET wrapped_key = ? WHERE id = ?", {payload.wrappedKey, id});
+    if (!destroyedHere) database.execute("UPDATE session SET wrapped_key = ? WHERE id = ?", {payload.wrappedKey, id});
   }
 
   // A manifest stored here is never replaced, and none is kept for destroyed sound.
-  const auto destroyed = database.queryOne("SELECT audio_destroyed_at IS NOT NULL AS destroyed FROM session WHERE id = ?", {id});
+  const auto destroyed =
+      database.queryOne("SELECT audio_destroyed_at IS NOT NULL AS destroyed FROM session WHERE id = ?", {id});
   const auto hasManifest = database.queryOne(
       "SELECT EXISTS (SELECT 1 FROM artifact WHERE session_id = ? AND kind = 'manifest') AS present", {id});
   if (payload.manifest && destroyed && destroyed->integer("destroyed") == 0 && hasManifest &&

@@ -1,11 +1,11 @@
 // Text edits of one segment from two devices that did not see each other's
 // edit, and the sync engine's review notes.
-#include "Records/Edits/EditOverlay.hpp"
-#include "Records/RecordsStore.hpp"
-
 #include <algorithm>
 #include <limits>
 #include <map>
+
+#include "Records/Edits/EditOverlay.hpp"
+#include "Records/RecordsStore.hpp"
 
 namespace tolva::Records {
 
@@ -56,7 +56,8 @@ std::vector<EditConflict> RecordsStore::editConflicts(const Uuid& sessionID) {
     const std::set<Uuid> tookEffect(replay.appliedEditIDs.begin(), replay.appliedEditIDs.end());
 
     std::map<Uuid, EditStamp> stamps;
-    for (const auto& row : database.query("SELECT id, device_id, at, seen FROM edit WHERE session_id = ?", {sessionID})) {
+    for (const auto& row :
+         database.query("SELECT id, device_id, at, seen FROM edit WHERE session_id = ?", {sessionID})) {
       const auto seen = row.isNull("seen") ? std::nullopt : std::optional<std::string>(row.text("seen"));
       stamps[row.uuid("id")] = {row.optionalUuid("device_id"), row.real("at"), seenTimes(seen)};
     }
@@ -77,8 +78,8 @@ std::vector<EditConflict> RecordsStore::editConflicts(const Uuid& sessionID) {
       if (shown == stamps.end()) continue;
       EditConflict conflict{segment, shownID, {}, {}};
       const auto addDevice = [&](const std::optional<Uuid>& device) {
-        if (device && std::find(conflict.deviceIDs.begin(), conflict.deviceIDs.end(), *device) ==
-                          conflict.deviceIDs.end())
+        if (device &&
+            std::find(conflict.deviceIDs.begin(), conflict.deviceIDs.end(), *device) == conflict.deviceIDs.end())
           conflict.deviceIDs.push_back(*device);
       };
       addDevice(shown->second.device);

@@ -9,7 +9,8 @@ TranscriptExpectation RecordsStore::transcriptExpectation(const Uuid& sessionID)
   return read([&](Database& database) {
     const auto row = database.queryOne(
         "SELECT origin_device, transcribe_here,\n"
-        "    EXISTS (SELECT 1 FROM artifact WHERE session_id = session.id AND kind = 'machineTranscript') AS transcribed\n"
+        "    EXISTS (SELECT 1 FROM artifact WHERE session_id = session.id AND kind = 'machineTranscript') AS "
+        "transcribed\n"
         "FROM session WHERE id = ?",
         {sessionID});
     if (!row) throw RecordsError::sessionNotFound(sessionID);

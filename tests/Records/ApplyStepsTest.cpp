@@ -1,14 +1,16 @@
+#include <stdexcept>
+
 #include "EditsFixture.hpp"
 #include "TwoDevicesFixture.hpp"
-
-#include <stdexcept>
 
 namespace tolva::Records::Testing {
 namespace {
 
 class ApplyStepsTest : public TwoDevicesTest {
  protected:
-  std::int64_t held(Device& device) { return device.count("SELECT COUNT(*) AS n FROM sync_record WHERE held IS NOT NULL"); }
+  std::int64_t held(Device& device) {
+    return device.count("SELECT COUNT(*) AS n FROM sync_record WHERE held IS NOT NULL");
+  }
 };
 
 TEST_F(ApplyStepsTest, AProfileKeepsThisDevicesOwnSettings) {
@@ -17,8 +19,9 @@ TEST_F(ApplyStepsTest, AProfileKeepsThisDevicesOwnSettings) {
   own.settings.values = {{"unlocksWithBiometry", "true"}, {"onlyHere", "x"}};
   b.store->saveOwnerProfile(own);
   b.forgetPending();
-  const ProfileSyncPayload payload{"en", Date{10}, {{"unlocksWithBiometry", "false"}, {"theme", "dark"}},
-                                   std::vector<float>{0.5f}, Date{20}, Date::now(), a.id()};
+  const ProfileSyncPayload payload{
+      "en",        Date{10}, {{"unlocksWithBiometry", "false"}, {"theme", "dark"}}, std::vector<float>{0.5f}, Date{20},
+      Date::now(), a.id()};
   b.store->applyIncoming({record(SyncRecordType::profile, Uuid{}, payload)}, {}, withKey);
 
   const auto profile = b.store->ownerProfile();
@@ -118,9 +121,7 @@ TEST_F(ApplyStepsTest, AFirstTranscriptBeatsANewerLocalOne) {
 TEST_F(ApplyStepsTest, AFailedPassLeavesNothingAndItsRecordsCanBeHeld) {
   a.makeFolder();
   const auto batch = sent(a);
-  const LibraryKeyProvider failing = []() -> std::optional<Vault::LibraryKey> {
-    throw std::runtime_error("keychain");
-  };
+  const LibraryKeyProvider failing = []() -> std::optional<Vault::LibraryKey> { throw std::runtime_error("keychain"); };
   EXPECT_THROW(b.store->applyIncoming(batch.saves, batch.deletes, failing), std::runtime_error);
   EXPECT_EQ(b.count("SELECT COUNT(*) AS n FROM sync_record"), 0);
   EXPECT_EQ(b.count("SELECT COUNT(*) AS n FROM sync_state WHERE key = 'applying'"), 0);
