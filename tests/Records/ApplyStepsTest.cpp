@@ -101,6 +101,18 @@ TEST_F(ApplyStepsTest, AFolderTombstoneRemovesEverythingInIt) {
   EXPECT_TRUE(b.store->tombstoneIDs().contains(folder.id));
 }
 
+TEST_F(ApplyStepsTest, ATombstoneGoesFirstAndItsFolderIsRefused) {
+  const auto id = Uuid::random();
+  const FolderSyncPayload folder{id, "patient", Date{1}, {}, {}, Date{2}, a.id()};
+  const TombstoneSyncPayload tombstone{id, "folder", Date{3}};
+  const auto outcome = b.store->applyIncoming(
+      {record(SyncRecordType::folder, id, folder), record(SyncRecordType::tombstone, id, tombstone)}, {}, withKey);
+  EXPECT_EQ(outcome.heldCount, 0);
+  EXPECT_FALSE(b.store->folder(id));
+  EXPECT_EQ(b.pendingRows(), (std::vector<std::tuple<std::string, Uuid, std::string, double>>{
+                                 {"Folder", id, "delete", std::get<3>(b.pendingRows().at(0))}}));
+}
+
 TEST_F(ApplyStepsTest, AFirstTranscriptBeatsANewerLocalOne) {
   const auto folder = a.makeFolder();
   const auto session = a.makeSession(folder.id);
