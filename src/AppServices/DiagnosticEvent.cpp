@@ -1,6 +1,7 @@
 #include "AppServices/DiagnosticEvent.hpp"
 
 #include "Platform/Http/UrlError.hpp"
+#include "TolvaCore/StopToken.hpp"
 
 #include <array>
 #include <cmath>
@@ -52,6 +53,7 @@ DiagnosticEvent DiagnosticEvent::make(Kind kind, TolvaCore::Date at, std::int64_
 }
 
 DiagnosticEvent::ErrorDetails DiagnosticEvent::errorDetails(const std::exception& error) {
+  if (dynamic_cast<const TolvaCore::CancellationError*>(&error)) return {ErrorSource::cancelled, 0};
   if (const auto* system = dynamic_cast<const std::system_error*>(&error)) {
     const auto& code = system->code();
     if (code.category() == Platform::urlErrorCategory()) {

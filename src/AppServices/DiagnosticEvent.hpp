@@ -55,7 +55,8 @@ struct DiagnosticEvent {
                               std::optional<std::int64_t> errorCode = {},
                               std::optional<std::int64_t> state = {});
 
-  // The class and numeric code of an error: a cancellation is (cancelled, 0);
+  // The class and numeric code of an error: a cancellation (a stopped task)
+  // is (cancelled, 0);
   // an operating-system error is (files, errno); a transfer error of the
   // URL category is (network, code), or (cancelled, -999) for a cancelled
   // transfer; anything else is (other, 0).

@@ -1,5 +1,6 @@
 #include "AppServices/DiagnosticEvent.hpp"
 #include "Platform/Http/UrlError.hpp"
+#include "TolvaCore/StopToken.hpp"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,7 @@ TEST(DiagnosticEventTest, ErrorsAreClassified) {
       {std::make_exception_ptr(std::system_error(make_error_code(tolva::Platform::UrlError::cancelled))), {Source::cancelled, -999}},
       {std::make_exception_ptr(std::system_error(make_error_code(tolva::Platform::UrlError::timedOut))), {Source::network, -1001}},
       {std::make_exception_ptr(std::system_error(28, std::generic_category())), {Source::files, 28}},
+      {std::make_exception_ptr(tolva::TolvaCore::CancellationError()), {Source::cancelled, 0}},
       {std::make_exception_ptr(std::runtime_error("x")), {Source::other, 0}},
       {std::make_exception_ptr(42), {Source::other, 0}},
   };
