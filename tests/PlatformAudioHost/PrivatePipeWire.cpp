@@ -1,17 +1,9 @@
 #include "PrivatePipeWire.hpp"
 
-#include <chrono>
-#include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
-#include <fstream>
-#include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -28,14 +20,6 @@ bool onPath(const std::string& program) {
   return false;
 }
 
-void waitFor(const std::filesystem::path& file, const char* what) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!std::filesystem::exists(file)) {
-    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error(std::string(what) + " did not start");
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-}
-
 }  // namespace
 
 bool PrivatePipeWire::available() {
@@ -43,21 +27,6 @@ bool PrivatePipeWire::available() {
                               "espeak-ng", "sox"})
     if (!onPath(program)) return false;
   return true;
-}
-
-pid_t PrivatePipeWire::spawn(std::vector<std::string> arguments) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  std::vector<char*> argv;
-  for (auto& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  pid_t pid = -1;
-  const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (failed) throw std::runtime_error("cannot start " + arguments[0]);
-  return pid;
 }
 
 void PrivatePipeWire::runToEnd(std::vector<std::string> arguments) {
@@ -68,63 +37,24 @@ void PrivatePipeWire::runToEnd(std::vector<std::string> arguments) {
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(name + " failed");
 }
 
-void PrivatePipeWire::stop(pid_t pid) {
-  if (pid <= 0) return;
-  kill(pid, SIGTERM);
-  int status = 0;
-  waitpid(pid, &status, 0);
-}
-
-PrivatePipeWire::PrivatePipeWire() {
-  try {
-    start();
-  } catch (...) {
-    for (auto pid = started_.rbegin(); pid != started_.rend(); ++pid) stop(*pid);
-    std::error_code ignored;
-    if (!root_.empty()) std::filesystem::remove_all(root_, ignored);
-    throw;
-  }
-}
-
-void PrivatePipeWire::start() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tolva-pipewire-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-  root_ = pattern;
-  const auto runtime = root_ / "run";
-  std::filesystem::create_directories(runtime);
-  std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
-  std::filesystem::create_directories(root_ / "home");
-  setenv("HOME", (root_ / "home").c_str(), 1);
-  setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (root_ / "home/.config").c_str(), 1);
-  setenv("XDG_STATE_HOME", (root_ / "home/.state").c_str(), 1);
+// The session's services are stopped by its own end when a step here fails.
+PrivatePipeWire::PrivatePipeWire() : session_("tolva-pipewire") {
+  setenv("XDG_CONFIG_HOME", (session_.home() / ".config").c_str(), 1);
+  setenv("XDG_STATE_HOME", (session_.home() / ".state").c_str(), 1);
   unsetenv("PIPEWIRE_LATENCY");
   unsetenv("PIPEWIRE_REMOTE");
   unsetenv("PULSE_SERVER");
 
-  const auto config = root_ / "bus.conf";
-  std::ofstream(config) << "<busconfig><type>session</type><listen>unix:path=" << (runtime / "bus").string()
-                        << "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
-                           "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
-                           "<allow own=\"*\"/></policy></busconfig>";
-  setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (runtime / "bus").string()).c_str(), 1);
-  started_.push_back(spawn({"dbus-daemon", "--nofork", "--config-file=" + config.string()}));
-  waitFor(runtime / "bus", "the session bus");
-  started_.push_back(spawn({"pipewire"}));
-  waitFor(runtime / "pipewire-0", "pipewire");
-  started_.push_back(spawn({"wireplumber"}));
-  started_.push_back(spawn({"pipewire-pulse"}));
-  waitFor(runtime / "pulse" / "native", "pipewire-pulse");
+  const auto runtime = session_.runtime();
+  session_.startService({"pipewire"});
+  PrivateSession::waitFor(runtime / "pipewire-0", "pipewire");
+  session_.startService({"wireplumber"});
+  session_.startService({"pipewire-pulse"});
+  PrivateSession::waitFor(runtime / "pulse" / "native", "pipewire-pulse");
   runToEnd({"pactl", "load-module", "module-null-sink", "sink_name=tolva-sink"});
   // A microphone that says what is played into its feed.
   runToEnd({"pactl", "load-module", "module-null-sink", "sink_name=tolva-mic-feed"});
   runToEnd({"pactl", "load-module", "module-remap-source", "master=tolva-mic-feed.monitor", "source_name=tolva-source"});
   runToEnd({"pactl", "set-default-sink", "tolva-sink"});
   runToEnd({"pactl", "set-default-source", "tolva-source"});
-}
-
-PrivatePipeWire::~PrivatePipeWire() {
-  for (auto pid = started_.rbegin(); pid != started_.rend(); ++pid) stop(*pid);
-  std::error_code ignored;
-  std::filesystem::remove_all(root_, ignored);
 }

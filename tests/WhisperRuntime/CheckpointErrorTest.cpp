@@ -2,6 +2,7 @@
 #include "Platform/WhisperRuntime/MelSpectrogram.hpp"
 #include "Platform/WhisperRuntime/WhisperPipeline.hpp"
 #include "Platform/WhisperRuntime/WhisperRuntimeError.hpp"
+#include "Support/SafetensorsBytes.hpp"
 #include "WhisperRuntime/Fixtures.hpp"
 #include "WhisperRuntime/TemporaryFolder.hpp"
 
@@ -31,16 +32,6 @@ void editConfig(const std::filesystem::path& folder, const std::function<void(nl
   std::ofstream(folder / "config.json") << config.dump();
 }
 
-void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string safetensors(const std::string& header) {
-  std::string bytes(8, '\0');
-  for (int i = 0; i < 8; ++i) bytes[i] = static_cast<char>((header.size() >> (8 * i)) & 0xFF);
-  return bytes + header;
-}
-
 TEST(CheckpointErrorTest, EachFaultHasItsCase) {
   const struct {
     const char* name;
@@ -62,11 +53,11 @@ TEST(CheckpointErrorTest, EachFaultHasItsCase) {
        Kind::fileTruncated, "model.safetensors"},
       {"weights cut inside the header", [](const auto& f) { std::filesystem::resize_file(f / "model.safetensors", 100); },
        Kind::fileTruncated, "model.safetensors"},
-      {"weights header not JSON", [](const auto& f) { writeBytes(f / "model.safetensors", safetensors("not json")); },
+      {"weights header not JSON", [](const auto& f) { writeBytes(f / "model.safetensors", safetensorsBytes("not json")); },
        Kind::malformedFile, "model.safetensors"},
       {"a tensor of integers",
        [](const auto& f) {
-         writeBytes(f / "model.safetensors", safetensors(R"({"x":{"dtype":"I64","shape":[1],"data_offsets":[0,8]}})") + std::string(8, '\0'));
+         writeBytes(f / "model.safetensors", safetensorsBytes(R"({"x":{"dtype":"I64","shape":[1],"data_offsets":[0,8]}})", std::string(8, '\0')));
        },
        Kind::unsupportedDataType, "x"},
       {"a wider model than the weights", [](const auto& f) { editConfig(f, [](auto& c) { c["d_model"] = 48; }); },
