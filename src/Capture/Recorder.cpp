@@ -2,7 +2,6 @@
 
 #include "Capture/BlockTiming.hpp"
 #include "Capture/InputCapture.hpp"
-#include "Capture/RecordingFormat.hpp"
 #include "Capture/SegmentGaps.hpp"
 #include "TolvaCore/Uuid.hpp"
 
@@ -264,13 +263,6 @@ void Recorder::pump(const std::shared_ptr<CaptureStream>& stream) {
   }
 }
 
-std::vector<float> Recorder::resampled(const CapturedBlock& block) {
-  if (block.sampleRate == RecordingFormat::sampleRate) return block.samples;
-  if (!resampler_ || resampler_->sourceRate() != block.sampleRate) resampler_ = StreamResampler::make(block.sampleRate);
-  if (!resampler_) return {};
-  return resampler_->convert(block.samples);
-}
-
 void Recorder::handleBlock(const CapturedBlock& block) {
   if (!pipeline_ || state_ == State::stopped || state_ == State::failed) return;
   if (storedRun_ && block.runID < *storedRun_) return;
@@ -288,7 +280,7 @@ void Recorder::handleBlock(const CapturedBlock& block) {
       storedBlocksInRun_ = 0;
       resampler_.reset();
     }
-    pipeline_->append(resampled(block));
+    pipeline_->append(atRecordingRate(resampler_, block.samples, block.sampleRate));
   } catch (...) {
     fail(pipelineError());
     return;

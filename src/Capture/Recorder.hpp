@@ -84,7 +84,6 @@ class Recorder {
   void endCaptureRun();
   void pump(const std::shared_ptr<CaptureStream>& stream);
   void handleBlock(const CapturedBlock& block);
-  std::vector<float> resampled(const CapturedBlock& block);
   void fail(const RecorderError& error);
   void handleSignal(const CaptureSignal& signal);
   void restartAfterInterruption();

@@ -53,4 +53,12 @@ std::vector<float> StreamResampler::convert(const std::vector<float>& samples) {
   return result;
 }
 
+std::vector<float> atRecordingRate(std::optional<StreamResampler>& converter, const std::vector<float>& samples,
+                                   double sourceRate) {
+  if (sourceRate == RecordingFormat::sampleRate) return samples;
+  if (!converter || converter->sourceRate() != sourceRate) converter = StreamResampler::make(sourceRate);
+  if (!converter) return {};
+  return converter->convert(samples);
+}
+
 }  // namespace tolva::Capture

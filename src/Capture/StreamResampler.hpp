@@ -27,4 +27,10 @@ class StreamResampler {
   std::shared_ptr<Converter> converter_;
 };
 
+// `samples` captured at `sourceRate`, at 48,000 Hz: as they are at that rate,
+// else through `converter`, which is made anew when the rate changes. Empty
+// when no converter can be made for the rate.
+std::vector<float> atRecordingRate(std::optional<StreamResampler>& converter, const std::vector<float>& samples,
+                                   double sourceRate);
+
 }  // namespace tolva::Capture

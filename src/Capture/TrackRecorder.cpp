@@ -1,7 +1,6 @@
 #include "Capture/TrackRecorder.hpp"
 
 #include "Capture/InputCapture.hpp"
-#include "Capture/RecordingFormat.hpp"
 #include "Capture/SystemSoundCapture.hpp"
 #include "SystemAudio/AudioApp.hpp"
 #include "SystemAudio/AudioDevices.hpp"
@@ -354,14 +353,6 @@ void TrackRecorder::handle(Role role, CaptureInput& input) {
   }
 }
 
-std::vector<float> TrackRecorder::resampled(Track& track, const CapturedBlock& block) {
-  if (block.sampleRate == RecordingFormat::sampleRate) return block.samples;
-  if (!track.resampler || track.resampler->sourceRate() != block.sampleRate)
-    track.resampler = StreamResampler::make(block.sampleRate);
-  if (!track.resampler) return {};
-  return track.resampler->convert(block.samples);
-}
-
 void TrackRecorder::handleBlock(Role role, CapturedBlock& block) {
   if (state_ == State::stopped || state_ == State::failed) return;
   const auto found = tracks_.find(role);
@@ -378,7 +369,7 @@ void TrackRecorder::handleBlock(Role role, CapturedBlock& block) {
   const double now = services_.now();
   const double start =
       block.hostSeconds ? *block.hostSeconds : now - double(block.samples.size()) / block.sampleRate;
-  const auto samples = resampled(track, block);
+  const auto samples = atRecordingRate(track.resampler, block.samples, block.sampleRate);
   track.blocksInRun += 1;
   track.lastActivity = now;
   if (role == Role::system) {

@@ -122,7 +122,6 @@ class TrackRecorder {
   void pump(Role role, const std::shared_ptr<CaptureStream>& stream);
   void handle(Role role, CaptureInput& input);
   void handleBlock(Role role, CapturedBlock& block);
-  std::vector<float> resampled(Track& track, const CapturedBlock& block);
   void closeRun(Role role);
   void fail(const RecorderError& error);
   void startTimer();
