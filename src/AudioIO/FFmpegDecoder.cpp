@@ -5,46 +5,15 @@ extern "C" {
 }
 
 #include <algorithm>
-#include <mutex>
 #include <string_view>
 #include <string>
 #include <vector>
 
-#include "AudioIO/FourCharCode.hpp"
+#include "AudioIO/FFmpegFormat.hpp"
 #include "AudioIO/SoundFileDecoder.hpp"
 
 namespace tolva::AudioIO {
 namespace {
-
-std::uint32_t formatCode(const AVCodecParameters& parameters) {
-  switch (parameters.codec_id) {
-    case AV_CODEC_ID_MP1: return fourCharCode(".mp1");
-    case AV_CODEC_ID_MP2: return fourCharCode(".mp2");
-    case AV_CODEC_ID_MP3: return fourCharCode(".mp3");
-    case AV_CODEC_ID_AAC: case AV_CODEC_ID_AAC_LATM: return fourCharCode("aac ");
-    case AV_CODEC_ID_AC3: return fourCharCode("ac-3");
-    case AV_CODEC_ID_EAC3: return fourCharCode("ec-3");
-    case AV_CODEC_ID_ALAC: return fourCharCode("alac");
-    case AV_CODEC_ID_FLAC: return fourCharCode("flac");
-    case AV_CODEC_ID_ILBC: return fourCharCode("ilbc");
-    case AV_CODEC_ID_ADPCM_IMA_QT: return fourCharCode("ima4");
-    case AV_CODEC_ID_OPUS: return fourCharCode("opus");
-    case AV_CODEC_ID_AMR_NB: return fourCharCode("samr");
-    case AV_CODEC_ID_AMR_WB: return fourCharCode("sawb");
-    case AV_CODEC_ID_PCM_ALAW: return fourCharCode("alaw");
-    case AV_CODEC_ID_PCM_MULAW: return fourCharCode("ulaw");
-    case AV_CODEC_ID_PCM_S16LE: case AV_CODEC_ID_PCM_S16BE: case AV_CODEC_ID_PCM_U8:
-    case AV_CODEC_ID_PCM_S8: case AV_CODEC_ID_PCM_S24LE: case AV_CODEC_ID_PCM_S24BE:
-    case AV_CODEC_ID_PCM_S32LE: case AV_CODEC_ID_PCM_S32BE: case AV_CODEC_ID_PCM_F32LE:
-    case AV_CODEC_ID_PCM_F32BE: case AV_CODEC_ID_PCM_F64LE: case AV_CODEC_ID_PCM_F64BE:
-      return fourCharCode("lpcm");
-    default: {
-      // The container's own tag, which FFmpeg keeps first character lowest.
-      const std::uint32_t tag = parameters.codec_tag;
-      return (tag & 0xFF) << 24 | (tag >> 8 & 0xFF) << 16 | (tag >> 16 & 0xFF) << 8 | tag >> 24;
-    }
-  }
-}
 
 // One decoded sample of channel `c`, frame `i`, as float.
 float sampleAt(const AVFrame& f, int c, int i, int channels) {
@@ -108,7 +77,7 @@ class FFmpegDecoder final : public SoundFileDecoder {
     packet_ = av_packet_alloc();
     frame_ = av_frame_alloc();
     if (packet_ == nullptr || frame_ == nullptr) return false;
-    formatID_ = formatCode(*format_->streams[stream_]->codecpar);
+    formatID_ = ffmpegFormatCode(*format_->streams[stream_]->codecpar);
     if (!scan()) return false;
     if (rate_ <= 0 || channels_ <= 0) return false;
     honourEditListEnd();
@@ -368,9 +337,7 @@ class FFmpegDecoder final : public SoundFileDecoder {
 }  // namespace
 
 std::unique_ptr<SoundFileDecoder> openFFmpegDecoder(const std::filesystem::path& path) {
-  // The library would otherwise print its complaints about files it refuses.
-  static std::once_flag quiet;
-  std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
+  silenceFFmpegLog();
   auto decoder = std::make_unique<FFmpegDecoder>(path);
   if (!decoder->open()) return nullptr;
   return decoder;

@@ -6,8 +6,8 @@ extern "C" {
 
 #include <cmath>
 #include <limits>
-#include <mutex>
 
+#include "AudioIO/FFmpegFormat.hpp"
 #include "AudioIO/FourCharCode.hpp"
 #include "AudioImport/ImportError.hpp"
 #include "AudioImport/MediaAsset.hpp"
@@ -20,35 +20,6 @@ using AudioIO::fourCharCode;
 // Packets read to look for encryption data: the first of every track comes
 // well within them in any interleaving a muxer writes.
 constexpr int packetsCheckedForEncryption = 64;
-
-std::uint32_t formatIdentifier(const AVCodecParameters& codec) {
-  switch (codec.codec_id) {
-    case AV_CODEC_ID_AAC: case AV_CODEC_ID_AAC_LATM: return fourCharCode("aac ");
-    case AV_CODEC_ID_AC3: return fourCharCode("ac-3");
-    case AV_CODEC_ID_EAC3: return fourCharCode("ec-3");
-    case AV_CODEC_ID_ALAC: return fourCharCode("alac");
-    case AV_CODEC_ID_FLAC: return fourCharCode("flac");
-    case AV_CODEC_ID_PCM_ALAW: return fourCharCode("alaw");
-    case AV_CODEC_ID_PCM_MULAW: return fourCharCode("ulaw");
-    case AV_CODEC_ID_ILBC: return fourCharCode("ilbc");
-    case AV_CODEC_ID_ADPCM_IMA_QT: return fourCharCode("ima4");
-    case AV_CODEC_ID_OPUS: return fourCharCode("opus");
-    case AV_CODEC_ID_AMR_NB: return fourCharCode("samr");
-    case AV_CODEC_ID_AMR_WB: return fourCharCode("sawb");
-    case AV_CODEC_ID_MP1: return fourCharCode(".mp1");
-    case AV_CODEC_ID_MP2: return fourCharCode(".mp2");
-    case AV_CODEC_ID_MP3: return fourCharCode(".mp3");
-    default: break;
-  }
-  const AVCodecDescriptor* descriptor = avcodec_descriptor_get(codec.codec_id);
-  if (descriptor != nullptr && codec.codec_id >= AV_CODEC_ID_FIRST_AUDIO &&
-      std::string_view(descriptor->name).starts_with("pcm_") && av_get_bits_per_sample(codec.codec_id) > 0) {
-    return fourCharCode("lpcm");
-  }
-  // The container's own tag, which FFmpeg keeps first character lowest.
-  const std::uint32_t tag = codec.codec_tag;
-  return (tag & 0xFF) << 24 | (tag >> 8 & 0xFF) << 16 | (tag >> 16 & 0xFF) << 8 | tag >> 24;
-}
 
 double durationSeconds(const AVFormatContext& format, const AVStream& stream) {
   if (stream.duration != AV_NOPTS_VALUE && stream.duration >= 0) {
@@ -65,13 +36,8 @@ struct MediaAsset::Demuxer {
   ~Demuxer() { avformat_close_input(&format); }
 };
 
-void silenceMediaLibraryLog() {
-  static std::once_flag quiet;
-  std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
-}
-
 MediaAsset::MediaAsset(const std::filesystem::path& file) : demuxer_(std::make_unique<Demuxer>()) {
-  silenceMediaLibraryLog();
+  AudioIO::silenceFFmpegLog();
   if (avformat_open_input(&demuxer_->format, file.c_str(), nullptr, nullptr) < 0 ||
       avformat_find_stream_info(demuxer_->format, nullptr) < 0) {
     throw ImportError(ImportError::Case::unreadable);
@@ -117,7 +83,7 @@ std::optional<AudioTrackFormat> MediaAsset::firstAudioTrackFormat() const {
     AudioTrackFormat track;
     track.sampleRate = codec.sample_rate;
     track.channelCount = codec.ch_layout.nb_channels;
-    track.formatID = formatIdentifier(codec);
+    track.formatID = AudioIO::ffmpegFormatCode(codec);
     track.bitsPerChannel = track.formatID == fourCharCode("lpcm") ? av_get_bits_per_sample(codec.codec_id) : 0;
     track.estimatedDataRate = codec.bit_rate > 0 ? double(codec.bit_rate) : 0.0;
     track.durationSeconds = durationSeconds(format, stream);

@@ -42,8 +42,4 @@ class MediaAsset {
   std::unique_ptr<Demuxer> demuxer_;
 };
 
-// Silences the media library's own log (it writes to standard error);
-// called before any use of it. Safe from any thread.
-void silenceMediaLibraryLog();
-
 }  // namespace tolva::AudioImport

@@ -5,6 +5,7 @@ extern "C" {
 
 #include <system_error>
 
+#include "AudioIO/FFmpegFormat.hpp"
 #include "AudioImport/AudioImporter.hpp"
 #include "AudioImport/ImportError.hpp"
 #include "AudioImport/MediaAsset.hpp"
@@ -24,7 +25,7 @@ class SoundTrackRemux {
   }
 
   bool run(const std::filesystem::path& movie, const std::filesystem::path& destination) {
-    silenceMediaLibraryLog();
+    AudioIO::silenceFFmpegLog();
     if (avformat_open_input(&input_, movie.c_str(), nullptr, nullptr) < 0) return false;
     if (avformat_find_stream_info(input_, nullptr) < 0) return false;
     const AVStream* source = firstSoundTrack();
