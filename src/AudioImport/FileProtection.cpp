@@ -18,7 +18,6 @@ constexpr char excluded[] = "false";
 
 void prepareProtectedFolder(const std::filesystem::path& folder) {
   TolvaCore::createPrivateFolders(folder);
-  ::chmod(folder.c_str(), 0700);
   excludeFromBackup(folder);
 }
 

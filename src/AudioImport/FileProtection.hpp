@@ -7,9 +7,9 @@
 namespace tolva::AudioImport {
 
 // Creates `folder` and its missing parents as 0700 (an existing folder
-// counts as created) and throws std::filesystem::filesystem_error when that
-// fails. Then makes the folder 0700 again and excludes it from backup,
-// ignoring failures of those two steps.
+// counts as created, and is made 0700) and throws
+// std::filesystem::filesystem_error when that fails. Then excludes it from
+// backup, ignoring a failure.
 void prepareProtectedFolder(const std::filesystem::path& folder);
 
 // Makes the file 0600, throwing std::filesystem::filesystem_error when that
