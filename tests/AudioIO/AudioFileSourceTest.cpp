@@ -9,10 +9,10 @@
 #include "AudioIO/AudioIOError.hpp"
 #include "AudioIO/FourCharCode.hpp"
 #include "AudioIO/SoundFixtures.hpp"
+#include "Support/FixtureCommand.hpp"
+#include "Support/TempFolder.hpp"
 
 using namespace tolva::AudioIO;
-using tolva::AudioIOTests::run;
-using tolva::AudioIOTests::TemporaryFolder;
 
 namespace {
 
@@ -22,26 +22,26 @@ std::int64_t speechFrames = 0;
 class AudioFileSourceTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    folder = new TemporaryFolder;
-    const auto& f = *folder;
+    folder = new TempFolder;
+    const auto& f = folder->path();
     const std::string speech = (f / "speech22.wav").string();
     tolva::AudioIOTests::speak(speech,
                                "Reading at any offset gives the same samples. Quiet words follow.");
     const std::string wav = (f / "speech.wav").string();
     // Whole milliseconds, so that an MPEG-4 edit list (kept in 1/1000 s by
     // the encoder) can state the length exactly.
-    run("sox " + speech + " -r 48000 " + (f / "unpadded.wav").string());
-    run("sox " + (f / "unpadded.wav").string() + " " + wav + " pad 0 " +
+    runFixtureCommand("sox " + speech + " -r 48000 " + (f / "unpadded.wav").string());
+    runFixtureCommand("sox " + (f / "unpadded.wav").string() + " " + wav + " pad 0 " +
         std::to_string(48 - readFrameCount(f / "unpadded.wav") % 48) + "s");
-    run("sox " + wav + " " + (f / "speech.flac").string());
-    run("sox " + wav + " " + (f / "speech.aiff").string());
-    run("sox " + wav + " -e a-law " + (f / "alaw.wav").string());
+    runFixtureCommand("sox " + wav + " " + (f / "speech.flac").string());
+    runFixtureCommand("sox " + wav + " " + (f / "speech.aiff").string());
+    runFixtureCommand("sox " + wav + " -e a-law " + (f / "alaw.wav").string());
     // One ffmpeg run for every compressed file: its start-up is most of its
     // time. Noise substitution is off except in noisy.m4a (see below).
     const auto out = [&](const std::string& options, const char* name) {
       return " " + options + " " + (f / name).string();
     };
-    run("ffmpeg -nostdin -loglevel error -y -i " + wav + " -f lavfi -i testsrc=size=64x48:rate=10" +
+    runFixtureCommand("ffmpeg -nostdin -loglevel error -y -i " + wav + " -f lavfi -i testsrc=size=64x48:rate=10" +
         out("-map 0:a -c:a alac", "speech.caf") +
         out("-map 0:a -c:a libmp3lame -b:a 64k", "speech.mp3") +
         out("-map 0:a -c:a aac -aac_pns 0 -b:a 64k", "speech.m4a") +
@@ -81,9 +81,9 @@ class AudioFileSourceTest : public ::testing::Test {
   }
   static void TearDownTestSuite() { delete folder; }
 
-  static TemporaryFolder* folder;
+  static TempFolder* folder;
 };
-TemporaryFolder* AudioFileSourceTest::folder = nullptr;
+TempFolder* AudioFileSourceTest::folder = nullptr;
 
 std::vector<float> readSequentially(AudioFileSource& source) {
   std::vector<float> all;
@@ -114,7 +114,7 @@ const FileCase fileCases[] = {
 
 TEST_F(AudioFileSourceTest, NamesTheCodecAndItsLossiness) {
   for (const auto& c : fileCases) {
-    AudioFileSource source(*folder / c.name);
+    AudioFileSource source(folder->path() / c.name);
     SCOPED_TRACE(c.name);
     EXPECT_EQ(source.codec(), c.codec);
     EXPECT_EQ(source.isLossy(), c.lossy);
@@ -131,7 +131,7 @@ TEST_F(AudioFileSourceTest, NamesTheCodecAndItsLossiness) {
 TEST_F(AudioFileSourceTest, ReadingAtAnyOffsetGivesTheSamplesOfAReadFromTheStart) {
   for (const auto& c : fileCases) {
     SCOPED_TRACE(c.name);
-    AudioFileSource source(*folder / c.name);
+    AudioFileSource source(folder->path() / c.name);
     const auto whole = readSequentially(source);
     ASSERT_EQ(std::int64_t(whole.size()), source.frameCount());
     const std::int64_t n = source.frameCount();
@@ -151,7 +151,7 @@ TEST_F(AudioFileSourceTest, ReadingAtAnyOffsetGivesTheSamplesOfAReadFromTheStart
 // come close; they must still be the same frames (a shift of one frame
 // would differ by about 1e-2 here).
 TEST_F(AudioFileSourceTest, NoiseSubstitutedSoundStaysAlignedAfterARestart) {
-  AudioFileSource source(*folder / "noisy.m4a");
+  AudioFileSource source(folder->path() / "noisy.m4a");
   ASSERT_EQ(source.frameCount(), speechFrames);
   const auto whole = readSequentially(source);
   for (std::int64_t from : {source.frameCount() / 2, std::int64_t(60000), source.frameCount() - 3000}) {
@@ -163,7 +163,7 @@ TEST_F(AudioFileSourceTest, NoiseSubstitutedSoundStaysAlignedAfterARestart) {
 }
 
 TEST_F(AudioFileSourceTest, ReadsAreClampedToTheFile) {
-  AudioFileSource source(*folder / "speech.wav");
+  AudioFileSource source(folder->path() / "speech.wav");
   const auto n = source.frameCount();
   EXPECT_EQ(source.readFrames(-10, 5).size(), 5u);
   EXPECT_EQ(source.readFrames(-10, 5), source.readFrames(0, 5));
@@ -174,7 +174,7 @@ TEST_F(AudioFileSourceTest, ReadsAreClampedToTheFile) {
 }
 
 TEST_F(AudioFileSourceTest, SeveralChannelsReadAsTheirMean) {
-  const auto path = *folder / "stereo.wav";
+  const auto path = folder->path() / "stereo.wav";
   SF_INFO info{};
   info.samplerate = 8000;
   info.channels = 2;
@@ -194,11 +194,11 @@ TEST_F(AudioFileSourceTest, SeveralChannelsReadAsTheirMean) {
 }
 
 TEST_F(AudioFileSourceTest, FilesThatCannotBeReadAreRefusedByName) {
-  std::ofstream(*folder / "noise.m4a") << "this is not a sound file";
-  std::ofstream(*folder / "empty.wav");
+  std::ofstream(folder->path() / "noise.m4a") << "this is not a sound file";
+  std::ofstream(folder->path() / "empty.wav");
   for (const char* name : {"missing.wav", "noise.m4a", "empty.wav", "silent.mp4"}) {
     try {
-      AudioFileSource source(*folder / name);
+      AudioFileSource source(folder->path() / name);
       ADD_FAILURE() << name << " opened";
     } catch (const AudioIOError& error) {
       EXPECT_EQ(error, AudioIOError::cannotOpen(name));
@@ -209,8 +209,8 @@ TEST_F(AudioFileSourceTest, FilesThatCannotBeReadAreRefusedByName) {
 // The file changes on disk after it was opened: what is missing reads as
 // silence, what is damaged fails, and the source stays usable.
 TEST_F(AudioFileSourceTest, AFileCutShortReadsAsSilence) {
-  const auto path = *folder / "cut.wav";
-  std::filesystem::copy_file(*folder / "speech.wav", path);
+  const auto path = folder->path() / "cut.wav";
+  std::filesystem::copy_file(folder->path() / "speech.wav", path);
   AudioFileSource source(path);
   const auto before = source.readFrames(0, 1000);
   std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
@@ -221,8 +221,8 @@ TEST_F(AudioFileSourceTest, AFileCutShortReadsAsSilence) {
 }
 
 TEST_F(AudioFileSourceTest, ADamagedFileFailsToReadByName) {
-  const auto path = *folder / "damaged.flac";
-  std::filesystem::copy_file(*folder / "speech.flac", path);
+  const auto path = folder->path() / "damaged.flac";
+  std::filesystem::copy_file(folder->path() / "speech.flac", path);
   AudioFileSource source(path);
   const auto start = source.readFrames(0, 1000);
   {
@@ -241,7 +241,7 @@ TEST_F(AudioFileSourceTest, ADamagedFileFailsToReadByName) {
 }
 
 TEST_F(AudioFileSourceTest, ConcurrentReadersEachGetTheirOwnFrames) {
-  AudioFileSource source(*folder / "speech.m4a");
+  AudioFileSource source(folder->path() / "speech.m4a");
   const auto whole = readSequentially(source);
   const auto reader = [&](std::int64_t from, bool& same) {
     same = true;

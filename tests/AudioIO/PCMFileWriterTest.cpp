@@ -11,9 +11,9 @@
 #include "AudioIO/AudioFileSource.hpp"
 #include "AudioIO/AudioIOError.hpp"
 #include "AudioIO/SoundFixtures.hpp"
+#include "Support/TempFolder.hpp"
 
 using namespace tolva::AudioIO;
-using tolva::AudioIOTests::TemporaryFolder;
 
 namespace {
 
@@ -45,48 +45,48 @@ std::uint16_t littleEndian16(const std::string& bytes, std::size_t at) {
 }  // namespace
 
 TEST(PCMFileWriterTest, OnlyCafAndWavAreWritten) {
-  TemporaryFolder folder;
+  TempFolder folder;
   const std::pair<std::string, std::optional<std::string>> cases[] = {
       {"OUT.WAV", std::nullopt}, {"out.caf", std::nullopt}, {"take.aiff", "aiff"},
       {"take.mp3", "mp3"},       {"no-extension", ""},
   };
   for (const auto& [name, refused] : cases) {
     if (refused) {
-      expectError(AudioIOError::unsupportedContainer(*refused), [&] { PCMFileWriter(folder / name, 16000); });
-      EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+      expectError(AudioIOError::unsupportedContainer(*refused), [&] { PCMFileWriter(folder.path() / name, 16000); });
+      EXPECT_FALSE(std::filesystem::exists(folder.path() / name)) << name;
     } else {
-      PCMFileWriter writer(folder / name, 16000);
+      PCMFileWriter writer(folder.path() / name, 16000);
       writer.finish();
-      EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+      EXPECT_TRUE(std::filesystem::exists(folder.path() / name)) << name;
     }
   }
 }
 
 TEST(PCMFileWriterTest, RatesMustBePositiveAndFinite) {
-  TemporaryFolder folder;
+  TempFolder folder;
   for (double rate : {0.0, -16000.0, std::numeric_limits<double>::infinity(),
                       std::numeric_limits<double>::quiet_NaN()}) {
-    expectError(AudioIOError::invalidSampleRate(rate), [&] { PCMFileWriter(folder / "a.wav", rate); });
+    expectError(AudioIOError::invalidSampleRate(rate), [&] { PCMFileWriter(folder.path() / "a.wav", rate); });
   }
 }
 
 TEST(PCMFileWriterTest, AFileThatCannotBeCreatedIsNamed) {
-  TemporaryFolder folder;
-  expectError(AudioIOError::cannotOpen("a.wav"), [&] { PCMFileWriter(folder / "missing" / "a.wav", 16000); });
+  TempFolder folder;
+  expectError(AudioIOError::cannotOpen("a.wav"), [&] { PCMFileWriter(folder.path() / "missing" / "a.wav", 16000); });
 }
 
 TEST(PCMFileWriterTest, WrittenSamplesReadBackExactly) {
-  TemporaryFolder folder;
+  TempFolder folder;
   std::vector<float> samples(40000);
   for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = std::sin(float(i) * 0.01f) * 1.5f;
   for (const char* name : {"conditioned.caf", "conditioned.wav"}) {
-    PCMFileWriter writer(folder / name, 16000);
+    PCMFileWriter writer(folder.path() / name, 16000);
     writer.append(std::span(samples).first(100));
     writer.append(std::span(samples).subspan(100));
     EXPECT_EQ(writer.framesWritten(), 40000);
     writer.finish();
 
-    AudioFileSource source(folder / name);
+    AudioFileSource source(folder.path() / name);
     EXPECT_EQ(source.sampleRate(), 16000.0);
     EXPECT_EQ(source.codec(), "pcm");
     // Values beyond full scale come back as written, not clipped.
@@ -95,50 +95,50 @@ TEST(PCMFileWriterTest, WrittenSamplesReadBackExactly) {
 }
 
 TEST(PCMFileWriterTest, FilesHoldLittleEndianFloatMono) {
-  TemporaryFolder folder;
+  TempFolder folder;
   for (const char* name : {"a.wav", "a.caf"}) {
-    PCMFileWriter writer(folder / name, 16000);
+    PCMFileWriter writer(folder.path() / name, 16000);
     writer.append(std::vector<float>(16000, 0.25f));
     writer.finish();
   }
-  const auto wav = bytesOf(folder / "a.wav");
+  const auto wav = bytesOf(folder.path() / "a.wav");
   EXPECT_EQ(wav.substr(0, 4), "RIFF");
   EXPECT_EQ(littleEndian16(wav, 20), 3);   // IEEE float
   EXPECT_EQ(littleEndian16(wav, 22), 1);   // one channel
   EXPECT_EQ(littleEndian16(wav, 34), 32);  // bits per sample
-  const auto caf = bytesOf(folder / "a.caf");
+  const auto caf = bytesOf(folder.path() / "a.caf");
   EXPECT_EQ(caf.substr(0, 4), "caff");
   EXPECT_EQ(caf.substr(8, 4), "desc");
   EXPECT_EQ(caf.substr(28, 4), "lpcm");
   EXPECT_EQ(bigEndian32(caf, 32), 3u);  // float, little-endian
   EXPECT_EQ(bigEndian32(caf, 44), 1u);  // channels
   EXPECT_EQ(bigEndian32(caf, 48), 32u);  // bits per channel
-  AudioFileSource source(folder / "a.wav");
+  AudioFileSource source(folder.path() / "a.wav");
   EXPECT_EQ(source.frameCount(), 16000);
   EXPECT_DOUBLE_EQ(source.duration(), 1.0);
 }
 
 TEST(PCMFileWriterTest, AFinishedWriterRefusesSamples) {
-  TemporaryFolder folder;
-  PCMFileWriter writer(folder / "a.wav", 16000);
+  TempFolder folder;
+  PCMFileWriter writer(folder.path() / "a.wav", 16000);
   writer.append(std::vector<float>(10, 0.1f));
   writer.finish();
   writer.finish();
   EXPECT_NO_THROW(writer.append(std::vector<float>{}));
   expectError(AudioIOError::writerFinished(), [&] { writer.append(std::vector<float>{0.5f}); });
   EXPECT_EQ(writer.framesWritten(), 10);
-  EXPECT_EQ(AudioFileSource(folder / "a.wav").frameCount(), 10);
+  EXPECT_EQ(AudioFileSource(folder.path() / "a.wav").frameCount(), 10);
 }
 
 TEST(PCMFileWriterTest, FilesArePrivateWhateverTheUmask) {
-  TemporaryFolder folder;
+  TempFolder folder;
   const mode_t previous = ::umask(0);
   {
-    PCMFileWriter writer(folder / "a.caf", 16000);
+    PCMFileWriter writer(folder.path() / "a.caf", 16000);
     writer.finish();
   }
   ::umask(previous);
   struct stat info{};
-  ASSERT_EQ(::stat((folder / "a.caf").c_str(), &info), 0);
+  ASSERT_EQ(::stat((folder.path() / "a.caf").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
 }

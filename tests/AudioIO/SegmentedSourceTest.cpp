@@ -7,9 +7,9 @@
 #include "AudioIO/PCMFileWriter.hpp"
 #include "AudioIO/ResampledSource.hpp"
 #include "AudioIO/SoundFixtures.hpp"
+#include "Support/TempFolder.hpp"
 
 using namespace tolva::AudioIO;
-using tolva::AudioIOTests::TemporaryFolder;
 using tolva::TolvaCore::RecordingSegment;
 
 namespace {
@@ -31,9 +31,9 @@ RecordingSegment segment(std::string name, std::int64_t start, std::int64_t tick
 }  // namespace
 
 TEST(SegmentedSourceTest, GapsBetweenSegmentsReadAsSilence) {
-  TemporaryFolder folder;
-  writeSegment(folder / "segment-0001.wav", 48000, 96000, 0.25f);
-  writeSegment(folder / "segment-0002.wav", 48000, 96000, 0.5f);
+  TempFolder folder;
+  writeSegment(folder.path() / "segment-0001.wav", 48000, 96000, 0.25f);
+  writeSegment(folder.path() / "segment-0002.wav", 48000, 96000, 0.5f);
   // Two seconds, a one-second gap, two seconds.
   SegmentedSource source({segment("segment-0001.wav", 0, 96000), segment("segment-0002.wav", 144000, 96000)},
                          {{96000, 144000}}, 240000, folder.path());
@@ -48,9 +48,9 @@ TEST(SegmentedSourceTest, GapsBetweenSegmentsReadAsSilence) {
 }
 
 TEST(SegmentedSourceTest, ASegmentCoversWhatItsFileHoldsUpToItsTickCount) {
-  TemporaryFolder folder;
-  writeSegment(folder / "short.wav", 48000, 9500, 0.25f);
-  writeSegment(folder / "long.wav", 48000, 12000, 0.5f);
+  TempFolder folder;
+  writeSegment(folder.path() / "short.wav", 48000, 9500, 0.25f);
+  writeSegment(folder.path() / "long.wav", 48000, 12000, 0.5f);
   SegmentedSource source({segment("short.wav", 0, 10000), segment("long.wav", 10000, 10000)}, {}, 25000,
                          folder.path());
   EXPECT_EQ(source.pieces()[0].range, tolva::TolvaCore::SampleRange(0, 9500));
@@ -62,9 +62,9 @@ TEST(SegmentedSourceTest, ASegmentCoversWhatItsFileHoldsUpToItsTickCount) {
 }
 
 TEST(SegmentedSourceTest, LaterSegmentsWinWhereSegmentsOverlap) {
-  TemporaryFolder folder;
-  writeSegment(folder / "a.wav", 48000, 1000, 0.25f);
-  writeSegment(folder / "b.wav", 48000, 1000, 0.5f);
+  TempFolder folder;
+  writeSegment(folder.path() / "a.wav", 48000, 1000, 0.25f);
+  writeSegment(folder.path() / "b.wav", 48000, 1000, 0.5f);
   SegmentedSource source({segment("a.wav", 0, 1000), segment("b.wav", 500, 1000)}, {}, 1500, folder.path());
   const auto read = source.readFrames(0, 1500);
   EXPECT_FLOAT_EQ(read[499], 0.25f + 499e-6f);
@@ -72,18 +72,18 @@ TEST(SegmentedSourceTest, LaterSegmentsWinWhereSegmentsOverlap) {
 }
 
 TEST(SegmentedSourceTest, FilesAtOtherRatesAreReadAt48k) {
-  TemporaryFolder folder;
-  writeSegment(folder / "cd.wav", 44100, 44100, 0.25f);
+  TempFolder folder;
+  writeSegment(folder.path() / "cd.wav", 44100, 44100, 0.25f);
   SegmentedSource source({segment("cd.wav", 0, 60000)}, {}, 60000, folder.path());
-  ResampledSource expected(std::make_shared<AudioFileSource>(folder / "cd.wav"), 48000);
+  ResampledSource expected(std::make_shared<AudioFileSource>(folder.path() / "cd.wav"), 48000);
   ASSERT_EQ(expected.frameCount(), 48000);
   EXPECT_EQ(source.pieces()[0].range.end, 48000);
   EXPECT_EQ(source.readFrames(1000, 2000), expected.readFrames(1000, 2000));
 }
 
 TEST(SegmentedSourceTest, AManifestGivesItsFirstTrackAndItsTotalLength) {
-  TemporaryFolder folder;
-  writeSegment(folder / "microphone-0001.wav", 48000, 1000, 0.25f);
+  TempFolder folder;
+  writeSegment(folder.path() / "microphone-0001.wav", 48000, 1000, 0.25f);
   using namespace tolva::TolvaCore;
   RecordingTrack microphone{RecordingTrackRole::microphone, {segment("microphone-0001.wav", 0, 1000)}, {}};
   RecordingTrack system{RecordingTrackRole::system, {segment("system-0001.wav", 0, 3000)}, {}};
@@ -95,13 +95,13 @@ TEST(SegmentedSourceTest, AManifestGivesItsFirstTrackAndItsTotalLength) {
 
 // Stored names must not reach outside the recording's folder.
 TEST(SegmentedSourceTest, MissingOrUnsafeSegmentFilesCannotBeOpened) {
-  TemporaryFolder folder;
-  std::filesystem::create_directory(folder / "recording");
-  writeSegment(folder / "outside.wav", 48000, 1000, 0.25f);
-  const std::string names[] = {"missing.wav", "../outside.wav", (folder / "outside.wav").string(), "", ".."};
+  TempFolder folder;
+  std::filesystem::create_directory(folder.path() / "recording");
+  writeSegment(folder.path() / "outside.wav", 48000, 1000, 0.25f);
+  const std::string names[] = {"missing.wav", "../outside.wav", (folder.path() / "outside.wav").string(), "", ".."};
   for (const auto& name : names) {
     try {
-      SegmentedSource source({segment(name, 0, 1000)}, {}, 1000, folder / "recording");
+      SegmentedSource source({segment(name, 0, 1000)}, {}, 1000, folder.path() / "recording");
       ADD_FAILURE() << name << " opened";
     } catch (const AudioIOError& error) {
       EXPECT_EQ(error.kind(), AudioIOError::Case::cannotOpen) << name;

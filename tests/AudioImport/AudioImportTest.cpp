@@ -8,6 +8,7 @@
 #include "AudioImport/ContentType.hpp"
 #include "AudioImport/ImportError.hpp"
 #include "AudioImport/MadeFiles.hpp"
+#include "Support/FixtureCommand.hpp"
 #include "Support/TempFolder.hpp"
 
 using namespace tolva::AudioImport;
@@ -140,7 +141,7 @@ TEST(AudioImport, ReplacesAnEarlierFileOfTheSameNameOnly) {
 TEST(AudioImport, TicksFollowTheFileRate) {
   TempFolder scratch;
   const auto wav = scratch.path() / "forty-eight-thousand.wav";
-  tolva::AudioImportTests::run("sox " + madeFile("speech.wav").string() + " " + wav.string() + " trim 0 48000s");
+  runFixtureCommand("sox " + madeFile("speech.wav").string() + " " + wav.string() + " trim 0 48000s");
   const auto [manifest, info] = AudioImporter::importFile(wav, scratch.path() / "into");
   EXPECT_EQ(manifest.segments()[0].frameCount, 48000);
   EXPECT_EQ(manifest.segments()[0].tickCount, 52245);  // 48,000 × 48,000 ÷ 44,100 = 52,244.9

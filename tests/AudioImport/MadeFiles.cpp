@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
+#include "Support/FixtureCommand.hpp"
 #include "Support/TempFolder.hpp"
 
 namespace tolva::AudioImportTests {
@@ -13,18 +13,18 @@ namespace {
 
 void makeAll(const std::filesystem::path& f) {
   const auto at = [&](const char* name) { return (f / name).string(); };
-  run("espeak-ng -v en -w " + at("spoken.wav") + " 'Imported sound keeps every frame of the file.'");
-  run("sox " + at("spoken.wav") + " -b 16 " + at("speech.wav") + " rate 44100 channels 2 pad 0 3 trim 0 " +
-      std::to_string(speechFrames) + "s");
-  run("sox " + at("speech.wav") + " " + at("speech.flac"));
-  run("sox " + at("speech.wav") + " " + at("speech.aiff"));
-  run("sox " + at("speech.wav") + " " + at("half-second.wav") + " trim 0 22050s");
-  run("sox " + at("speech.wav") + " " + at("one-second.wav") + " trim 0 44100s");
-  run("sox " + at("speech.wav") + " " + at("under-a-second.wav") + " trim 0 43659s");
+  runFixtureCommand("espeak-ng -v en -w " + at("spoken.wav") + " 'Imported sound keeps every frame of the file.'");
+  runFixtureCommand("sox " + at("spoken.wav") + " -b 16 " + at("speech.wav") +
+                    " rate 44100 channels 2 pad 0 3 trim 0 " + std::to_string(speechFrames) + "s");
+  runFixtureCommand("sox " + at("speech.wav") + " " + at("speech.flac"));
+  runFixtureCommand("sox " + at("speech.wav") + " " + at("speech.aiff"));
+  runFixtureCommand("sox " + at("speech.wav") + " " + at("half-second.wav") + " trim 0 22050s");
+  runFixtureCommand("sox " + at("speech.wav") + " " + at("one-second.wav") + " trim 0 44100s");
+  runFixtureCommand("sox " + at("speech.wav") + " " + at("under-a-second.wav") + " trim 0 43659s");
   const std::string tagged = std::string(" -metadata creation_time=") + taggedCreationTime;
   const auto out = [&](const std::string& options, const char* name) { return " " + options + " " + at(name); };
   // One ffmpeg run for most files: its start-up is most of its time.
-  run("ffmpeg -nostdin -loglevel error -y -i " + at("speech.wav") +
+  runFixtureCommand("ffmpeg -nostdin -loglevel error -y -i " + at("speech.wav") +
       " -f lavfi -i testsrc=size=64x48:rate=10:duration=3" + out("-map 0:a -c:a alac", "speech.caf") +
       out("-map 0:a -c:a libmp3lame -b:a 64k", "speech.mp3") +
       out("-map 0:a -c:a aac -b:a 96k" + tagged, "speech.m4a") +
@@ -51,11 +51,6 @@ void makeAll(const std::filesystem::path& f) {
 }
 
 }  // namespace
-
-void run(const std::string& command) {
-  const int status = std::system((command + " >/dev/null 2>&1").c_str());
-  ASSERT_EQ(status, 0) << command;
-}
 
 std::string readBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);

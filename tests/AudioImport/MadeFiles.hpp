@@ -20,9 +20,6 @@ inline constexpr double taggedCreationUnixSeconds = 1714979289;
 // 3 s, holds 0.5 s), empty.wav (0 bytes).
 std::filesystem::path madeFile(const std::string& name);
 
-// Runs a shell command; fails the calling test when it does not succeed.
-void run(const std::string& command);
-
 std::string readBytes(const std::filesystem::path& file);
 
 }  // namespace tolva::AudioImportTests

@@ -7,6 +7,7 @@
 
 #include "AudioIO/AudioFileSource.hpp"
 #include "AudioTriage/TriageAnalyzer.hpp"
+#include "Support/FixtureCommand.hpp"
 #include "Support/TempFolder.hpp"
 
 namespace tolva::AudioTriage {
@@ -16,22 +17,20 @@ using TolvaCore::TriageFlag;
 using TolvaCore::TriageReport;
 using Flags = std::set<TriageFlag>;
 
-void run(const std::string& command) {
-  ASSERT_EQ(std::system((command + " >/dev/null 2>&1").c_str()), 0) << command;
-}
-
 class MadeRecordingsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     folder = new TempFolder;
     const std::string f = folder->path().string() + "/";
     const std::string floatWav = " -r 48000 -e floating-point -b 32 ";
-    run("espeak-ng -v en -w '" + f + "spoken.wav' 'The quick brown fox jumps over the lazy dog. "
-        "Then it rests for a while before the next sentence is spoken clearly.'");
+    runFixtureCommand("espeak-ng -v en -w '" + f +
+                      "spoken.wav' 'The quick brown fox jumps over the lazy dog. "
+                      "Then it rests for a while before the next sentence is spoken clearly.'");
     // Without its DC, at 48 kHz, with half a second of silence around it.
-    run("sox '" + f + "spoken.wav'" + floatWav + "'" + f + "speech.wav' highpass 40 rate 48k pad 0.5 0.5");
+    runFixtureCommand("sox '" + f + "spoken.wav'" + floatWav + "'" + f +
+                      "speech.wav' highpass 40 rate 48k pad 0.5 0.5");
     // A quiet room: white noise about 65 dB below full scale.
-    run("sox -n" + floatWav + "'" + f + "room.wav' synth 8.64 whitenoise vol 0.001");
+    runFixtureCommand("sox -n" + floatWav + "'" + f + "room.wav' synth 8.64 whitenoise vol 0.001");
   }
   static void TearDownTestSuite() {
     delete folder;
@@ -60,8 +59,10 @@ class MadeRecordingsTest : public ::testing::Test {
   // The speech at `lufs`, as ffmpeg measures it, in the quiet room.
   static void speechAt(double lufs, const std::string& name) {
     const double gain = lufs - ffmpegLoudness("speech.wav");
-    run("sox '" + path("speech.wav") + "' '" + path(name + ".dry.wav") + "' vol " + std::to_string(gain) + "dB");
-    run("sox -m -v 1 '" + path(name + ".dry.wav") + "' -v 1 '" + path("room.wav") + "' '" + path(name) + "'");
+    runFixtureCommand("sox '" + path("speech.wav") + "' '" + path(name + ".dry.wav") + "' vol " + std::to_string(gain) +
+                      "dB");
+    runFixtureCommand("sox -m -v 1 '" + path(name + ".dry.wav") + "' -v 1 '" + path("room.wav") + "' '" + path(name) +
+                      "'");
   }
 
   static TempFolder* folder;
@@ -70,7 +71,7 @@ class MadeRecordingsTest : public ::testing::Test {
 TempFolder* MadeRecordingsTest::folder = nullptr;
 
 TEST_F(MadeRecordingsTest, AReferenceToneReadsMinus23LUFS) {
-  run("sox -n -r 48000 -e floating-point -b 32 '" + path("tone.wav") + "' synth 10 sine 1000 vol 0.1");
+  runFixtureCommand("sox -n -r 48000 -e floating-point -b 32 '" + path("tone.wav") + "' synth 10 sine 1000 vol 0.1");
   const auto report = measure("tone.wav");
   EXPECT_NEAR(report.measurements.integratedLoudnessLUFS, -23.0, 0.1);
   EXPECT_NEAR(report.measurements.truePeakDBTP, -20.0, 0.05);
@@ -92,14 +93,14 @@ TEST_F(MadeRecordingsTest, SpeechAtMinus20AndMinus45LUFS) {
 }
 
 TEST_F(MadeRecordingsTest, DigitalSilenceIsQuietAndGated) {
-  run("sox -n -r 48000 -e floating-point -b 32 '" + path("silence.wav") + "' trim 0 10");
+  runFixtureCommand("sox -n -r 48000 -e floating-point -b 32 '" + path("silence.wav") + "' trim 0 10");
   const auto report = measure("silence.wav");
   EXPECT_EQ(report.measurements.bandwidthHz, 24000);
   EXPECT_EQ(report.flags, (Flags{TriageFlag::tooQuiet, TriageFlag::gatedBackground}));
 }
 
 TEST_F(MadeRecordingsTest, PinkNoiseIsAHighNoiseFloor) {
-  run("sox -n -r 48000 -e floating-point -b 32 '" + path("pink.wav") + "' synth 10 pinknoise vol 0.1");
+  runFixtureCommand("sox -n -r 48000 -e floating-point -b 32 '" + path("pink.wav") + "' synth 10 pinknoise vol 0.1");
   const auto report = measure("pink.wav");
   EXPECT_GT(report.measurements.noiseFloorDB, -50);
   EXPECT_EQ(report.measurements.bandwidthHz, 24000);
@@ -110,10 +111,12 @@ TEST_F(MadeRecordingsTest, MainsHumWithHarmonicsIsFoundAtItsFundamental) {
   speechAt(-20, "speech-hum-base.wav");
   for (const int mains : {50, 60}) {
     const std::string hum = "hum" + std::to_string(mains) + ".wav";
-    run("sox -n -r 48000 -e floating-point -b 32 '" + path(hum) + "' synth 8.64 sine " + std::to_string(mains) +
-        " sine " + std::to_string(2 * mains) + " sine " + std::to_string(3 * mains) + " channels 1 vol 0.03");
+    runFixtureCommand("sox -n -r 48000 -e floating-point -b 32 '" + path(hum) + "' synth 8.64 sine " +
+                      std::to_string(mains) + " sine " + std::to_string(2 * mains) + " sine " +
+                      std::to_string(3 * mains) + " channels 1 vol 0.03");
     const std::string mixed = "speech-hum" + std::to_string(mains) + ".wav";
-    run("sox -m -v 1 '" + path("speech-hum-base.wav") + "' -v 1 '" + path(hum) + "' '" + path(mixed) + "'");
+    runFixtureCommand("sox -m -v 1 '" + path("speech-hum-base.wav") + "' -v 1 '" + path(hum) + "' '" + path(mixed) +
+                      "'");
     const auto report = measure(mixed);
     EXPECT_EQ(report.measurements.humFrequencyHz, mains);
     EXPECT_GE(report.measurements.humProminenceDB.value_or(0), 20) << mains;
@@ -125,15 +128,16 @@ TEST_F(MadeRecordingsTest, MainsHumWithHarmonicsIsFoundAtItsFundamental) {
 
 TEST_F(MadeRecordingsTest, OverdrivenSpeechIsClipped) {
   speechAt(-20, "speech-loud.wav");
-  run("sox '" + path("speech-loud.wav") + "' -e floating-point -b 32 '" + path("clipped.wav") + "' gain 10");
+  runFixtureCommand("sox '" + path("speech-loud.wav") + "' -e floating-point -b 32 '" + path("clipped.wav") +
+                    "' gain 10");
   const auto report = measure("clipped.wav");
   EXPECT_GT(report.measurements.clippedFraction, 0.001);
   EXPECT_EQ(report.flags, Flags{TriageFlag::clipping});
 }
 
 TEST_F(MadeRecordingsTest, ALowPassAt6kHzLooksLikeACompressedSource) {
-  run("sox -n -r 48000 -e floating-point -b 32 '" + path("lowpassed.wav") +
-      "' synth 10 whitenoise vol 0.3 sinc -6000");
+  runFixtureCommand("sox -n -r 48000 -e floating-point -b 32 '" + path("lowpassed.wav") +
+                    "' synth 10 whitenoise vol 0.3 sinc -6000");
   const auto report = measure("lowpassed.wav");
   ASSERT_TRUE(report.measurements.bandwidthHz.has_value());
   EXPECT_GE(*report.measurements.bandwidthHz, 6000);
@@ -143,7 +147,8 @@ TEST_F(MadeRecordingsTest, ALowPassAt6kHzLooksLikeACompressedSource) {
 
 TEST_F(MadeRecordingsTest, AnMP3IsLossyByItsCodec) {
   speechAt(-20, "speech-mp3-base.wav");
-  run("ffmpeg -hide_banner -y -i '" + path("speech-mp3-base.wav") + "' -b:a 192k '" + path("speech.mp3") + "'");
+  runFixtureCommand("ffmpeg -hide_banner -y -i '" + path("speech-mp3-base.wav") + "' -b:a 192k '" + path("speech.mp3") +
+                    "'");
   const auto report = measure("speech.mp3");
   EXPECT_TRUE(report.measurements.sourceIsLossy);
   EXPECT_TRUE(report.flags.contains(TriageFlag::compressedSource));

@@ -1,7 +1,6 @@
 #include "Conditioning/Conditioner.hpp"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cmath>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include "Conditioning/Limiter.hpp"
 #include "Conditioning/ResampleStage.hpp"
 #include "Conditioning/ZeroPhaseFilter.hpp"
+#include "Support/TempFolder.hpp"
 #include "TolvaCore/InMemoryPCM.hpp"
 
 using namespace tolva::Conditioning;
@@ -26,13 +26,8 @@ namespace {
 
 class ConditionerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tolva-conditioning-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(folder); }
-  std::filesystem::path folder;
+  TempFolder temporary;
+  const std::filesystem::path& folder = temporary.path();
 };
 
 ConditioningPlan plannersPlan() { return ConditioningPlanner::plan(tolva::TolvaCore::TriageReport{}); }
