@@ -8,7 +8,7 @@
 #include <random>
 
 #include "AudioTriage/TriageAnalyzer.hpp"
-#include "TolvaCore/PCMSource.hpp"
+#include "LoopedSource.hpp"
 
 namespace {
 
@@ -16,35 +16,23 @@ using namespace tolva;
 
 constexpr double rate = 48000;
 
-// Ten seconds of sound, repeated: 2 s bursts of noise with 0.5 s pauses
-// over a faint 50 Hz hum.
-class LoopedSound final : public TolvaCore::PCMSource {
- public:
-  explicit LoopedSound(std::int64_t frames) : frames_(frames), loop_(std::size_t(rate * 10)) {
-    std::mt19937 generator(7);
-    std::normal_distribution<float> noise(0, 0.05f);
-    for (std::size_t i = 0; i < loop_.size(); ++i) {
-      const bool speaking = std::fmod(double(i) / rate, 2.5) < 2.0;
-      loop_[i] = (speaking ? noise(generator) : 0.0f) + 0.001f * float(std::sin(2 * M_PI * 50 * double(i) / rate));
-    }
+// Ten seconds of sound: 2 s bursts of noise with 0.5 s pauses over a faint
+// 50 Hz hum.
+std::vector<float> burstsOverHum() {
+  std::vector<float> loop(std::size_t(rate * 10));
+  std::mt19937 generator(7);
+  std::normal_distribution<float> noise(0, 0.05f);
+  for (std::size_t i = 0; i < loop.size(); ++i) {
+    const bool speaking = std::fmod(double(i) / rate, 2.5) < 2.0;
+    loop[i] = (speaking ? noise(generator) : 0.0f) + 0.001f * float(std::sin(2 * M_PI * 50 * double(i) / rate));
   }
-  double sampleRate() const override { return rate; }
-  std::int64_t frameCount() const override { return frames_; }
-  std::vector<float> readFrames(std::int64_t lower, std::int64_t upper) override {
-    const std::int64_t start = std::max<std::int64_t>(lower, 0);
-    const std::int64_t end = std::min(upper, frames_);
-    std::vector<float> out(std::size_t(std::max<std::int64_t>(end - start, 0)));
-    for (std::size_t i = 0; i < out.size(); ++i) out[i] = loop_[std::size_t(start + std::int64_t(i)) % loop_.size()];
-    return out;
-  }
+  return loop;
+}
 
- private:
-  std::int64_t frames_;
-  std::vector<float> loop_;
-};
+LoopedSource oneHour() { return LoopedSource(burstsOverHum(), rate, std::int64_t(3600 * rate)); }
 
 void MeasureOneHourAt48k(benchmark::State& state) {
-  LoopedSound source(std::int64_t(3600 * rate));
+  LoopedSource source = oneHour();
   for (auto _ : state) {
     benchmark::DoNotOptimize(AudioTriage::TriageAnalyzer::measure(source, std::nullopt, false));
   }
@@ -54,7 +42,7 @@ void MeasureOneHourAt48k(benchmark::State& state) {
 BENCHMARK(MeasureOneHourAt48k)->Unit(benchmark::kSecond)->Iterations(1);
 
 void SpeakerLevelsOfOneHourAt48k(benchmark::State& state) {
-  LoopedSound source(std::int64_t(3600 * rate));
+  LoopedSource source = oneHour();
   TolvaCore::Diarization diarization;
   for (std::int64_t s = 0; s < 3600; s += 10) {
     const std::int64_t tick = s * 48000;
@@ -70,7 +58,7 @@ void SpeakerLevelsOfOneHourAt48k(benchmark::State& state) {
 BENCHMARK(SpeakerLevelsOfOneHourAt48k)->Unit(benchmark::kSecond)->Iterations(1);
 
 void FrameFeaturesOfOneHourAt48k(benchmark::State& state) {
-  LoopedSound source(std::int64_t(3600 * rate));
+  LoopedSource source = oneHour();
   for (auto _ : state) benchmark::DoNotOptimize(AudioTriage::TriageAnalyzer::frameFeatures(source));
   state.counters["realtime"] =
       benchmark::Counter(3600.0 * double(state.iterations()), benchmark::Counter::kIsRate);

@@ -10,30 +10,11 @@
 #include "AudioIO/AudioFileSource.hpp"
 #include "Conditioning/Conditioner.hpp"
 #include "Conditioning/ConditioningPlanner.hpp"
-#include "TolvaCore/PCMSource.hpp"
+#include "LoopedSource.hpp"
 
 namespace {
 
 using namespace tolva;
-
-// A long track made of one spoken sample, repeated.
-class LoopedSpeech final : public TolvaCore::PCMSource {
- public:
-  LoopedSpeech(std::vector<float> loop, std::int64_t frames) : loop_(std::move(loop)), frames_(frames) {}
-  double sampleRate() const override { return 48000; }
-  std::int64_t frameCount() const override { return frames_; }
-  std::vector<float> readFrames(std::int64_t lower, std::int64_t upper) override {
-    const std::int64_t start = std::max<std::int64_t>(lower, 0);
-    const std::int64_t end = std::min(upper, frames_);
-    std::vector<float> out(std::size_t(std::max<std::int64_t>(end - start, 0)));
-    for (std::size_t i = 0; i < out.size(); ++i) out[i] = loop_[std::size_t(start + std::int64_t(i)) % loop_.size()];
-    return out;
-  }
-
- private:
-  std::vector<float> loop_;
-  std::int64_t frames_;
-};
 
 std::vector<float> spokenSample(const std::filesystem::path& folder) {
   const auto raw = folder / "speech22.wav";
@@ -54,7 +35,7 @@ void ConditionOneHourAt48k(benchmark::State& state) {
   }
   const std::filesystem::path folder = pattern;
   const std::int64_t frames = 3600LL * 48000;
-  LoopedSpeech source(spokenSample(folder), frames);
+  LoopedSource source(spokenSample(folder), 48000, frames);
   TolvaCore::TriageReport report;
   report.measurements.integratedLoudnessLUFS = -30;
   report.measurements.noiseFloorDB = -70;
