@@ -2,6 +2,7 @@
 
 #include "Capture/BlockTiming.hpp"
 #include "Capture/InputCapture.hpp"
+#include "Capture/InputPump.hpp"
 #include "Capture/SegmentGaps.hpp"
 #include "TolvaCore/Uuid.hpp"
 
@@ -84,7 +85,9 @@ void Recorder::start() {
         throw pipelineError();
       }
       sink_ = std::make_shared<CaptureStream>();
-      pump_ = std::thread([this, sink = sink_] { pump(sink); });
+      pump_ = std::thread([this, sink = sink_] {
+        pumpInputs(executor_, *sink, [this](const CaptureInput& input) { handle(input); });
+      });
       startCapture();
       state_ = State::recording;
       startWatchdog();
@@ -236,30 +239,18 @@ Recorder::Detached Recorder::detachInput() {
   return detached;
 }
 
-void Recorder::pump(const std::shared_ptr<CaptureStream>& stream) {
-  while (auto input = stream->next()) {
-    if (const auto* barrier = std::get_if<Barrier>(&*input)) {
-      (*barrier)->set_value();
-      continue;
-    }
+void Recorder::handle(const CaptureInput& input) {
+  if (const auto* block = std::get_if<CapturedBlock>(&input)) {
+    handleBlock(*block);
+  } else if (const auto* end = std::get_if<EndRun>(&input)) {
+    if (storedRun_ != end->runID || !pipeline_) return;
     try {
-      run([this, &input] {
-        if (const auto* block = std::get_if<CapturedBlock>(&*input)) {
-          handleBlock(*block);
-        } else if (const auto* end = std::get_if<EndRun>(&*input)) {
-          if (storedRun_ != end->runID || !pipeline_) return;
-          try {
-            pipeline_->closeOpenSegment();
-          } catch (...) {
-            fail(pipelineError());
-          }
-        } else if (const auto* signal = std::get_if<CaptureSignal>(&*input)) {
-          handleSignal(*signal);
-        }
-      });
-    } catch (const TolvaCore::ExecutorShutDown&) {
-      // The recorder is going away: what is still queued is dropped.
+      pipeline_->closeOpenSegment();
+    } catch (...) {
+      fail(pipelineError());
     }
+  } else if (const auto* signal = std::get_if<CaptureSignal>(&input)) {
+    handleSignal(*signal);
   }
 }
 

@@ -82,7 +82,7 @@ class Recorder {
   Detached detachInput();
   void startCapture();
   void endCaptureRun();
-  void pump(const std::shared_ptr<CaptureStream>& stream);
+  void handle(const CaptureInput& input);
   void handleBlock(const CapturedBlock& block);
   void fail(const RecorderError& error);
   void handleSignal(const CaptureSignal& signal);

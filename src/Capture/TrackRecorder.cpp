@@ -1,6 +1,7 @@
 #include "Capture/TrackRecorder.hpp"
 
 #include "Capture/InputCapture.hpp"
+#include "Capture/InputPump.hpp"
 #include "Capture/SystemSoundCapture.hpp"
 #include "SystemAudio/AudioApp.hpp"
 #include "SystemAudio/AudioDevices.hpp"
@@ -243,7 +244,9 @@ void TrackRecorder::openTrack(Role role) {
   track.role = role;
   track.pipeline = std::move(pipeline);
   track.sink = sink;
-  track.pump = std::thread([this, role, sink] { pump(role, sink); });
+  track.pump = std::thread([this, role, sink] {
+    pumpInputs(executor_, *sink, [this, role](CaptureInput& input) { handle(role, input); });
+  });
   sinks_.push_back(sink);
   tracks_.insert_or_assign(role, std::move(track));
 }
@@ -325,20 +328,6 @@ TrackRecorder::Teardown TrackRecorder::detachTracks() {
 }
 
 // ---- inputs (the pump hands each to the executor in stream order)
-
-void TrackRecorder::pump(Role role, const std::shared_ptr<CaptureStream>& stream) {
-  while (auto input = stream->next()) {
-    if (const auto* barrier = std::get_if<Barrier>(&*input)) {
-      (*barrier)->set_value();
-      continue;
-    }
-    try {
-      run([this, role, &input] { handle(role, *input); });
-    } catch (const TolvaCore::ExecutorShutDown&) {
-      // The recorder is going away: what is still queued is dropped.
-    }
-  }
-}
 
 void TrackRecorder::handle(Role role, CaptureInput& input) {
   const auto found = tracks_.find(role);

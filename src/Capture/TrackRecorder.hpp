@@ -119,7 +119,6 @@ class TrackRecorder {
   void restartTrack(Role role);
   std::vector<std::future<void>> queueBarriers();
   Teardown detachTracks();
-  void pump(Role role, const std::shared_ptr<CaptureStream>& stream);
   void handle(Role role, CaptureInput& input);
   void handleBlock(Role role, CapturedBlock& block);
   void closeRun(Role role);
