@@ -3,8 +3,8 @@
 #include "Platform/WhisperRuntime/WhisperPipeline.hpp"
 #include "Platform/WhisperRuntime/WhisperRuntimeError.hpp"
 #include "Support/SafetensorsBytes.hpp"
+#include "Support/TempFolder.hpp"
 #include "WhisperRuntime/Fixtures.hpp"
-#include "WhisperRuntime/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -16,7 +16,6 @@ namespace tolva::WhisperRuntime {
 namespace {
 
 using Kind = WhisperRuntimeError::Kind;
-using testing::TemporaryFolder;
 
 // A copy of the float16 checkpoint with its tokenizer, for a case to damage.
 void copyCheckpoint(const std::filesystem::path& to) {
@@ -68,7 +67,7 @@ TEST(CheckpointErrorTest, EachFaultHasItsCase) {
        Kind::tensorShapeMismatch, "model.decoder.embed_tokens.weight"},
   };
   for (const auto& c : cases) {
-    TemporaryFolder folder;
+    TempFolder folder;
     copyCheckpoint(folder.path());
     c.damage(folder.path());
     WhisperPipeline pipeline({folder.path(), std::nullopt, nullptr, {}, nullptr});

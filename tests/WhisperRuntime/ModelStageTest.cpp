@@ -2,8 +2,8 @@
 // refuses inputs that do not fit its cache.
 #include "Platform/WhisperRuntime/WhisperModelFolder.hpp"
 #include "Platform/WhisperRuntime/WhisperRuntimeError.hpp"
+#include "Support/TempFolder.hpp"
 #include "WhisperRuntime/Fixtures.hpp"
-#include "WhisperRuntime/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace tolva::WhisperRuntime {
 namespace {
 
 TEST(ModelStageTest, NamesTheFilesEachStageLacks) {
-  testing::TemporaryFolder empty;
+  TempFolder empty;
   const WhisperModelFolder folder(empty.path());
   EXPECT_EQ(folder.missingFiles(ModelStage::melSpectrogram), (std::vector{empty.path() / "config.json"}));
   EXPECT_EQ(folder.missingFiles(ModelStage::textDecoder),

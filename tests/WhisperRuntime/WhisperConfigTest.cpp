@@ -1,7 +1,7 @@
 #include "Platform/WhisperRuntime/WhisperConfig.hpp"
 #include "Platform/WhisperRuntime/WhisperRuntimeError.hpp"
+#include "Support/TempFolder.hpp"
 #include "WhisperRuntime/Fixtures.hpp"
-#include "WhisperRuntime/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ TEST(WhisperConfigTest, ReadsSizesAndAlignmentHeads) {
 }
 
 TEST(WhisperConfigTest, RefusesAlignmentHeadsOutsideTheDecoder) {
-  testing::TemporaryFolder folder;
+  TempFolder folder;
   std::filesystem::copy_file(testing::fixtureFolder() / "half80" / "config.json", folder.path() / "config.json");
   std::ofstream(folder.path() / "generation_config.json") << R"({"alignment_heads": [[1, 0], [2, 0]]})";
   try {
