@@ -9,6 +9,7 @@
 #include "Platform/SileroVad/SileroVadError.hpp"
 #include "SpeechDetection/ModelsFolder.hpp"
 #include "SpeechDetection/SpeechDetectionError.hpp"
+#include "Support/TempFolder.hpp"
 
 namespace tolva::SpeechDetection {
 namespace {
@@ -50,11 +51,11 @@ class SileroSpeechDetectorTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     ASSERT_TRUE(std::filesystem::exists(installedModelFile())) << "run tools/install-deps.sh";
-    models = new TemporaryFolder("speech-detector-models");
+    models = new TempFolder;
     installModel(SileroSpeechDetector::modelURL(models->path()));
   }
   static void TearDownTestSuite() { delete models; }
-  static inline TemporaryFolder* models = nullptr;
+  static inline TempFolder* models = nullptr;
 };
 
 TEST_F(SileroSpeechDetectorTest, CoversTheSoundWithOneFrameGridReadInBlocks) {
@@ -112,7 +113,7 @@ TEST_F(SileroSpeechDetectorTest, EachDetectionStartsFromAFreshStream) {
 }
 
 TEST_F(SileroSpeechDetectorTest, RefusesAnyRateButSixteenKilohertzBeforeLoadingOrReading) {
-  TemporaryFolder empty("speech-detector-empty");
+  TempFolder empty;
   for (double rate : {44100.0, 16000.5, 8000.0, 0.0}) {
     SCOPED_TRACE(rate);
     SileroSpeechDetector detector(empty.path(), 32);
@@ -169,7 +170,7 @@ TEST_F(SileroSpeechDetectorTest, StopsBeforeTheNextBlockOnceAsked) {
 }
 
 TEST_F(SileroSpeechDetectorTest, AMissingModelIsReportedWithItsPlaceAndLookedForAgain) {
-  TemporaryFolder folder("speech-detector-missing");
+  TempFolder folder;
   const auto expected = folder.path() / "silero-vad" / "silero_vad_v6.onnx";
   EXPECT_EQ(SileroSpeechDetector::modelURL(folder.path()), expected);
   std::filesystem::create_directories(expected.parent_path());
@@ -192,7 +193,7 @@ TEST_F(SileroSpeechDetectorTest, AMissingModelIsReportedWithItsPlaceAndLookedFor
 }
 
 TEST_F(SileroSpeechDetectorTest, AnUnusableModelFileGivesTheNetworksError) {
-  TemporaryFolder folder("speech-detector-corrupt");
+  TempFolder folder;
   const auto file = SileroSpeechDetector::modelURL(folder.path());
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << std::string(5000, '\x7f');
@@ -203,7 +204,7 @@ TEST_F(SileroSpeechDetectorTest, AnUnusableModelFileGivesTheNetworksError) {
 }
 
 TEST_F(SileroSpeechDetectorTest, KeepsTheLoadedModelUntilUnloaded) {
-  TemporaryFolder folder("speech-detector-kept");
+  TempFolder folder;
   const auto file = SileroSpeechDetector::modelURL(folder.path());
   installModel(file);
   SileroSpeechDetector detector(folder.path(), 32);
@@ -230,7 +231,7 @@ class ScriptedDownloader final : public SileroModelDownloading {
 };
 
 TEST_F(SileroSpeechDetectorTest, DownloadsTheModelOnlyWhenItIsAbsent) {
-  TemporaryFolder folder("speech-detector-download");
+  TempFolder folder;
   ScriptedDownloader downloader;
   std::vector<double> progress;
   const auto record = [&](double f) { progress.push_back(f); };

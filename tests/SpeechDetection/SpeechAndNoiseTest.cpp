@@ -8,6 +8,7 @@
 
 #include "SpeechDetection/ModelsFolder.hpp"
 #include "SpeechDetection/SileroSpeechDetector.hpp"
+#include "Support/TempFolder.hpp"
 #include "TolvaCore/InMemoryPCM.hpp"
 
 namespace tolva::SpeechDetection {
@@ -74,13 +75,13 @@ class SoundMaker {
     return samples;
   }
 
-  TemporaryFolder folder_{"speech-sound"};
+  TempFolder folder_;
   int count_ = 0;
 };
 
 TEST(SpeechAndNoiseTest, SpeechScoresHighAndSilenceNoiseAndTonesLow) {
   ASSERT_TRUE(std::filesystem::exists(installedModelFile())) << "run tools/install-deps.sh";
-  TemporaryFolder models("speech-sound-models");
+  TempFolder models;
   installModel(SileroSpeechDetector::modelURL(models.path()));
 
   SoundMaker maker;
