@@ -1,8 +1,9 @@
 #include "LanguagePacks/TextRules.hpp"
 
+#include "TolvaCore/TextCase.hpp"
 #include "TolvaCore/UnicodeProperties.hpp"
+#include "TolvaCore/UnicodeScalars.hpp"
 
-#include <unicode/locid.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
@@ -35,13 +36,9 @@ TextRules TextRules::forLanguage(const TolvaCore::LanguageCode& language) {
 }
 
 std::string TextRules::normalized(std::string_view text) const {
-  icu::UnicodeString lowered = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-  lowered.toLower(icu::Locale::getRoot());
-
   icu::UnicodeString result;
   bool pendingSpace = false;
-  for (int32_t at = 0; at < lowered.length(); at = lowered.moveIndex32(at, 1)) {
-    const auto scalar = static_cast<char32_t>(lowered.char32At(at));
+  for (char32_t scalar : TolvaCore::unicodeScalars(TolvaCore::lowercased(text))) {
     if (std::ranges::any_of(strippedScalars, [&](const ScalarRange& range) { return range.contains(scalar); }))
       continue;
     if (isSpace(scalar)) {

@@ -1,10 +1,10 @@
 #include "Merge/WordText.hpp"
 
 #include "TolvaCore/GraphemeClusters.hpp"
+#include "TolvaCore/TextCase.hpp"
 #include "TolvaCore/UnicodeProperties.hpp"
 #include "TolvaCore/UnicodeScalars.hpp"
 
-#include <unicode/locid.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
@@ -41,12 +41,8 @@ std::u32string decidingCharacter(std::string_view text) {
 }  // namespace
 
 std::string wordKey(std::string_view text) {
-  icu::UnicodeString lowered = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-  lowered.toLower(icu::Locale::getRoot());
-  std::string utf8;
-  lowered.toUTF8String(utf8);
   std::u32string kept;
-  for (char32_t scalar : TolvaCore::unicodeScalars(utf8)) {
+  for (char32_t scalar : TolvaCore::unicodeScalars(TolvaCore::lowercased(text))) {
     const auto group = TolvaCore::categoryGroup(scalar);
     if (group == TolvaCore::CategoryGroup::letter || group == TolvaCore::CategoryGroup::number) kept.push_back(scalar);
   }

@@ -5,13 +5,23 @@
 
 namespace tolva::TolvaCore {
 
-std::string uppercased(std::string_view text) {
-  auto unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
-  // The root locale: no Turkish dotted I or other language-specific rule.
-  unicode.toUpper(icu::Locale::getRoot());
+namespace {
+
+icu::UnicodeString unicodeText(std::string_view text) {
+  return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
+}
+
+std::string utf8Text(const icu::UnicodeString& unicode) {
   std::string result;
   unicode.toUTF8String(result);
   return result;
 }
+
+}  // namespace
+
+// The root locale: no Turkish dotted I or other language-specific rule.
+std::string uppercased(std::string_view text) { return utf8Text(unicodeText(text).toUpper(icu::Locale::getRoot())); }
+
+std::string lowercased(std::string_view text) { return utf8Text(unicodeText(text).toLower(icu::Locale::getRoot())); }
 
 }  // namespace tolva::TolvaCore

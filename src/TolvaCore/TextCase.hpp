@@ -9,4 +9,8 @@ namespace tolva::TolvaCore {
 // character may become several ("ß" gives "SS", "ŉ" gives "ʼN").
 std::string uppercased(std::string_view text);
 
+// Full Unicode lower-casing in the root locale, so no Turkish dotless i or
+// other language-specific rule.
+std::string lowercased(std::string_view text);
+
 }  // namespace tolva::TolvaCore
