@@ -1,6 +1,7 @@
 // The parts of PackManifest that read files: digests and folder descriptions.
 #include "LanguagePacks/PackError.hpp"
 #include "LanguagePacks/PackManifest.hpp"
+#include "TolvaCore/Hex.hpp"
 
 #include <fcntl.h>
 #include <openssl/evp.h>
@@ -56,15 +57,7 @@ std::string PackManifest::sha256(const fs::path& file) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
   EVP_DigestFinal_ex(context.get(), digest, &length);
-
-  static constexpr char hex[] = "0123456789abcdef";
-  std::string text;
-  text.reserve(length * 2);
-  for (unsigned int i = 0; i < length; ++i) {
-    text.push_back(hex[digest[i] >> 4]);
-    text.push_back(hex[digest[i] & 15]);
-  }
-  return text;
+  return TolvaCore::lowerHex(std::span(digest, length));
 }
 
 PackManifest PackManifest::describingFolder(const fs::path& folder) {

@@ -4,6 +4,8 @@
 #include "Vault/Labels.hpp"
 #include "Vault/SealedBox.hpp"
 
+#include "TolvaCore/Hex.hpp"
+
 namespace tolva::Vault {
 
 RecordKey RecordKey::fromData(ByteView data) { return RecordKey{SymmetricKey::fromBytes(data)}; }
@@ -22,14 +24,7 @@ std::string RecordKey::recordName(std::string_view recordType, const TolvaCore::
   const auto namingKey = hkdfSha256(symmetricKey.bytes(), {}, textBytes(Labels::recordNames));
   const std::string text = std::string(recordType) + "|" + item.text();
   const auto code = hmacSha256(namingKey.bytes(), textBytes(text));
-  static constexpr char digits[] = "0123456789abcdef";
-  std::string name;
-  name.reserve(32);
-  for (std::size_t i = 0; i < 16; ++i) {
-    name += digits[code[i] >> 4];
-    name += digits[code[i] & 0x0F];
-  }
-  return name;
+  return TolvaCore::lowerHex(std::span(code).first(16));
 }
 
 }  // namespace tolva::Vault
