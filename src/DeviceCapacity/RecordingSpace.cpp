@@ -16,9 +16,7 @@ std::int64_t plannedMinutes(std::int64_t freeBytes) {
 
 Advice advice(std::optional<std::int64_t> freeBytes) {
   if (!freeBytes) return {Advice::Enough{}};
-  const std::int64_t usable = *freeBytes - reserveBytes;
-  if (usable < 0) return {Advice::TooLittle{0}};
-  const std::int64_t minutes = usable / plannedBytesPerMinute;
+  const std::int64_t minutes = plannedMinutes(*freeBytes);
   if (minutes < tooLittleMinutes) return {Advice::TooLittle{minutes}};
   if (minutes < enoughMinutes) return {Advice::Limited{minutes}};
   return {Advice::Enough{}};
@@ -26,9 +24,9 @@ Advice advice(std::optional<std::int64_t> freeBytes) {
 
 Condition condition(std::optional<std::int64_t> freeBytes) {
   if (!freeBytes) return {Condition::Fine{}};
-  const std::int64_t usable = *freeBytes - reserveBytes;
-  if (usable < fullMinutes * bytesPerMinute) return {Condition::Full{}};
-  if (usable < runningLowMinutes * bytesPerMinute) return {Condition::RunningLow{usable / bytesPerMinute}};
+  const std::int64_t minutes = recordingMinutes(*freeBytes);
+  if (minutes < fullMinutes) return {Condition::Full{}};
+  if (minutes < runningLowMinutes) return {Condition::RunningLow{minutes}};
   return {Condition::Fine{}};
 }
 
