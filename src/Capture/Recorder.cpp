@@ -41,27 +41,19 @@ Recorder::Recorder(RecorderConfiguration configuration, Services services)
       lastActivity_(services_.continuousClock->now()) {}
 
 Recorder::~Recorder() {
-  Detached detached;
+  Teardown teardown;
   try {
-    detached = run([this] { return detachInput(); });
+    teardown = run([this] { return detachInput(); });
   } catch (const TolvaCore::ExecutorShutDown&) {
     // Nothing can be running on an executor that is already shut down.
   }
-  join(detached);
+  teardown.finish();
   events_->finish();
   executor_.shutdown();
 }
 
 double Recorder::seconds(TolvaCore::Clock::Instant instant) const {
   return std::chrono::duration<double>(instant.time_since_epoch()).count();
-}
-
-void Recorder::join(Detached& detached) {
-  if (detached.watchdog.joinable()) {
-    detached.watchdog.request_stop();
-    detached.watchdog.join();
-  }
-  if (detached.pump.joinable()) detached.pump.join();
 }
 
 // ---- public operations
@@ -91,7 +83,7 @@ void Recorder::start() {
       startCapture();
       state_ = State::recording;
       startWatchdog();
-      return Detached{};
+      return Teardown{};
     } catch (...) {
       auto failed = detachInput();
       failed.error = std::current_exception();
@@ -100,7 +92,7 @@ void Recorder::start() {
       return failed;
     }
   });
-  join(detached);
+  detached.finish();
   if (detached.error) std::rethrow_exception(detached.error);
 }
 
@@ -167,7 +159,7 @@ RecordingManifest Recorder::stop() {
   if (begun.kept) return *begun.kept;
   begun.barrier->wait();
   auto detached = run([this] { return detachInput(); });
-  join(detached);
+  detached.finish();
   return run([this] {
     state_ = State::stopped;
     events_->finish();
@@ -224,9 +216,9 @@ std::future<void> Recorder::queueBarrier() {
   return wait;
 }
 
-Recorder::Detached Recorder::detachInput() {
-  Detached detached;
-  detached.watchdog = std::move(watchdog_);
+Teardown Recorder::detachInput() {
+  Teardown detached;
+  detached.timer = std::move(watchdog_);
   if (capture_) {
     capture_->stop();
     capture_.reset();
@@ -235,7 +227,7 @@ Recorder::Detached Recorder::detachInput() {
     sink_->finish();
     sink_.reset();
   }
-  detached.pump = std::move(pump_);
+  if (pump_.joinable()) detached.pumps.push_back(std::move(pump_));
   return detached;
 }
 

@@ -2,6 +2,7 @@
 #include "Capture/CaptureSource.hpp"
 #include "Capture/RecordingPipeline.hpp"
 #include "Capture/StreamResampler.hpp"
+#include "Capture/Teardown.hpp"
 #include "Platform/AudioHost/AudioHost.hpp"
 #include "TolvaCore/RecordingManifest.hpp"
 #include "TolvaCore/SerialExecutor.hpp"
@@ -67,19 +68,12 @@ class Recorder {
  private:
   enum class State { idle, starting, recording, paused, interrupted, stopping, stopped, failed };
 
-  struct Detached {
-    std::jthread watchdog;
-    std::thread pump;
-    std::exception_ptr error;
-  };
-
   template <class Operation>
   auto run(Operation operation) {
     return executor_.submit(std::move(operation)).get();
   }
-  static void join(Detached& detached);
   std::future<void> queueBarrier();
-  Detached detachInput();
+  Teardown detachInput();
   void startCapture();
   void endCaptureRun();
   void handle(const CaptureInput& input);

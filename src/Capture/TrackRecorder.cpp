@@ -72,19 +72,10 @@ TrackRecorder::~TrackRecorder() {
   } catch (const TolvaCore::ExecutorShutDown&) {
     // Nothing can be running on an executor that is already shut down.
   }
-  finishTeardown(teardown);
+  teardown.finish();
   for (const auto& sink : sinks_) sink->finish();
   events_->finish();
   executor_.shutdown();
-}
-
-void TrackRecorder::finishTeardown(Teardown& teardown) {
-  if (teardown.timer.joinable()) {
-    teardown.timer.request_stop();
-    teardown.timer.join();
-  }
-  for (auto& pump : teardown.pumps)
-    if (pump.joinable()) pump.join();
 }
 
 // ---- public operations
@@ -117,7 +108,7 @@ void TrackRecorder::start() {
       return failed;
     }
   });
-  finishTeardown(teardown);
+  teardown.finish();
   if (teardown.error) std::rethrow_exception(teardown.error);
 }
 
@@ -192,7 +183,7 @@ TolvaCore::RecordingManifest TrackRecorder::stop() {
   if (begun.kept) return *begun.kept;
   for (auto& barrier : begun.barriers) barrier.wait();
   auto teardown = run([this] { return detachTracks(); });
-  finishTeardown(teardown);
+  teardown.finish();
   return run([this] {
     std::exception_ptr firstFailure;
     std::vector<RecordingTrack> tracks;
@@ -311,7 +302,7 @@ std::vector<std::future<void>> TrackRecorder::queueBarriers() {
   return waits;
 }
 
-TrackRecorder::Teardown TrackRecorder::detachTracks() {
+Teardown TrackRecorder::detachTracks() {
   Teardown teardown;
   teardown.timer = std::move(timer_);
   for (auto& [role, track] : tracks_) {

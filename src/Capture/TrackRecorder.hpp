@@ -2,6 +2,7 @@
 #include "Capture/CaptureSource.hpp"
 #include "Capture/RecordingPipeline.hpp"
 #include "Capture/StreamResampler.hpp"
+#include "Capture/Teardown.hpp"
 #include "Capture/TrackAlignment.hpp"
 #include "Capture/TrackRecorderConfiguration.hpp"
 #include "Capture/TrackRecorderEvent.hpp"
@@ -100,18 +101,10 @@ class TrackRecorder {
     bool heardSinceCheck = false;
   };
 
-  // What must be waited for outside the executor.
-  struct Teardown {
-    std::jthread timer;
-    std::vector<std::thread> pumps;
-    std::exception_ptr error;
-  };
-
   template <class Operation>
   auto run(Operation operation) {
     return executor_.submit(std::move(operation)).get();
   }
-  static void finishTeardown(Teardown& teardown);
 
   void openTrack(Role role);
   void startCapture(Role role);
