@@ -1,10 +1,12 @@
 #include "SystemAudio/SystemAudioTap.hpp"
 
+#include "SystemAudio/AudioApp.hpp"
 #include "SystemAudio/AudioDevices.hpp"
-#include "SystemAudio/AudioProcessGrouping.hpp"
 #include "SystemAudio/AudioProcessList.hpp"
 #include "SystemAudio/SystemAudioError.hpp"
 #include "TolvaCore/Uuid.hpp"
+
+#include <utility>
 
 namespace tolva::SystemAudio {
 
@@ -43,8 +45,7 @@ SystemAudioTap::Format SystemAudioTap::start(BufferHandler onBuffer, ChangeHandl
 Platform::TapDescription SystemAudioTap::describeTap() {
   Platform::TapDescription description;
   if (target_.appID) {
-    const auto apps = AudioProcessGrouping::apps(AudioProcessList::processes(host_), host_.ownPID());
-    for (const auto& app : apps)
+    for (const auto& app : AudioApp::all(host_))
       if (app.id == *target_.appID) {
         description.processes = app.processObjectIDs();
         break;
