@@ -1,6 +1,7 @@
 #include "ReviewUI/ReviewSegment.hpp"
 
 #include "ReviewUI/Characters.hpp"
+#include "TolvaCore/GraphemeClusters.hpp"
 #include "TolvaCore/Normalization.hpp"
 #include "TolvaCore/Timeline.hpp"
 
@@ -15,7 +16,8 @@ std::vector<SpokenWord> SpokenWord::words(const std::vector<TolvaCore::Recognize
   std::vector<SpokenWord> result;
   result.reserve(recognised.size());
   for (const auto& w : recognised)
-    result.push_back({TolvaCore::Timeline::secondsFromTicks(w.range.start), static_cast<std::int64_t>(characterCount(w.text))});
+    result.push_back({TolvaCore::Timeline::secondsFromTicks(w.range.start),
+                      static_cast<std::int64_t>(TolvaCore::graphemeCount(w.text))});
   return result;
 }
 
@@ -23,7 +25,7 @@ std::vector<SpokenWord> SpokenWord::estimated(const std::string& text, double st
   std::vector<std::int64_t> pieces;
   std::int64_t open = 0;
   bool openHasWord = false, previousWasSpace = true;
-  for (const auto character : characters(text)) {
+  for (const auto character : TolvaCore::graphemeClusters(text)) {
     const bool space = isWhitespaceCharacter(character);
     if (space && !previousWasSpace) {
       pieces.push_back(open);
@@ -75,7 +77,7 @@ std::optional<std::size_t> ReviewSegment::wordIndex(double seconds) const {
 std::optional<std::pair<std::int64_t, std::int64_t>> ReviewSegment::characterRange(std::int64_t word) const {
   if (word < 0 || word >= static_cast<std::int64_t>(spokenWords.size())) return std::nullopt;
   const auto text = displayedText();
-  const auto chars = characters(text);
+  const auto chars = TolvaCore::graphemeClusters(text);
   const auto count = static_cast<std::int64_t>(chars.size());
   std::int64_t start = 0;
   for (std::int64_t i = 0; i < word; ++i) start += spokenWords[static_cast<std::size_t>(i)].length;
@@ -95,7 +97,7 @@ std::optional<std::size_t> ReviewSegment::wordIndexAtTextOffset(std::int64_t utf
   std::string prefix;
   // A lone surrogate left at the cut becomes one replacement character.
   icu::UnicodeString(utf16, 0, cut).toUTF8String(prefix);
-  const auto c = static_cast<std::int64_t>(characterCount(prefix));
+  const auto c = static_cast<std::int64_t>(TolvaCore::graphemeCount(prefix));
   std::int64_t end = 0;
   for (std::size_t i = 0; i < spokenWords.size(); ++i) {
     end += spokenWords[i].length;

@@ -1,6 +1,7 @@
 #include "ReviewUI/SegmentEditing.hpp"
 
 #include "ReviewUI/Characters.hpp"
+#include "TolvaCore/GraphemeClusters.hpp"
 #include "TolvaCore/Normalization.hpp"
 #include "TolvaCore/TextTrimming.hpp"
 
@@ -75,8 +76,8 @@ void mergeInto(Draft& previous, const Draft& target) {
   if (previous.words && target.words) {
     auto incoming = *target.words;
     if (!previous.words->empty() && !incoming.empty()) {
-      const auto last = characters(previous.words->back().text);
-      const auto first = characters(incoming.front().text);
+      const auto last = TolvaCore::graphemeClusters(previous.words->back().text);
+      const auto first = TolvaCore::graphemeClusters(incoming.front().text);
       if (!last.empty() && !first.empty() && !isWhitespaceCharacter(last.back()) && !isWhitespaceCharacter(first.front()))
         incoming.front().text = " " + incoming.front().text;
     }
@@ -97,10 +98,10 @@ void mergeInto(Draft& previous, const Draft& target) {
 std::optional<std::size_t> wordIndex(const std::vector<RecognizedWord>& words, std::int64_t offset) {
   std::string joined;
   for (const auto& w : words) joined += w.text;
-  const std::int64_t target = offset + leadingWhitespace(characters(joined));
+  const std::int64_t target = offset + leadingWhitespace(TolvaCore::graphemeClusters(joined));
   std::int64_t before = 0, contentEnd = 0;
   for (std::size_t i = 0; i < words.size(); ++i) {
-    const auto chars = characters(words[i].text);
+    const auto chars = TolvaCore::graphemeClusters(words[i].text);
     const auto lead = leadingWhitespace(chars);
     const auto trail = trailingWhitespace(chars);
     const auto count = static_cast<std::int64_t>(chars.size());
@@ -112,7 +113,7 @@ std::optional<std::size_t> wordIndex(const std::vector<RecognizedWord>& words, s
 }
 
 std::optional<std::pair<Draft, Draft>> split(const Draft& draft, std::int64_t offset, const Uuid& newID) {
-  const auto chars = characters(draft.text);
+  const auto chars = TolvaCore::graphemeClusters(draft.text);
   const auto n = static_cast<std::int64_t>(chars.size());
   if (offset < 1 || offset >= n) return std::nullopt;
   const std::string head(TolvaCore::trimmingWhitespaceAndNewlines(prefixCharacters(chars, static_cast<std::size_t>(offset))));

@@ -1,5 +1,6 @@
 #include "ReviewUI/Characters.hpp"
 #include "ReviewUI/ReviewTranscriptBuilder.hpp"
+#include "TolvaCore/GraphemeClusters.hpp"
 #include "TolvaCore/TextTrimming.hpp"
 #include "TolvaCore/UnicodeScalars.hpp"
 
@@ -24,12 +25,12 @@ bool isMark(std::string_view character, const std::array<char32_t, N>& marks) {
 }
 
 bool isWhitespaceRun(const std::string& text) {
-  const auto chars = characters(text);
+  const auto chars = TolvaCore::graphemeClusters(text);
   return std::all_of(chars.begin(), chars.end(), [](auto c) { return isWhitespaceCharacter(c); });
 }
 
 std::string trimWhitespaceCharacters(const std::string& text, bool front, bool back) {
-  const auto chars = characters(text);
+  const auto chars = TolvaCore::graphemeClusters(text);
   std::size_t from = 0, to = chars.size();
   while (front && from < to && isWhitespaceCharacter(chars[from])) ++from;
   while (back && to > from && isWhitespaceCharacter(chars[to - 1])) --to;
@@ -45,7 +46,7 @@ void addWord(const TolvaCore::RecognizedWord& word, float uncertainBelow, std::v
     return;
   }
   const std::string_view trimmed = TolvaCore::trimmingWhitespace(word.text);
-  const auto chars = characters(trimmed);
+  const auto chars = TolvaCore::graphemeClusters(trimmed);
   std::size_t from = 0, to = chars.size();
   while (from < to && isMark(chars[from], leadingMarks)) ++from;
   while (to > from && isMark(chars[to - 1], trailingMarks)) --to;
