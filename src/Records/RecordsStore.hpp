@@ -341,6 +341,13 @@ class RecordsStore {
                                    const Vault::SessionKey& key) const;
   // Deletes the session row (its dependents go by cascade) and answers its files.
   SessionFiles removeSession(Database& database, const TolvaCore::Uuid& sessionID) const;
+  // Removes every artifact but the transcript and the division undo record,
+  // the chunk results, stored files and sound parts, marks the sound gone
+  // unless it is in the cloud, and reseals what is kept (those two artifacts
+  // and the edits) from `oldKey` to `newKey`. The session row's key and
+  // details are the caller's.
+  void dropSoundKeepingText(Database& database, const TolvaCore::Uuid& sessionID, const Vault::SessionKey& oldKey,
+                            const Vault::SessionKey& newKey) const;
 
   static std::vector<std::string> artifactContext(const TolvaCore::Uuid& sessionID, ArtifactKind kind);
 

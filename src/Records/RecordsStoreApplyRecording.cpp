@@ -140,31 +140,7 @@ SessionFiles RecordsStore::applyDestroyedAudio(Database& database, const Uuid& i
   // Gathered before anything goes; names that are not plain fail here.
   auto files = collectSessionFiles(database, id, oldKey);
 
-  constexpr ArtifactKind keptKinds[] = {ArtifactKind::machineTranscript, ArtifactKind::divisionUndo};
-  database.execute("DELETE FROM artifact WHERE session_id = ? AND kind NOT IN (?, ?)",
-                   {id, TolvaCore::rawValue(keptKinds[0]), TolvaCore::rawValue(keptKinds[1])});
-  database.execute("DELETE FROM chunk_result WHERE session_id = ?", {id});
-  database.execute("DELETE FROM session_file WHERE session_id = ?", {id});
-  database.execute("DELETE FROM sound_part WHERE session_id = ?", {id});
-  database.execute("UPDATE session SET sound_state = ? WHERE id = ? AND sound_state <> ?",
-                   {TolvaCore::rawValue(SoundState::here), id, TolvaCore::rawValue(SoundState::inCloud)});
-
-  const auto reseal = [&](const Bytes& box, const std::vector<std::string>& context) {
-    const auto associated = sealContext(context);
-    return vault_->seal(vault_->open(box, oldKey, associated), newKey, associated);
-  };
-  for (const auto kind : keptKinds) {
-    const auto row = database.queryOne("SELECT payload FROM artifact WHERE session_id = ? AND kind = ?",
-                                       {id, TolvaCore::rawValue(kind)});
-    if (!row) continue;
-    database.execute("UPDATE artifact SET payload = ? WHERE session_id = ? AND kind = ?",
-                     {reseal(row->blob("payload"), artifactContext(id, kind)), id, TolvaCore::rawValue(kind)});
-  }
-  for (const auto& row : database.query("SELECT id, seq, payload FROM edit WHERE session_id = ?", {id})) {
-    const Uuid editID = row.uuid("id");
-    const std::vector<std::string> context{"edit", id.text(), editID.text(), std::to_string(row.integer("seq"))};
-    database.execute("UPDATE edit SET payload = ? WHERE id = ?", {reseal(row.blob("payload"), context), editID});
-  }
+  dropSoundKeepingText(database, id, oldKey, newKey);
   database.execute("UPDATE session SET wrapped_key = ? WHERE id = ?", {newWrappedKey, id});
   return files;
 }

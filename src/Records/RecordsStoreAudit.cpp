@@ -101,42 +101,48 @@ SessionFiles RecordsStore::destroyAudio(const Uuid& id, TolvaCore::Date date) {
 
     const auto newKey = Vault::SessionKey{Vault::SymmetricKey::random()};
     const auto wrapped = vault_->wrapSessionKey(newKey, id, folderKey);
-    // Resealing moves the same plaintext bytes under the new key; nothing is
-    // decoded and written again.
-    const auto reseal = [&](const Bytes& box, const std::vector<std::string>& context) {
-      const auto associated = sealContext(context);
-      return vault_->seal(vault_->open(box, oldKey, associated), newKey, associated);
-    };
-
     const auto detailsRow = database.queryOne("SELECT details FROM session WHERE id = ?", {id});
     if (!detailsRow) throw RecordsError::sessionNotFound(id);
-    const auto details = reseal(detailsRow->blob("details"), {"session.details", id.text()});
+    const auto associated = sealContext({"session.details", id.text()});
+    const auto details = vault_->seal(vault_->open(detailsRow->blob("details"), oldKey, associated), newKey, associated);
     database.execute("UPDATE session SET wrapped_key = ?, details = ?, audio_destroyed_at = ? WHERE id = ?",
                      {wrapped.bytes, details, date, id});
 
-    constexpr ArtifactKind keptKinds[] = {ArtifactKind::machineTranscript, ArtifactKind::divisionUndo};
-    database.execute("DELETE FROM artifact WHERE session_id = ? AND kind NOT IN (?, ?)",
-                     {id, TolvaCore::rawValue(keptKinds[0]), TolvaCore::rawValue(keptKinds[1])});
-    database.execute("DELETE FROM chunk_result WHERE session_id = ?", {id});
-    database.execute("DELETE FROM session_file WHERE session_id = ?", {id});
-    database.execute("DELETE FROM sound_part WHERE session_id = ?", {id});
-    database.execute("UPDATE session SET sound_state = ? WHERE id = ? AND sound_state <> ?", {"here", id, "inCloud"});
-
-    for (const auto kind : keptKinds) {
-      const auto row = database.queryOne("SELECT payload FROM artifact WHERE session_id = ? AND kind = ?",
-                                         {id, TolvaCore::rawValue(kind)});
-      if (!row) continue;
-      database.execute("UPDATE artifact SET payload = ? WHERE session_id = ? AND kind = ?",
-                       {reseal(row->blob("payload"), artifactContext(id, kind)), id, TolvaCore::rawValue(kind)});
-    }
-    for (const auto& row : database.query("SELECT id, seq, payload FROM edit WHERE session_id = ?", {id})) {
-      const Uuid editID = row.uuid("id");
-      const auto context = std::vector<std::string>{"edit", id.text(), editID.text(), std::to_string(row.integer("seq"))};
-      database.execute("UPDATE edit SET payload = ? WHERE id = ?", {reseal(row.blob("payload"), context), editID});
-    }
+    dropSoundKeepingText(database, id, oldKey, newKey);
     appendAuditEntry(database, {Uuid::random(), date, AuditKind::audioDestroyed, folderID, id, {}});
     return files;
   });
+}
+
+void RecordsStore::dropSoundKeepingText(Database& database, const Uuid& id, const Vault::SessionKey& oldKey,
+                                        const Vault::SessionKey& newKey) const {
+  constexpr ArtifactKind keptKinds[] = {ArtifactKind::machineTranscript, ArtifactKind::divisionUndo};
+  database.execute("DELETE FROM artifact WHERE session_id = ? AND kind NOT IN (?, ?)",
+                   {id, TolvaCore::rawValue(keptKinds[0]), TolvaCore::rawValue(keptKinds[1])});
+  database.execute("DELETE FROM chunk_result WHERE session_id = ?", {id});
+  database.execute("DELETE FROM session_file WHERE session_id = ?", {id});
+  database.execute("DELETE FROM sound_part WHERE session_id = ?", {id});
+  database.execute("UPDATE session SET sound_state = ? WHERE id = ? AND sound_state <> ?",
+                   {TolvaCore::rawValue(SoundState::here), id, TolvaCore::rawValue(SoundState::inCloud)});
+
+  // Resealing moves the same plaintext bytes under the new key; nothing is
+  // decoded and written again.
+  const auto reseal = [&](const Bytes& box, const std::vector<std::string>& context) {
+    const auto associated = sealContext(context);
+    return vault_->seal(vault_->open(box, oldKey, associated), newKey, associated);
+  };
+  for (const auto kind : keptKinds) {
+    const auto row = database.queryOne("SELECT payload FROM artifact WHERE session_id = ? AND kind = ?",
+                                       {id, TolvaCore::rawValue(kind)});
+    if (!row) continue;
+    database.execute("UPDATE artifact SET payload = ? WHERE session_id = ? AND kind = ?",
+                     {reseal(row->blob("payload"), artifactContext(id, kind)), id, TolvaCore::rawValue(kind)});
+  }
+  for (const auto& row : database.query("SELECT id, seq, payload FROM edit WHERE session_id = ?", {id})) {
+    const Uuid editID = row.uuid("id");
+    const std::vector<std::string> context{"edit", id.text(), editID.text(), std::to_string(row.integer("seq"))};
+    database.execute("UPDATE edit SET payload = ? WHERE id = ?", {reseal(row.blob("payload"), context), editID});
+  }
 }
 
 }  // namespace tolva::Records
