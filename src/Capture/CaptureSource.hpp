@@ -58,4 +58,11 @@ class CaptureSource {
   virtual void stop() = 0;
 };
 
+// Stops `capture`, if any, and lets go of it.
+inline void stopAndRelease(std::unique_ptr<CaptureSource>& capture) {
+  if (!capture) return;
+  capture->stop();
+  capture.reset();
+}
+
 }  // namespace tolva::Capture

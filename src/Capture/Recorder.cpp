@@ -202,10 +202,7 @@ void Recorder::startCapture() {
 }
 
 void Recorder::endCaptureRun() {
-  if (capture_) {
-    capture_->stop();
-    capture_.reset();
-  }
+  stopAndRelease(capture_);
   if (sink_) sink_->yield(EndRun{runID_});
 }
 
@@ -219,10 +216,7 @@ std::future<void> Recorder::queueBarrier() {
 Teardown Recorder::detachInput() {
   Teardown detached;
   detached.timer = std::move(watchdog_);
-  if (capture_) {
-    capture_->stop();
-    capture_.reset();
-  }
+  stopAndRelease(capture_);
   if (sink_) {
     sink_->finish();
     sink_.reset();
@@ -277,10 +271,7 @@ void Recorder::fail(const RecorderError& error) {
   // stop's to report, not to drop.
   if (state_ == State::stopping && !stopFailure_) stopFailure_ = error;
   if (state_ == State::stopping || state_ == State::stopped || state_ == State::failed) return;
-  if (capture_) {
-    capture_->stop();
-    capture_.reset();
-  }
+  stopAndRelease(capture_);
   state_ = State::failed;
   emit({RecorderEvent::Failed{error}});
 }

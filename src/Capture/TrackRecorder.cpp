@@ -270,10 +270,7 @@ void TrackRecorder::stopCapture(Role role) {
   const auto found = tracks_.find(role);
   if (found == tracks_.end()) return;
   auto& track = found->second;
-  if (track.capture) {
-    track.capture->stop();
-    track.capture.reset();
-  }
+  stopAndRelease(track.capture);
   track.sink->yield(EndRun{track.runID});
 }
 
@@ -305,12 +302,7 @@ std::vector<std::future<void>> TrackRecorder::queueBarriers() {
 Teardown TrackRecorder::detachTracks() {
   Teardown teardown;
   teardown.timer = std::move(timer_);
-  for (auto& [role, track] : tracks_) {
-    if (track.capture) {
-      track.capture->stop();
-      track.capture.reset();
-    }
-  }
+  for (auto& [role, track] : tracks_) stopAndRelease(track.capture);
   for (auto& [role, track] : tracks_) {
     track.sink->finish();
     if (track.pump.joinable()) teardown.pumps.push_back(std::move(track.pump));
@@ -379,10 +371,7 @@ void TrackRecorder::fail(const RecorderError& error) {
   if (state_ == State::stopping && !stopFailure_) stopFailure_ = error;
   if (state_ == State::stopping || state_ == State::stopped || state_ == State::failed) return;
   for (auto& [role, track] : tracks_) {
-    if (track.capture) {
-      track.capture->stop();
-      track.capture.reset();
-    }
+    stopAndRelease(track.capture);
     track.state = TrackState::failed;
   }
   state_ = State::failed;
