@@ -58,6 +58,20 @@ std::vector<std::string> RecordsStore::artifactContext(const Uuid& sessionID, Ar
   return {"artifact", sessionID.text(), std::string(TolvaCore::rawValue(kind))};
 }
 
+std::vector<std::string> RecordsStore::sessionDetailsContext(const Uuid& sessionID) {
+  return {"session.details", sessionID.text()};
+}
+
+std::vector<std::string> RecordsStore::folderDetailsContext(const Uuid& folderID) {
+  return {"folder.details", folderID.text()};
+}
+
+std::vector<std::string> RecordsStore::editContext(const Uuid& sessionID, const Uuid& editID, std::int64_t sequence) {
+  return {"edit", sessionID.text(), editID.text(), std::to_string(sequence)};
+}
+
+std::vector<std::string> RecordsStore::auditContext(const Uuid& entryID) { return {"audit", entryID.text()}; }
+
 Vault::FolderKey RecordsStore::folderKey(Database& database, const Uuid& folderID) const {
   const auto row = database.queryOne("SELECT wrapped_key FROM folder WHERE id = ?", {folderID});
   if (!row) throw RecordsError::folderNotFound(folderID);

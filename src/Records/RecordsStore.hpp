@@ -349,7 +349,13 @@ class RecordsStore {
   void dropSoundKeepingText(Database& database, const TolvaCore::Uuid& sessionID, const Vault::SessionKey& oldKey,
                             const Vault::SessionKey& newKey) const;
 
+  // The contexts the library's sealed columns are sealed under.
   static std::vector<std::string> artifactContext(const TolvaCore::Uuid& sessionID, ArtifactKind kind);
+  static std::vector<std::string> sessionDetailsContext(const TolvaCore::Uuid& sessionID);
+  static std::vector<std::string> folderDetailsContext(const TolvaCore::Uuid& folderID);
+  static std::vector<std::string> editContext(const TolvaCore::Uuid& sessionID, const TolvaCore::Uuid& editID,
+                                              std::int64_t sequence);
+  static std::vector<std::string> auditContext(const TolvaCore::Uuid& entryID);
 
   // --- processing state ----------------------------------------------------
   // Every saver is one write transaction that also raises the session's stage

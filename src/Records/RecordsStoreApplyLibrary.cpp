@@ -10,16 +10,6 @@ namespace tolva::Records {
 using TolvaCore::Date;
 using TolvaCore::Uuid;
 
-namespace {
-
-std::vector<std::string> folderDetailsContext(const Uuid& id) { return {"folder.details", id.text()}; }
-
-std::vector<std::string> editContext(const Uuid& sessionID, const Uuid& editID, std::int64_t sequence) {
-  return {"edit", sessionID.text(), editID.text(), std::to_string(sequence)};
-}
-
-}  // namespace
-
 Applied RecordsStore::applyFolder(Database& database, const FolderSyncPayload& payload, ApplyPass& pass) const {
   if (isTombstoned(database, payload.id)) return Applied::refused(payload.id);
   const auto kind = TolvaCore::fromRawValue<TolvaCore::FolderKind>(payload.kind);

@@ -11,8 +11,6 @@ using TolvaCore::Uuid;
 
 namespace {
 
-std::vector<std::string> detailsContext(const Uuid& id) { return {"session.details", id.text()}; }
-
 // Names from another device become files this device opens and deletes: one
 // that is not a single plain component could point anywhere, so the record
 // is refused as unreadable before anything of it is written.
@@ -50,7 +48,7 @@ Applied RecordsStore::applyRecording(Database& database, const RecordingSyncPayl
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         {id, payload.folderID, payload.startedAt, TolvaCore::rawValue(*mode), std::int64_t{0}, payload.duration,
          payload.verifiedAt, payload.audioDestroyedAt, payload.createdAt, payload.wrappedKey,
-         sealPayload(details, incomingKey, detailsContext(id)), payload.originDevice.value_or(payload.modifiedBy),
+         sealPayload(details, incomingKey, sessionDetailsContext(id)), payload.originDevice.value_or(payload.modifiedBy),
          TolvaCore::rawValue(SoundState::inCloud)});
     applySoundParts(database, id, payload.sound, pass);
   } else {
@@ -87,7 +85,7 @@ Applied RecordsStore::applyRecording(Database& database, const RecordingSyncPayl
         "UPDATE session SET folder_id = ?, started_at = ?, duration = ?, verified_at = ?, audio_destroyed_at = ?,\n"
         "    details = ? WHERE id = ?",
         {payload.folderID, payload.startedAt, payload.duration, payload.verifiedAt, destroyedAt,
-         sealPayload(details, keyInUse, detailsContext(id)), id});
+         sealPayload(details, keyInUse, sessionDetailsContext(id)), id});
     if (!destroyedHere) database.execute("UPDATE session SET wrapped_key = ? WHERE id = ?", {payload.wrappedKey, id});
   }
 

@@ -7,12 +7,6 @@ namespace tolva::Records {
 
 using TolvaCore::Uuid;
 
-namespace {
-
-std::vector<std::string> auditContext(const Uuid& id) { return {"audit", id.text()}; }
-
-}  // namespace
-
 void RecordsStore::appendAuditEntry(Database& database, const AuditEntry& entry) const {
   const auto payload = entry.folderID
                            ? sealPayload(entry.details, folderKey(database, *entry.folderID), auditContext(entry.id))
@@ -103,7 +97,7 @@ SessionFiles RecordsStore::destroyAudio(const Uuid& id, TolvaCore::Date date) {
     const auto wrapped = vault_->wrapSessionKey(newKey, id, folderKey);
     const auto detailsRow = database.queryOne("SELECT details FROM session WHERE id = ?", {id});
     if (!detailsRow) throw RecordsError::sessionNotFound(id);
-    const auto associated = sealContext({"session.details", id.text()});
+    const auto associated = sealContext(sessionDetailsContext(id));
     const auto details = vault_->seal(vault_->open(detailsRow->blob("details"), oldKey, associated), newKey, associated);
     database.execute("UPDATE session SET wrapped_key = ?, details = ?, audio_destroyed_at = ? WHERE id = ?",
                      {wrapped.bytes, details, date, id});
@@ -140,8 +134,8 @@ void RecordsStore::dropSoundKeepingText(Database& database, const Uuid& id, cons
   }
   for (const auto& row : database.query("SELECT id, seq, payload FROM edit WHERE session_id = ?", {id})) {
     const Uuid editID = row.uuid("id");
-    const std::vector<std::string> context{"edit", id.text(), editID.text(), std::to_string(row.integer("seq"))};
-    database.execute("UPDATE edit SET payload = ? WHERE id = ?", {reseal(row.blob("payload"), context), editID});
+    database.execute("UPDATE edit SET payload = ? WHERE id = ?",
+                     {reseal(row.blob("payload"), editContext(id, editID, row.integer("seq"))), editID});
   }
 }
 

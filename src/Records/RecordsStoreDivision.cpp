@@ -14,12 +14,6 @@ using TolvaCore::JobStage;
 using TolvaCore::MachineTranscript;
 using TolvaCore::Uuid;
 
-namespace {
-
-std::vector<std::string> detailsContext(const Uuid& sessionID) { return {"session.details", sessionID.text()}; }
-
-}  // namespace
-
 std::vector<EditAction> RecordsStore::speakerEditsInForce(const std::vector<TranscriptEdit>& log,
                                                           const MachineTranscript& machine) {
   const auto applied = EditOverlay::apply(machine, log).appliedEditIDs;
@@ -34,13 +28,13 @@ SessionDetails RecordsStore::readSessionDetails(Database& database, const Uuid& 
                                                 const Vault::SessionKey& key) const {
   const auto row = database.queryOne("SELECT details FROM session WHERE id = ?", {sessionID});
   if (!row) throw RecordsError::sessionNotFound(sessionID);
-  return openPayload<SessionDetails>(row->blob("details"), key, detailsContext(sessionID));
+  return openPayload<SessionDetails>(row->blob("details"), key, sessionDetailsContext(sessionID));
 }
 
 void RecordsStore::writeSessionDetails(Database& database, const Uuid& sessionID, const Vault::SessionKey& key,
                                        const SessionDetails& details) const {
   database.execute("UPDATE session SET details = ? WHERE id = ?",
-                   {sealPayload(details, key, detailsContext(sessionID)), sessionID});
+                   {sealPayload(details, key, sessionDetailsContext(sessionID)), sessionID});
 }
 
 bool RecordsStore::hasDivisionUndo(Database& database, const Uuid& sessionID) const {

@@ -12,10 +12,6 @@ using TolvaCore::Uuid;
 
 namespace {
 
-std::vector<std::string> editContext(const Uuid& sessionID, const Uuid& editID, std::int64_t sequence) {
-  return {"edit", sessionID.text(), editID.text(), std::to_string(sequence)};
-}
-
 std::unordered_set<Uuid> unappliedEdits(const MachineTranscript& machine, const std::vector<TranscriptEdit>& log) {
   const auto ids = EditOverlay::apply(machine, log).unappliedEditIDs;
   return {ids.begin(), ids.end()};

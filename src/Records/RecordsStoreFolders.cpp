@@ -8,18 +8,12 @@ namespace tolva::Records {
 
 using TolvaCore::Uuid;
 
-namespace {
-
-std::vector<std::string> detailsContext(const Uuid& id) { return {"folder.details", id.text()}; }
-
-}  // namespace
-
 Folder RecordsStore::folderFromRow(const Row& row) const {
   const Uuid id = row.uuid("id");
   const auto kind = TolvaCore::fromRawValue<TolvaCore::FolderKind>(row.text("kind"));
   if (!kind) throw RecordsError::unreadableRecord();
   const auto key = vault_->unwrapFolderKey(Vault::WrappedKey{row.blob("wrapped_key")}, id);
-  const auto details = openPayload<FolderDetails>(row.blob("details"), key, detailsContext(id));
+  const auto details = openPayload<FolderDetails>(row.blob("details"), key, folderDetailsContext(id));
   return {id,
           *kind,
           details.displayCode,
@@ -53,7 +47,7 @@ Folder RecordsStore::createFolder(TolvaCore::FolderKind kind, std::string displa
   write([&](Database& database) {
     const auto key = Vault::FolderKey{Vault::SymmetricKey::random()};
     const auto wrapped = vault_->wrapFolderKey(key, id);
-    const auto details = sealPayload(FolderDetails::of(made), key, detailsContext(id));
+    const auto details = sealPayload(FolderDetails::of(made), key, folderDetailsContext(id));
     database.execute("INSERT INTO folder (id, kind, created_at, wrapped_key, details) VALUES (?, ?, ?, ?, ?)",
                      {id, TolvaCore::rawValue(kind), createdAt, wrapped.bytes, details});
   });
@@ -71,7 +65,7 @@ std::vector<Folder> RecordsStore::folders() {
 void RecordsStore::updateFolder(const Folder& changed) {
   write([&](Database& database) {
     const auto key = folderKey(database, changed.id);
-    const auto details = sealPayload(FolderDetails::of(changed), key, detailsContext(changed.id));
+    const auto details = sealPayload(FolderDetails::of(changed), key, folderDetailsContext(changed.id));
     database.execute("UPDATE folder SET details = ? WHERE id = ?", {details, changed.id});
   });
 }

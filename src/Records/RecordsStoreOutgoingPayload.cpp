@@ -108,8 +108,8 @@ std::optional<OutgoingPayload> RecordsStore::outgoingPayload(Database& database,
       if (!row) return std::nullopt;
       const Uuid sessionID = row->uuid("session_id");
       const auto key = lookUpSessionKey(database, sessionID);
-      auto edit = openPayload<TranscriptEdit>(
-          row->blob("payload"), key, {"edit", sessionID.text(), id.text(), std::to_string(row->integer("seq"))});
+      auto edit =
+          openPayload<TranscriptEdit>(row->blob("payload"), key, editContext(sessionID, id, row->integer("seq")));
       return made(EditSyncPayload{sessionID, std::move(edit), row->date("at"),
                                   row->isNull("device_id") ? thisDevice : SyncColumns::uuid(row->value("device_id")),
                                   row->isNull("seen") ? std::nullopt : std::optional(row->text("seen"))});
@@ -119,7 +119,7 @@ std::optional<OutgoingPayload> RecordsStore::outgoingPayload(Database& database,
       if (!row) return std::nullopt;
       const auto folderID = row->optionalUuid("folder_id");
       const auto sessionID = row->optionalUuid("session_id");
-      const std::vector<std::string> context{"audit", id.text()};
+      const auto context = auditContext(id);
       AuditDetails details;
       if (!folderID) {
         details = openPayload<AuditDetails>(row->blob("payload"), deviceKey(), context);

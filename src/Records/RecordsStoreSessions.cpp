@@ -9,18 +9,12 @@ namespace tolva::Records {
 
 using TolvaCore::Uuid;
 
-namespace {
-
-std::vector<std::string> detailsContext(const Uuid& id) { return {"session.details", id.text()}; }
-
-}  // namespace
-
 Session RecordsStore::decodeSession(const Row& row, Database& database, FolderKeyCache& cache) const {
   const Uuid id = row.uuid("id");
   const Uuid folderID = row.uuid("folder_id");
   const auto folderKey = cachedFolderKey(database, folderID, cache);
   const auto key = vault_->unwrapSessionKey(Vault::WrappedKey{row.blob("wrapped_key")}, id, folderKey);
-  const auto details = openPayload<SessionDetails>(row.blob("details"), key, detailsContext(id));
+  const auto details = openPayload<SessionDetails>(row.blob("details"), key, sessionDetailsContext(id));
   const auto mode = TolvaCore::fromRawValue<TolvaCore::RecordingMode>(row.text("mode"));
   const auto stage = TolvaCore::jobStageFromRaw(row.integer("stage"));
   if (!mode || !stage) throw RecordsError::unreadableRecord();
@@ -85,7 +79,7 @@ Session RecordsStore::createSession(const Uuid& folderID, TolvaCore::Date date, 
     const auto folderKey = this->folderKey(database, folderID);
     const auto key = Vault::SessionKey{Vault::SymmetricKey::random()};
     const auto wrapped = vault_->wrapSessionKey(key, id, folderKey);
-    const auto details = sealPayload(SessionDetails::of(made), key, detailsContext(id));
+    const auto details = sealPayload(SessionDetails::of(made), key, sessionDetailsContext(id));
     database.execute(
         "INSERT INTO session (id, folder_id, started_at, mode, stage, duration, created_at, wrapped_key, details)\n"
         "VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?)",
@@ -126,7 +120,7 @@ void RecordsStore::updateSession(const Session& changed) {
     auto kept = changed;
     kept.failedAttempts = stored.failedAttempts;
     const auto key = lookUpSessionKey(database, changed.id);
-    const auto details = sealPayload(SessionDetails::of(kept), key, detailsContext(changed.id));
+    const auto details = sealPayload(SessionDetails::of(kept), key, sessionDetailsContext(changed.id));
     database.execute("UPDATE session SET started_at = ?, details = ? WHERE id = ?",
                      {changed.date, details, changed.id});
   });
@@ -140,7 +134,7 @@ void RecordsStore::rewriteFailedAttempts(const Uuid& id, bool clear) {
     auto stored = decodeSession(*row, database, cache);
     stored.failedAttempts = clear ? 0 : stored.failedAttempts + 1;
     const auto key = lookUpSessionKey(database, id);
-    const auto details = sealPayload(SessionDetails::of(stored), key, detailsContext(id));
+    const auto details = sealPayload(SessionDetails::of(stored), key, sessionDetailsContext(id));
     database.execute("UPDATE session SET details = ? WHERE id = ?", {details, id});
   });
 }
