@@ -30,10 +30,7 @@ void RecordsStore::resetStage(JobStage target, const Uuid& sessionID) {
 Session RecordsStore::moveSession(const Uuid& sessionID, const Uuid& folderID) {
   return write([&](Database& database) {
     if (sessionFolderID(database, sessionID) != folderID) {
-      const auto row = database.queryOne("SELECT folder_id, wrapped_key FROM session WHERE id = ?", {sessionID});
-      if (!row) throw RecordsError::sessionNotFound(sessionID);
-      const auto oldKey = folderKey(database, row->uuid("folder_id"));
-      const auto key = vault_->unwrapSessionKey(Vault::WrappedKey{row->blob("wrapped_key")}, sessionID, oldKey);
+      const auto key = lookUpSessionKey(database, sessionID);
       const auto newKey = folderKey(database, folderID);
       const auto wrapped = vault_->wrapSessionKey(key, sessionID, newKey);
       database.execute("UPDATE session SET folder_id = ?, wrapped_key = ? WHERE id = ?",
