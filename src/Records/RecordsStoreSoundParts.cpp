@@ -12,6 +12,7 @@ namespace tolva::Records {
 
 using TolvaCore::Date;
 using TolvaCore::Uuid;
+using SyncColumns::answer;
 
 namespace {
 
@@ -31,11 +32,6 @@ std::vector<SoundPartStatus> listParts(Database& database, std::string_view cond
                      row.integer("here") != 0,
                      row.integer("in_cloud") != 0});
   return parts;
-}
-
-std::int64_t answer(Database& database, std::string_view sql, const SqlArguments& arguments = {}) {
-  const auto row = database.queryOne(sql, arguments);
-  return row ? SyncColumns::number(row->value(std::size_t{0})) : 0;
 }
 
 void queueRecordingSave(const RecordsStore& store, Database& database, const Uuid& sessionID, Date date) {

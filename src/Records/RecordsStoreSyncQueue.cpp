@@ -7,6 +7,7 @@ namespace tolva::Records {
 
 using TolvaCore::Date;
 using TolvaCore::Uuid;
+using SyncColumns::answer;
 
 namespace {
 
@@ -35,11 +36,6 @@ std::string_view existenceQuery(SyncRecordType type) {
     case SyncRecordType::device: break;
   }
   return {};
-}
-
-std::int64_t answer(Database& database, std::string_view sql, const SqlArguments& arguments = {}) {
-  const auto row = database.queryOne(sql, arguments);
-  return row ? SyncColumns::number(row->value(std::size_t{0})) : 0;
 }
 
 }  // namespace
