@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 namespace tolva::Merge {
 
@@ -28,6 +29,9 @@ void resolveOverlap(Words& earlier, Words& later, Ticks a, Ticks b) {
   for (const auto& w : earlier) earlierCandidates |= w.word.range.end > a;
   for (const auto& w : later) laterCandidates |= w.word.range.start < b;
   if (earlierCandidates && laterCandidates) {
+    std::vector<std::string> laterKeys;
+    laterKeys.reserve(later.size());
+    for (const auto& l : later) laterKeys.push_back(l.word.range.start < b ? wordKey(l.word.text) : std::string());
     std::optional<std::pair<std::size_t, std::size_t>> anchor;
     Ticks anchorDistance = 0;
     for (std::size_t i = 0; i < earlier.size(); ++i) {
@@ -39,7 +43,7 @@ void resolveOverlap(Words& earlier, Words& later, Ticks a, Ticks b) {
       for (std::size_t j = 0; j < later.size(); ++j) {
         const auto& l = later[j];
         if (l.word.range.start >= b) continue;
-        if (std::abs(l.word.range.start - e.word.range.start) > seamMatchTicks || wordKey(l.word.text) != key) continue;
+        if (std::abs(l.word.range.start - e.word.range.start) > seamMatchTicks || laterKeys[j] != key) continue;
         if (!anchor || distance < anchorDistance) {
           anchor = {i, j};
           anchorDistance = distance;
