@@ -1,5 +1,7 @@
 #include "Merge/VoiceCentroids.hpp"
 
+#include "TolvaCore/Timeline.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -66,8 +68,8 @@ std::vector<VoiceSample> samples(const std::vector<Phrase>& phrases, const std::
     if (length < minimumTicks || mostlyOverlapped(phrase.range, overlaps)) continue;
     const auto found = voiceprints.find(phrase.range);
     if (found == voiceprints.end()) continue;
-    result.push_back({found->second, static_cast<float>(static_cast<double>(length) / 48000.0), phrase.range.start,
-                      *words[phrase.words.first].speaker});
+    const auto seconds = static_cast<float>(TolvaCore::Timeline::secondsFromTicks(length));
+    result.push_back({found->second, seconds, phrase.range.start, *words[phrase.words.first].speaker});
   }
   return result;
 }
