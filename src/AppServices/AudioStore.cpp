@@ -45,6 +45,17 @@ RecordingManifest mixManifest(const RecordingManifest& stored) {
                                         stored.originalCodec, stored.originalIsLossy, stored.startedAt);
 }
 
+// The one track, or the tracks summed and clipped.
+std::shared_ptr<TolvaCore::PCMSource> mixedSource(const AudioStore::Opened& opened) {
+  const auto& tracks = opened.manifest.tracks;
+  if (tracks.size() < 2) return std::make_shared<AudioIO::SegmentedSource>(opened.manifest, opened.folder);
+  const auto length = opened.manifest.totalTicks();
+  std::vector<std::shared_ptr<TolvaCore::PCMSource>> sources;
+  for (const auto& track : tracks)
+    sources.push_back(std::make_shared<AudioIO::SegmentedSource>(track.segments, track.gaps, length, opened.folder));
+  return std::make_shared<AudioIO::MixedSource>(std::move(sources));
+}
+
 }  // namespace
 
 AudioStore::AudioStore(std::shared_ptr<Records::RecordsStore> records, std::shared_ptr<const Vault::Vault> vault,
@@ -113,14 +124,7 @@ AudioStore::Opened AudioStore::openRecording(const Uuid& session) const {
 }
 
 std::shared_ptr<TolvaCore::PCMSource> AudioStore::masterSource(const Uuid& session) const {
-  const auto opened = openRecording(session);
-  const auto& tracks = opened.manifest.tracks;
-  if (tracks.size() < 2) return std::make_shared<AudioIO::SegmentedSource>(opened.manifest, opened.folder);
-  const auto length = opened.manifest.totalTicks();
-  std::vector<std::shared_ptr<TolvaCore::PCMSource>> sources;
-  for (const auto& track : tracks)
-    sources.push_back(std::make_shared<AudioIO::SegmentedSource>(track.segments, track.gaps, length, opened.folder));
-  return std::make_shared<AudioIO::MixedSource>(std::move(sources));
+  return mixedSource(openRecording(session));
 }
 
 std::map<TolvaCore::RecordingTrackRole, std::shared_ptr<TolvaCore::PCMSource>> AudioStore::trackSources(
@@ -143,7 +147,7 @@ AudioStore::Opened AudioStore::playbackAudio(const Uuid& session, const TolvaCor
   const auto partial = opened.folder / "partial-mix.caf";
   std::error_code ignored;
   fs::remove(partial, ignored);
-  const auto source = masterSource(session);
+  const auto source = mixedSource(opened);
   AudioIO::PCMFileWriter writer(partial, source->sampleRate());
   for (std::int64_t position = 0; position < source->frameCount();) {
     TolvaCore::throwIfStopped(stop);
