@@ -29,6 +29,11 @@ static_assert(static_cast<std::size_t>(Kind::reportSent) + 1 == kindNames.size()
 
 std::string_view kindName(Kind kind) { return kindNames[static_cast<std::size_t>(kind)]; }
 
+std::int64_t wholeUnixSeconds(TolvaCore::Date date) {
+  const double unix = date.unixSeconds();
+  return std::isfinite(unix) && std::fabs(unix) < 9e18 ? static_cast<std::int64_t>(std::trunc(unix)) : 0;
+}
+
 static double roundedAwayFromZero(double value, double scale) { return std::round(value * scale) / scale; }
 
 DiagnosticEvent DiagnosticEvent::make(Kind kind, TolvaCore::Date at, std::int64_t launch,
@@ -38,9 +43,7 @@ DiagnosticEvent DiagnosticEvent::make(Kind kind, TolvaCore::Date at, std::int64_
                                       std::optional<std::int64_t> state) {
   DiagnosticEvent event;
   event.kind = kind;
-  const double unix = at.unixSeconds();
-  // Out-of-range times would make the conversion undefined; they cannot be real.
-  event.at = std::isfinite(unix) && std::fabs(unix) < 9e18 ? static_cast<std::int64_t>(std::trunc(unix)) : 0;
+  event.at = wholeUnixSeconds(at);
   event.launch = launch;
   event.stage = stage;
   if (seconds) event.seconds = roundedAwayFromZero(*seconds, 10);

@@ -72,4 +72,8 @@ struct DiagnosticEvent {
 
 std::string_view kindName(DiagnosticEvent::Kind kind);
 
+// Whole seconds since the Unix epoch, truncated toward zero; 0 for a time
+// too far out to be real, since the conversion would be undefined.
+std::int64_t wholeUnixSeconds(TolvaCore::Date date);
+
 }  // namespace tolva::AppServices

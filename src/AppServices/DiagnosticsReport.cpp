@@ -16,11 +16,6 @@ static std::optional<double> rounded(std::optional<double> value, int decimals) 
   return std::round(*value * scale) / scale;
 }
 
-static std::int64_t wholeUnixSeconds(TolvaCore::Date date) {
-  const double unix = date.unixSeconds();
-  return std::isfinite(unix) && std::fabs(unix) < 9e18 ? static_cast<std::int64_t>(std::trunc(unix)) : 0;
-}
-
 DiagnosticsReport::Speed DiagnosticsReport::Speed::make(
     std::string id, std::optional<double> checkSecondsPerWindow, std::optional<double> checkSecondsPerToken,
     std::optional<double> checkSeparationSeconds, std::optional<double> estimatedMinutesPerHour,
