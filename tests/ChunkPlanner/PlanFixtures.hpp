@@ -1,7 +1,7 @@
 #pragma once
 #include "ChunkPlanner/ChunkPlanner.hpp"
+#include "Support/Seconds.hpp"
 
-#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -10,8 +10,7 @@ namespace planfixtures {
 using tolva::TolvaCore::BoundaryKind;
 using tolva::TolvaCore::Ticks;
 
-// Seconds in the tables below become exact ticks.
-inline Ticks t(double seconds) { return static_cast<Ticks>(std::llround(seconds * 48000)); }
+using testsupport::t;
 
 inline tolva::ChunkPlanner::ChunkPlannerInput speechInput(const std::vector<std::pair<double, double>>& speech,
                                                           double totalSeconds) {

@@ -1,8 +1,8 @@
 #pragma once
 #include "Merge/MergeInput.hpp"
 #include "Merge/PlacedWord.hpp"
+#include "Support/Seconds.hpp"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,7 +17,7 @@ using tolva::TolvaCore::SpeakerID;
 using tolva::TolvaCore::SpeakerTurn;
 using tolva::TolvaCore::Ticks;
 
-inline Ticks t(double seconds) { return static_cast<Ticks>(std::llround(seconds * 48000)); }
+using testsupport::t;
 
 inline Chunk chunk(std::int64_t index, double start, double end, BoundaryKind boundary = BoundaryKind::end,
                    double overlap = 0) {

@@ -1,7 +1,6 @@
 #pragma once
 #include "ReviewUI/ReviewTranscriptBuilder.hpp"
-
-#include <cmath>
+#include "Support/Seconds.hpp"
 
 namespace reviewfixtures {
 
@@ -15,7 +14,7 @@ using tolva::TolvaCore::Ticks;
 using tolva::TolvaCore::TranscriptItem;
 using tolva::TolvaCore::TranscriptSegment;
 
-inline Ticks t(double seconds) { return static_cast<Ticks>(std::llround(seconds * 48000)); }
+using testsupport::t;
 
 inline RecognizedWord w(std::string text, double start, double end, float probability = 0.9f) {
   return {std::move(text), SampleRange(t(start), t(end)), probability};
