@@ -98,7 +98,7 @@ TEST_F(ApplyIncomingTest, LocalChangePrecedence) {
 
     EXPECT_EQ(b.store->folder(folder.id)->name, c.applied ? "Incoming" : "Local");
     EXPECT_EQ(b.pendingRows().size(), c.applied ? 0u : 1u);
-    b.forgetPending();
+    b.clearPending();
   }
 }
 
@@ -164,7 +164,7 @@ TEST_F(ApplyIncomingTest, ARefusedRecordIsAnsweredWithADeletion) {
   const auto batch = sent(a);
   b.store->applyIncoming(batch.saves, {}, withKey);
   b.store->deleteFolder(folder.id, Date{80});
-  b.forgetPending();
+  b.clearPending();
 
   b.store->applyIncoming(batch.saves, {}, withKey);
   EXPECT_FALSE(b.store->folder(folder.id));
@@ -239,7 +239,7 @@ TEST_F(ApplyIncomingTest, AnAbsorbedFailureUndoesTheWholeRecord) {
     database.execute("UPDATE artifact SET payload = x'00112233' WHERE session_id = ? AND kind = 'machineTranscript'",
                      {session.id});
   });
-  b.forgetPending();
+  b.clearPending();
   const auto keyBefore = b.store->sessionKey(session.id);
   a.store->destroyAudio(session.id, Date{90});
   const auto outcome = carry(a, b);
@@ -255,7 +255,7 @@ TEST_F(ApplyIncomingTest, SoundDestroyedElsewhereIsDestroyedHere) {
   const auto [folder, session] = sharedSession();
   b.store->setDuration(manifestWith({"s0.seg", "s1.seg"}), session.id);
   b.store->addStoredFile("exports/a.txt", StoredFileKind::other, 10, session.id);
-  b.forgetPending();
+  b.clearPending();
   a.store->destroyAudio(session.id, Date{90});
   const auto outcome = carry(a, b);
 
@@ -276,7 +276,7 @@ TEST_F(ApplyIncomingTest, SoundDestroyedHereFollowsAMoveWithItsKey) {
   const auto target = a.makeFolder();
   b.store->destroyAudio(session.id, Date{90});
   const auto keptKey = b.store->sessionKey(session.id);
-  b.forgetPending();
+  b.clearPending();
   a.store->moveSession(session.id, target.id);
   carry(a, b);
 
@@ -298,7 +298,7 @@ TEST_F(ApplyIncomingTest, ACloudDeletionSendsARecordingStillHereAgain) {
   sent(b);
   b.store->markSoundPartInCloud(RecordsStore::soundPartRecordName(libraryKey.recordKey(), session.id, 0), Date{110});
   b.store->setSoundState(SoundState::here, session.id);
-  b.forgetPending();
+  b.clearPending();
 
   const auto outcome = b.store->applyIncoming(
       {}, {{SyncRecordType::recording, recordName(SyncRecordType::recording, session.id)}}, withKey);

@@ -72,7 +72,7 @@ TEST_F(ApplyRecordingTest, AnEditsCloudDeletionResendsItOnlyWithTheSound) {
     SCOPED_TRACE(TolvaCore::rawValue(state));
     a.store->forgetCloudState(Date{60});
     carry(a, b);
-    b.forgetPending();
+    b.clearPending();
     b.store->setSoundState(state, session.id);
     b.store->applyIncoming({}, {deletion}, withKey);
     const auto pending = b.pendingRows();

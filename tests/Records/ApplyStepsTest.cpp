@@ -18,7 +18,7 @@ TEST_F(ApplyStepsTest, AProfileKeepsThisDevicesOwnSettings) {
   own.settings.autoLockSeconds = 300;
   own.settings.values = {{"unlocksWithBiometry", "true"}, {"onlyHere", "x"}};
   b.store->saveOwnerProfile(own);
-  b.forgetPending();
+  b.clearPending();
   const ProfileSyncPayload payload{
       "en",        Date{10}, {{"unlocksWithBiometry", "false"}, {"theme", "dark"}}, std::vector<float>{0.5f}, Date{20},
       Date::now(), a.id()};
@@ -56,7 +56,7 @@ TEST_F(ApplyStepsTest, LogEntriesBySealingAndFolder) {
   const auto buried = b.makeFolder();
   sent(b);  // a folder the cloud knew leaves a tombstone
   b.store->deleteFolder(buried.id, Date{10});
-  b.forgetPending();
+  b.clearPending();
   const auto entry = [&](std::string kind, std::optional<Uuid> folderID) {
     const LogEntrySyncPayload payload{Uuid::random(), Date{30}, std::move(kind), folderID, std::nullopt, {}};
     return record(SyncRecordType::logEntry, payload.id, payload);

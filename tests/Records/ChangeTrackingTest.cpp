@@ -19,9 +19,6 @@ class ChangeTrackingTest : public StoreTest {
       return rows;
     });
   }
-  void clearPending() {
-    store->write([](Database& database) { database.execute("DELETE FROM sync_pending"); });
-  }
   void markSynced(std::string_view type, const Uuid& id) {
     store->write([&](Database& database) {
       database.execute("INSERT INTO sync_record (record_name, record_type, item_id, version) VALUES (?, ?, ?, 3)",

@@ -1,6 +1,6 @@
 #pragma once
 // A store over an in-memory library with an unlocked vault, and the few
-// helpers that put rows where a test needs them.
+// helpers that put or read rows where a test needs them.
 #include "Records/RecordsStore.hpp"
 #include "TolvaCore/RecordingManifest.hpp"
 #include "Vault/InMemoryKeyStore.hpp"
@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace tolva::Records::Testing {
@@ -47,8 +48,8 @@ inline TolvaCore::RecordingManifest manifestWith(const std::vector<std::string>&
                                                    std::nullopt, false, Date{0});
 }
 
-class StoreTest : public ::testing::Test {
- protected:
+// One device's library: its vault and its store.
+struct Library {
   std::shared_ptr<Vault::Vault> vault = unlockedVault();
   std::unique_ptr<RecordsStore> store = RecordsStore::inMemory(vault);
 
@@ -63,6 +64,28 @@ class StoreTest : public ::testing::Test {
                                 clinical, std::nullopt, id, Date{3000});
   }
 
+  std::int64_t count(std::string_view sql, const SqlArguments& arguments = {}) {
+    return store->read([&](Database& database) { return database.queryOne(sql, arguments)->integer("n"); });
+  }
+
+  // (type, id, change, changed_at) of every pending row, in table order.
+  std::vector<std::tuple<std::string, Uuid, std::string, double>> pendingRows() {
+    return store->read([&](Database& database) {
+      std::vector<std::tuple<std::string, Uuid, std::string, double>> rows;
+      for (const auto& row : database.query("SELECT * FROM sync_pending ORDER BY record_type, item_id"))
+        rows.emplace_back(row.text("record_type"), row.uuid("item_id"), row.text("change"), row.real("changed_at"));
+      return rows;
+    });
+  }
+
+  // As if everything queued had been sent.
+  void clearPending() {
+    store->write([](Database& database) { database.execute("DELETE FROM sync_pending"); });
+  }
+};
+
+class StoreTest : public ::testing::Test, public Library {
+ protected:
   // Stores `plaintext` sealed as the session's artifact of `kind`, as the
   // job's savers do.
   void putArtifact(const Uuid& sessionID, ArtifactKind kind, const Bytes& plaintext) {
@@ -76,10 +99,6 @@ class StoreTest : public ::testing::Test {
 
   void putManifest(const Uuid& sessionID, const std::vector<std::string>& fileNames) {
     putArtifact(sessionID, ArtifactKind::manifest, RecordsStore::encodePayload(manifestWith(fileNames)));
-  }
-
-  std::int64_t count(const std::string& sql, const SqlArguments& arguments = {}) {
-    return store->read([&](Database& database) { return database.queryOne(sql, arguments)->integer(std::string("n")); });
   }
 
   void setSyncState(std::string_view key, bool present) {

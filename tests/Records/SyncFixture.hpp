@@ -4,8 +4,6 @@
 #include "Records/SyncError.hpp"
 #include "Vault/LibraryKey.hpp"
 
-#include <tuple>
-
 namespace tolva::Records::Testing {
 
 using Change = PendingSyncChange::Change;
@@ -20,16 +18,6 @@ class SyncTest : public StoreTest {
     return libraryKey.recordKey().recordName(TolvaCore::rawValue(type), id);
   }
 
-  // (type, id, change, changed_at) of every pending row, in table order.
-  std::vector<std::tuple<std::string, Uuid, std::string, double>> pendingRows() {
-    return store->read([&](Database& database) {
-      std::vector<std::tuple<std::string, Uuid, std::string, double>> rows;
-      for (const auto& row : database.query("SELECT * FROM sync_pending ORDER BY record_type, item_id"))
-        rows.emplace_back(row.text("record_type"), row.uuid("item_id"), row.text("change"), row.real("changed_at"));
-      return rows;
-    });
-  }
-
   std::optional<std::string> pendingChange(SyncRecordType type, const Uuid& id) {
     return store->read([&](Database& database) -> std::optional<std::string> {
       const auto row = database.queryOne("SELECT change FROM sync_pending WHERE record_type = ? AND item_id = ?",
@@ -37,10 +25,6 @@ class SyncTest : public StoreTest {
       if (!row) return std::nullopt;
       return row->text("change");
     });
-  }
-
-  void clearPending() {
-    store->write([](Database& database) { database.execute("DELETE FROM sync_pending"); });
   }
 
   // Marks the item as known to the cloud, as an acknowledgement would.

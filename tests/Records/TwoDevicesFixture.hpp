@@ -9,36 +9,8 @@
 
 namespace tolva::Records::Testing {
 
-struct Device {
-  std::shared_ptr<Vault::Vault> vault = unlockedVault();
-  std::unique_ptr<RecordsStore> store = RecordsStore::inMemory(vault);
-
+struct Device : Library {
   Uuid id() const { return store->deviceID(); }
-
-  Folder makeFolder(Uuid id = Uuid::random()) {
-    return store->createFolder(TolvaCore::FolderKind::patient, "P-1", "Folder", "he", {}, std::nullopt, "", id,
-                               Date{1000});
-  }
-  Session makeSession(const Uuid& folderID, Uuid id = Uuid::random()) {
-    return store->createSession(folderID, Date{2000}, TolvaCore::RecordingMode::session, std::nullopt, "he", "Session",
-                                false, std::nullopt, id, Date{3000});
-  }
-
-  std::vector<std::tuple<std::string, Uuid, std::string, double>> pendingRows() {
-    return store->read([&](Database& database) {
-      std::vector<std::tuple<std::string, Uuid, std::string, double>> rows;
-      for (const auto& row : database.query("SELECT * FROM sync_pending ORDER BY record_type, item_id"))
-        rows.emplace_back(row.text("record_type"), row.uuid("item_id"), row.text("change"), row.real("changed_at"));
-      return rows;
-    });
-  }
-  // As if everything queued here had been sent.
-  void forgetPending() {
-    store->write([](Database& database) { database.execute("DELETE FROM sync_pending"); });
-  }
-  std::int64_t count(std::string_view sql, const SqlArguments& arguments = {}) {
-    return store->read([&](Database& database) { return database.queryOne(sql, arguments)->integer("n"); });
-  }
 };
 
 class TwoDevicesTest : public ::testing::Test {
