@@ -13,6 +13,14 @@ packages=(
   libopenblas-dev libkissfft-dev libsoxr-dev libcurl4-openssl-dev
   libqrencode-dev libsecret-1-dev libonnx-dev libprotobuf-dev protobuf-compiler
   libpipewire-0.3-dev
+  # desktop application: Qt 6 with Qt Quick, its QML modules and Xvfb for headless runs
+  qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools qt6-svg-dev
+  qt6-qpa-plugins libqt6svg6 libgl-dev libgl1-mesa-dri
+  qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
+  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
+  qml6-module-qtquick-layouts qml6-module-qtquick-dialogs qml6-module-qtquick-shapes
+  qml6-module-qtquick-window qml6-module-qttest
+  xvfb xauth
   # test fixtures and services
   espeak-ng sox ffmpeg nodejs npm python3
   pipewire pipewire-bin wireplumber pipewire-pulse pulseaudio-utils dbus-user-session
