@@ -15,11 +15,12 @@ namespace {
 [[noreturn]] void copyFailed() { throw ImportError(ImportError::Case::copyFailed); }
 
 // The chosen file's own extension in lower case, else the matched type's
-// usual one, else "audio".
+// usual one, else "audio". A name ending in a dot has no extension: its
+// empty one would make "imported.".
 std::string copyExtension(const std::filesystem::path& file, const ContentType& matched) {
   std::string extension = file.extension().string();
+  if (!extension.empty()) extension.erase(0, 1);
   if (!extension.empty()) {
-    extension.erase(0, 1);
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
     return extension;

@@ -89,6 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ImportCase{"SPEECH.M4A", "imported.m4a", true},
                       // No extension: the matched type's own.
                       ImportCase{"speech", "imported.wav", true},
+                      // An empty extension after the last dot counts as none.
+                      ImportCase{"speech.wav.", "imported.wav", true},
                       // Only a movie's AAC or Apple Lossless sound is taken out.
                       ImportCase{"movie.mp4", "imported.m4a", false},
                       ImportCase{"movie-aac.mov", "imported.m4a", false},

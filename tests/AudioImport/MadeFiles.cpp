@@ -38,6 +38,7 @@ void makeAll(const std::filesystem::path& f) {
           "protected.m4a"));
   std::filesystem::copy_file(f / "speech.m4a", f / "SPEECH.M4A");
   std::filesystem::copy_file(f / "speech.wav", f / "speech");
+  std::filesystem::copy_file(f / "speech.wav", f / "speech.wav.");
   std::filesystem::copy_file(f / "speech.wav", f / "wave.txt");
   std::filesystem::copy_file(f / "speech.wav", f / "wave.mp3");
   std::ofstream(f / "text.mp3") << "These are words in a text file, not sound.\n";

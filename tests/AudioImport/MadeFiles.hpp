@@ -11,8 +11,8 @@ inline constexpr const char* taggedCreationTime = "2024-05-06T07:08:09Z";
 inline constexpr double taggedCreationUnixSeconds = 1714979289;
 
 // Files made once per test run with espeak-ng, sox and ffmpeg, read-only for
-// the tests: speech.{wav,flac,aiff,caf,mp3,m4a}, SPEECH.M4A, speech (WAVE
-// without extension), wave.txt and wave.mp3 (WAVE under other extensions),
+// the tests: speech.{wav,flac,aiff,caf,mp3,m4a}, SPEECH.M4A, speech and
+// speech.wav. (WAVE without extension, and with an empty one), wave.txt and wave.mp3 (WAVE under other extensions),
 // movie.mp4 and movie-aac.mov (AAC), movie-alac.mov, movie-pcm.mov,
 // silent.mp4 (no sound), protected.m4a (encrypted AAC), half-second.wav,
 // one-second.wav (44,100 frames), under-a-second.wav (43,659 frames),
