@@ -34,8 +34,15 @@ bool holdsControlCharacter(std::string_view name) {
 }  // namespace
 
 std::string inboxFileName(std::string_view suggested) {
-  std::string_view name = TolvaCore::trimmingWhitespaceAndNewlines(lastPathComponent(suggested));
-  while (!name.empty() && name.front() == '.') name.remove_prefix(1);
+  std::string_view name = lastPathComponent(suggested);
+  // Removing dots can bare a blank and trimming can bare a dot; repeat until
+  // neither changes anything, so that the stored name is one the listing
+  // finds unchanged when it cleans it again.
+  for (std::size_t before = name.size() + 1; name.size() != before;) {
+    before = name.size();
+    name = TolvaCore::trimmingWhitespaceAndNewlines(name);
+    while (!name.empty() && name.front() == '.') name.remove_prefix(1);
+  }
   if (name.empty() || name == "/") return "shared";
   if (holdsControlCharacter(name) || !TolvaCore::isPlainPathComponent(name)) {
     throw InboxError(InboxError::Case::invalidFileName);

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 
 #include "AudioImport/FileFacts.hpp"
 #include "AudioImport/InboxError.hpp"
@@ -108,6 +109,28 @@ TEST_F(ShareInboxTest, StoreListTake) {
   EXPECT_EQ(readBytes(taken), "sound bytes");
   EXPECT_TRUE(reader.items().empty());
   EXPECT_EQ(errorOf([&] { reader.take(listed[0], destination); }), InboxError::Case::itemMissing);
+}
+
+// Cleaning a dot can uncover a blank and trimming a blank can uncover a dot:
+// each stored name must be one the listing accepts, or the item stays unseen.
+TEST_F(ShareInboxTest, EveryStoredItemIsListedUnderItsStoredName) {
+  const std::pair<std::string, std::string> rows[] = {
+      {". a.mp3", "a.mp3"},
+      {". . c.m4a", "c.m4a"},
+      {".\u00A0.b.wav", "b.wav"},
+      {"x/ .\n. d.wav ", "d.wav"},
+      {". .", "shared"},
+  };
+  std::map<std::string, std::string> stored;  // identifier text to file name
+  for (const auto& [suggested, cleaned] : rows) {
+    const auto item = writer.store(source, suggested);
+    EXPECT_EQ(item.fileName, cleaned) << suggested;
+    EXPECT_EQ(inboxFileName(item.fileName), item.fileName) << suggested;
+    stored[item.id.text()] = item.fileName;
+  }
+  std::map<std::string, std::string> listed;
+  for (const auto& item : reader.items()) listed[item.id.text()] = item.fileName;
+  EXPECT_EQ(listed, stored);
 }
 
 TEST_F(ShareInboxTest, StoredFilesAndFoldersAreProtected) {
