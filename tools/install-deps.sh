@@ -22,7 +22,7 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-dialogs qml6-module-qtquick-shapes
   qml6-module-qtquick-window qml6-module-qttest
-  xvfb xauth
+  xvfb xauth x11-utils
   # test fixtures and services
   espeak-ng sox ffmpeg nodejs npm python3
   pipewire pipewire-bin wireplumber pipewire-pulse pulseaudio-utils dbus-user-session

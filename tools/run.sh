@@ -8,9 +8,6 @@ build="${TOLVA_BUILD_DIR:-$root/build}"
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
 cmake -S "$root" -B "$build" -G Ninja >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
-# Until the desktop application exists, the program shows the engine at work:
-# the quick benchmarks (the heavy model benchmarks are run by hand).
-export TOLVA_SOURCE_DIR="$root"
-for name in ChunkPlannerBench ConditioningBench CaptureBench SileroVadBench AudioTriageBench; do
-  if [ -x "$build/bench/$name" ]; then "$build/bench/$name" --benchmark_min_time=0.05; fi
-done
+# Opens the main window; on a machine without a display the program says so
+# and draws the window into a picture whose path it prints.
+exec "$build/src/Tolva/tolva"

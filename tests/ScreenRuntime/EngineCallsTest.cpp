@@ -1,6 +1,6 @@
 #include "ScreenRuntime/EngineCalls.hpp"
 
-#include "EventLoop.hpp"
+#include "Support/EventLoop.hpp"
 
 #include <gtest/gtest.h>
 

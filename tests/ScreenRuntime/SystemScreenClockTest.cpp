@@ -1,6 +1,6 @@
 #include "ScreenRuntime/SystemScreenClock.hpp"
 
-#include "EventLoop.hpp"
+#include "Support/EventLoop.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,33 @@
+#include "Tolva/TolvaStrings.hpp"
+
+#include <map>
+
+namespace tolva::Tolva {
+
+namespace {
+
+using Table = std::map<std::string_view, std::string_view>;
+
+// Translations by language; English is the keys themselves.
+const std::map<std::string_view, Table>& translations() {
+  static const std::map<std::string_view, Table> tables;
+  return tables;
+}
+
+}  // namespace
+
+std::string localized(std::string_view key, std::string_view language) {
+  const auto code = language.substr(0, language.find_first_of("-_"));
+  const auto& tables = translations();
+  if (const auto table = tables.find(code); table != tables.end())
+    if (const auto text = table->second.find(key); text != table->second.end()) return std::string(text->second);
+  return std::string(key);
+}
+
+std::string localized(std::string_view key, std::string_view value, std::string_view language) {
+  auto text = localized(key, language);
+  if (const auto at = text.find("%@"); at != std::string::npos) text.replace(at, 2, value);
+  return text;
+}
+
+}  // namespace tolva::Tolva
