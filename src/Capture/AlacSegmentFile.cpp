@@ -21,7 +21,7 @@ using CafAlacLayout::Packet;
 }
 
 int createPrivate(const fs::path& path) {
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) throwErrno("create " + path.string());
   if (::fchmod(fd, 0600) != 0) {
     const int saved = errno;
@@ -194,7 +194,7 @@ void AlacSegmentFile::discard() {
 
 bool AlacSegmentFile::repairUnfinished(const fs::path& file) {
   const fs::path logPath = packetLogPath(file);
-  const int log = ::open(logPath.c_str(), O_RDONLY | O_CLOEXEC);
+  const int log = ::open(logPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (log < 0) {
     if (errno == ENOENT) return false;
     throwErrno("open " + logPath.string());
@@ -221,11 +221,14 @@ bool AlacSegmentFile::repairUnfinished(const fs::path& file) {
     ::unlink(logPath.c_str());
     return true;
   }
-  const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+  // A link planted in the folder would have the repair cut and rewrite
+  // whatever it points to: only the folder's own regular file is opened.
+  const int fd = ::open(file.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) throwErrno("open " + file.string());
   try {
     struct stat info {};
     if (::fstat(fd, &info) != 0) throwErrno("stat " + file.string());
+    if (!S_ISREG(info.st_mode)) throw std::system_error(EINVAL, std::generic_category(), "not a file: " + file.string());
     CafAlacLayout::DataChunk data;
     const auto head = readAll(fd, std::min<std::size_t>(static_cast<std::size_t>(info.st_size), 4096), file);
     if (!CafAlacLayout::findDataChunk(head, data)) throw std::system_error(EILSEQ, std::generic_category(), "not a segment file: " + file.string());

@@ -18,7 +18,8 @@ namespace tolva::Capture {
 class AlacSegmentFile {
  public:
   // Creates `path` (an existing file is replaced) and its packet log and
-  // writes the header. Throws std::system_error.
+  // writes the header. Throws std::system_error, also (ELOOP) when either
+  // path is a symbolic link.
   explicit AlacSegmentFile(std::filesystem::path path);
   // Closes without finishing: the file stays repairable from its log.
   ~AlacSegmentFile();
@@ -49,7 +50,9 @@ class AlacSegmentFile {
   // When `file` has a packet log, completes it in place with the packets
   // that reached both the file and the log, forces it to storage and removes
   // the log; a file without a single whole packet is deleted with its log.
-  // Answers whether a repair happened. Throws std::system_error.
+  // Answers whether a repair happened. Throws std::system_error, also when
+  // the file or its log is a symbolic link or the file is no regular file:
+  // a repair never writes through a link.
   static bool repairUnfinished(const std::filesystem::path& file);
 
  private:

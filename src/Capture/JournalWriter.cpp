@@ -13,7 +13,7 @@ namespace tolva::Capture {
 
 JournalWriter::JournalWriter(std::filesystem::path url) : url_(std::move(url)) {
   createProtectedFile(url_);
-  handle_ = ::open(url_.c_str(), O_WRONLY | O_CLOEXEC);
+  handle_ = ::open(url_.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
   if (handle_ < 0) throw std::system_error(errno, std::generic_category(), "open " + url_.string());
   syncDirectory(url_.parent_path());
 }

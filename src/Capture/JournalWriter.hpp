@@ -12,7 +12,7 @@ namespace tolva::Capture {
 class JournalWriter {
  public:
   // Creates the file empty (replacing one of that name), 0600, and opens it.
-  // Throws std::system_error.
+  // Throws std::system_error, also when a symbolic link lies there.
   explicit JournalWriter(std::filesystem::path url);
   ~JournalWriter();
   JournalWriter(const JournalWriter&) = delete;

@@ -5,6 +5,7 @@
 #include "Capture/RecordingFormat.hpp"
 #include "Capture/SegmentGaps.hpp"
 #include "TolvaCore/PathComponent.hpp"
+#include "TolvaCore/Precondition.hpp"
 #include "TolvaCore/Rounding.hpp"
 
 #include <fcntl.h>
@@ -147,7 +148,9 @@ std::optional<RecordingManifest> manifestFromJournal(const std::vector<JournalEn
     const auto fileFacts = facts(open.fileName);
     if (!fileFacts || fileFacts->frameCount <= 0 || !(fileFacts->sampleRate > 0)) continue;
     const auto ticks = ticksOf(*fileFacts);
-    if (!ticks) continue;
+    // A start near the end of the tick clock cannot hold the file: the line
+    // is unusable, like a file that does not measure.
+    if (!ticks || !TolvaCore::sumFits(open.startTick, *ticks)) continue;
     segments.push_back(RecordingSegment{open.fileName, open.startTick, *ticks, fileFacts->sampleRate, fileFacts->frameCount});
   }
   std::stable_sort(segments.begin(), segments.end(),
@@ -190,8 +193,9 @@ std::optional<RecordingManifest> manifestFromFiles(const std::vector<std::pair<s
   TolvaCore::Ticks start = 0;
   for (const auto& [name, fileFacts] : usable) {
     const auto ticks = *ticksOf(fileFacts);
+    if (!TolvaCore::sumFits(start, ticks)) continue;  // no room left on the tick clock
     segments.push_back(RecordingSegment{name, start, ticks, fileFacts.sampleRate, fileFacts.frameCount});
-    start = TolvaCore::checkedAdd(start, ticks);
+    start += ticks;
     if (fileFacts.createdAt && (!earliest || *fileFacts.createdAt < *earliest)) earliest = fileFacts.createdAt;
   }
   return RecordingManifest::singleTrack(RecordingSource::recordedInApp, std::move(segments), {}, {}, std::nullopt,

@@ -14,7 +14,7 @@ namespace tolva::Capture {
 void createProtectedDirectory(const std::filesystem::path& folder) { TolvaCore::createPrivateFolders(folder); }
 
 void createProtectedFile(const std::filesystem::path& file) {
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0 || ::fchmod(fd, 0600) != 0) {
     const int saved = errno;
     if (fd >= 0) ::close(fd);

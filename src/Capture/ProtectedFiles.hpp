@@ -10,7 +10,8 @@ namespace tolva::Capture {
 void createProtectedDirectory(const std::filesystem::path& folder);
 
 // Creates an empty 0600 file, replacing an existing one. Throws
-// std::system_error carrying the path.
+// std::system_error carrying the path, also (ELOOP) when a symbolic link
+// lies there: what it points to is never written.
 void createProtectedFile(const std::filesystem::path& file);
 
 // Makes an existing file 0600; a failure changes nothing worth reporting.

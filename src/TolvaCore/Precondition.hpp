@@ -22,6 +22,12 @@ inline std::int64_t checkedSubtract(std::int64_t a, std::int64_t b) {
   precondition(!__builtin_sub_overflow(a, b, &difference), "tick arithmetic overflows 64 bits");
   return difference;
 }
+// Whether a + b fits: values read from outside are tested with it and
+// refused as unreadable, never left to throw later.
+inline bool sumFits(std::int64_t a, std::int64_t b) {
+  std::int64_t sum;
+  return !__builtin_add_overflow(a, b, &sum);
+}
 inline std::int64_t checkedMultiply(std::int64_t a, std::int64_t b) {
   std::int64_t product;
   precondition(!__builtin_mul_overflow(a, b, &product), "tick arithmetic overflows 64 bits");

@@ -28,6 +28,10 @@ RecordingSegment RecordingSegment::fromJson(const Json& json) {
   segment.tickCount = required<Ticks>(json, "tickCount");
   segment.sampleRate = required<double>(json, "sampleRate");
   segment.frameCount = required<std::int64_t>(json, "frameCount");
+  // A manifest or journal may come from another device or a damaged file;
+  // a range no arithmetic can take is refused here, not thrown later.
+  if (segment.tickCount < 0 || !sumFits(segment.startTick, segment.tickCount))
+    throw DecodingError(DecodingError::Kind::dataCorrupted, "a segment's ticks do not form a range");
   return segment;
 }
 

@@ -24,7 +24,9 @@ struct RecordingSegment {
 
   bool operator==(const RecordingSegment&) const = default;
 
-  // All five keys written and required.
+  // All five keys written and required; reading fails with
+  // DecodingError::dataCorrupted when tickCount is negative or the end
+  // overflows 64 bits.
   Json toJson() const;
   static RecordingSegment fromJson(const Json& json);
 };

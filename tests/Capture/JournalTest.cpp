@@ -85,6 +85,14 @@ TEST(JournalTest, ReadingStopsAtTheFirstLineThatDoesNotDecode) {
       {"extra top-level key", "{\"opened\":{\"fileName\":\"a\",\"startTick\":0},\"note\":1}\n", 1},
       {"missing inner key", "{\"opened\":{\"fileName\":\"a\"}}\n" + started + "\n", 0},
       {"blank lines between", started + "\n\n" + opened, 2},
+      {"closed segment ending past the tick clock",
+       started + "\n{\"closed\":{\"segment\":{\"fileName\":\"a\",\"frameCount\":1,\"sampleRate\":48000,"
+                 "\"startTick\":9223372036854775807,\"tickCount\":1}}}\n" + opened + "\n",
+       1},
+      {"closed segment of negative length",
+       started + "\n{\"closed\":{\"segment\":{\"fileName\":\"a\",\"frameCount\":1,\"sampleRate\":48000,"
+                 "\"startTick\":0,\"tickCount\":-1}}}\n",
+       1},
   };
   for (const auto& c : cases) {
     TempFolder folder;

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <limits>
 
 namespace tolva::Capture {
 namespace {
@@ -152,6 +154,70 @@ TEST_F(ManifestRecoveryTest, NamesThatLeaveTheFolderAreNeverOpened) {
   EXPECT_EQ(manifest->segments(), (std::vector<RecordingSegment>{RecordingSegment{"segment-0002.caf", 20, 24000, 96000, 48000}}));
   EXPECT_EQ(manifest->gaps(), (std::vector<SampleRange>{SampleRange(0, 20)}));
   EXPECT_FALSE(ManifestRecovery::facts("../x.caf", folder.path()));
+}
+
+// Ticks that would end past the 64-bit clock make their line or file
+// unusable; recovery goes on with the rest instead of failing on a sum.
+TEST_F(ManifestRecoveryTest, SegmentsEndingPastTheTickClockAreUnusable) {
+  constexpr TolvaCore::Ticks top = std::numeric_limits<TolvaCore::Ticks>::max();
+  makeSegmentFile(path("segment-0001.caf"), 0, length);
+  makeSegmentFile(path("segment-0002.caf"), length, 100);
+  const std::vector<RecordingSegment> firstOnly{closed("segment-0001.caf", 0, length)};
+
+  auto opened = interruptedJournal("segment-");
+  opened.back() = {JournalEntry::Opened{"segment-0002.caf", top}};
+  writeJournal(path("recording.journal"), opened);
+  const auto fromOpened = ManifestRecovery::recover(folder.path());
+  ASSERT_TRUE(fromOpened);
+  EXPECT_EQ(fromOpened->segments(), firstOnly);
+
+  auto closedLate = interruptedJournal("segment-");
+  closedLate.back() = {JournalEntry::Closed{closed("segment-0002.caf", top, 100)}};
+  closedLate.push_back({JournalEntry::Opened{"segment-0003.caf", 2 * length}});
+  writeJournal(path("recording.journal"), closedLate);
+  const auto fromClosed = ManifestRecovery::recover(folder.path());
+  ASSERT_TRUE(fromClosed);
+  EXPECT_EQ(fromClosed->segments(), firstOnly);
+
+  const std::int64_t huge = 5'000'000'000'000'000'000;  // fits alone, not twice
+  const auto scanned = ManifestRecovery::manifestFromFiles(
+      {{"segment-0001.caf", FileFacts{huge, 48000, std::nullopt}},
+       {"segment-0002.caf", FileFacts{huge, 48000, std::nullopt}},
+       {"segment-0003.caf", FileFacts{1, 48000000, std::nullopt}}},  // rounds to no ticks: still fits
+      Date{99});
+  ASSERT_TRUE(scanned);
+  EXPECT_EQ(scanned->segments(), (std::vector<RecordingSegment>{RecordingSegment{"segment-0001.caf", 0, huge, 48000, huge},
+                                                                 RecordingSegment{"segment-0003.caf", huge, 0, 48000000, 1}}));
+}
+
+// A link planted in a recording folder must not let recovery or a new
+// recording cut or rewrite the file it points to.
+TEST_F(ManifestRecoveryTest, NothingIsWrittenThroughALink) {
+  TempFolder outside;
+  const auto victim = outside.path() / "victim.caf";
+  makeSegmentFile(victim, 0, 3 * 4096 + 10, false);
+  const auto readBytes = [](const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string victimBytes = readBytes(victim);
+  const std::string victimLog = readBytes(AlacSegmentFile::packetLogPath(victim));
+
+  fs::create_symlink(victim, path("segment-0001.caf"));
+  fs::copy_file(AlacSegmentFile::packetLogPath(victim), path("segment-0001.caf.packets"));
+  EXPECT_THROW(AlacSegmentFile::repairUnfinished(path("segment-0001.caf")), std::system_error);
+  ManifestRecovery::recover(folder.path());
+  EXPECT_EQ(readBytes(victim), victimBytes);
+
+  // Nor is a journal or a segment file created through one.
+  fs::create_symlink(victim, path("recording.journal"));
+  EXPECT_THROW(JournalWriter{path("recording.journal")}, std::system_error);
+  fs::create_symlink(victim, path("segment-0002.caf"));
+  EXPECT_THROW(AlacSegmentFile{path("segment-0002.caf")}, std::system_error);
+  fs::create_symlink(AlacSegmentFile::packetLogPath(victim), path("segment-0003.caf.packets"));
+  EXPECT_THROW(AlacSegmentFile{path("segment-0003.caf")}, std::system_error);
+  EXPECT_EQ(readBytes(victim), victimBytes);
+  EXPECT_EQ(readBytes(AlacSegmentFile::packetLogPath(victim)), victimLog);
 }
 
 TEST_F(ManifestRecoveryTest, ScannedFilesLieEndToEndInNameOrder) {

@@ -117,6 +117,35 @@ TEST(RecordingManifestTest, ReadingFailures) {
     EXPECT_NE(decodingFailure(bad), "decoded") << bad;
 }
 
+// A manifest from another device is outside input: a segment whose range no
+// arithmetic can take is unreadable when read, in either form.
+TEST(RecordingManifestTest, SegmentsWhoseTicksFormNoRangeAreUnreadable) {
+  constexpr Ticks top = std::numeric_limits<Ticks>::max();
+  constexpr Ticks bottom = std::numeric_limits<Ticks>::min();
+  struct Case {
+    Ticks start, count;
+    bool readable;
+  };
+  for (const auto& c : {Case{top, 1, false}, Case{top - 5, 6, false}, Case{1, top, false}, Case{0, -1, false},
+                        Case{bottom, -1, false}, Case{top, 0, true}, Case{top - 6, 6, true}, Case{bottom, top, true},
+                        Case{-10, 5, true}}) {
+    const Json bad = segment("a", c.start, c.count).toJson();
+    const Json single = {{"source", "imported"}, {"markers", Json::array()}, {"originalIsLossy", false},
+                         {"startedAt", 1},       {"segments", {bad}},        {"gaps", Json::array()}};
+    Json listed = single;
+    listed.erase("segments");
+    listed["tracks"] = {{{"role", "system"}, {"segments", {segment("b", 0, 1).toJson(), bad}}, {"gaps", Json::array()}}};
+    for (const auto& json : {single, listed}) {
+      const auto text = dumpCompact(json);
+      if (c.readable) {
+        EXPECT_EQ(RecordingManifest::fromJson(json).tracks.back().segments.back().endTick(), c.start + c.count) << text;
+      } else {
+        EXPECT_EQ(decodingFailure(text.c_str()), "a segment's ticks do not form a range") << text;
+      }
+    }
+  }
+}
+
 TEST(RecordingManifestTest, TotalTicksIsTheLongestTrack) {
   const auto both = manifest(
       {track(RecordingTrackRole::microphone, {segment("b", 24000, 24000), segment("a", 0, 24000)}),
