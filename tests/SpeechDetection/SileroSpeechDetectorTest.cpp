@@ -100,8 +100,14 @@ TEST_F(SileroSpeechDetectorTest, ASampleBeyondTheLastWholeFrameLeavesTheEarlierF
   const auto expected = detector.speechProbabilities(whole, {}, {}).probabilities;
   const auto probabilities = detector.speechProbabilities(longer, {}, {}).probabilities;
   ASSERT_EQ(probabilities.size(), 3u);
-  EXPECT_NEAR(probabilities[0], expected[0], 1e-6);
-  EXPECT_NEAR(probabilities[1], expected[1], 1e-6);
+  // Equal up to float32 rounding: BLAS blocks and splits a product among its
+  // threads by the number of rows, so one more step sums the same float32
+  // terms in another order; the last-bit differences grow through the layers
+  // and the cell to some 1e-5 over a few hundred steps. A sample that leaked
+  // into earlier frames would move them by far more.
+  constexpr float rounding = 1e-4f;
+  EXPECT_NEAR(probabilities[0], expected[0], rounding);
+  EXPECT_NEAR(probabilities[1], expected[1], rounding);
 }
 
 TEST_F(SileroSpeechDetectorTest, EachDetectionStartsFromAFreshStream) {

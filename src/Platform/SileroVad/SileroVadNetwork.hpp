@@ -25,7 +25,9 @@ class SileroVadNetwork {
   // Scores `samples` (16 kHz, a whole number of steps) as the continuation of
   // the stream in `state`, and leaves `state` after the last step. Returns one
   // probability from 0 to 1 per step, in order. Scoring a sound in one call
-  // or in several calls that pass the state on gives the same probabilities.
+  // or in several calls that pass the state on gives the same probabilities,
+  // up to float32 rounding: the matrix products sum in an order that depends
+  // on the number of steps and on BLAS's threads.
   // Working memory grows with the length (about 20 kB per step), so callers
   // score long sound in blocks. Throws std::invalid_argument when the length
   // is not a multiple of stepSamples.
