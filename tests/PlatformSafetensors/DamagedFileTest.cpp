@@ -61,6 +61,36 @@ TEST(DamagedFileTest, EachFaultHasItsCase) {
   }
 }
 
+// Numbers in the header that are not whole, not finite or beyond any file:
+// each is refused before it is converted, and before anything is allocated.
+TEST(DamagedFileTest, HeaderNumbersOutsideTheirRangeAreMalformed) {
+  const std::string eightBytes(8, '\0');
+  const char* headers[] = {
+      R"({"x":{"dtype":"F32","shape":[2],"data_offsets":[0,1e300]}})",
+      R"({"x":{"dtype":"F32","shape":[2],"data_offsets":[-1.5,8]}})",
+      R"({"x":{"dtype":"F32","shape":[2],"data_offsets":[0,8.5]}})",
+      R"({"x":{"dtype":"F32","shape":[2],"data_offsets":[0,18446744073709551615]}})",
+      R"({"x":{"dtype":"F32","shape":[1e300],"data_offsets":[0,8]}})",
+      R"({"x":{"dtype":"F32","shape":[-1.5],"data_offsets":[0,8]}})",
+      R"({"x":{"dtype":"F32","shape":[2.5],"data_offsets":[0,8]}})",
+      R"({"x":{"dtype":"F32","shape":[9223372036854775808],"data_offsets":[0,8]}})",
+      R"({"x":{"dtype":"F32","shape":2,"data_offsets":[0,8]}})",
+      R"({"x":{"dtype":"F32","shape":[2],"data_offsets":{"0":0,"1":8}}})",
+  };
+  for (const char* header : headers) {
+    TempFolder folder;
+    const auto path = folder.path() / "weights.safetensors";
+    writeBytes(path, safetensorsBytes(header, eightBytes));
+    try {
+      SafetensorsFile file(path);
+      ADD_FAILURE() << header << ": opened";
+    } catch (const SafetensorsError& error) {
+      EXPECT_EQ(error.kind(), Case::malformed) << header << ": " << error.what();
+      EXPECT_EQ(error.tensor(), "x") << header;
+    }
+  }
+}
+
 TEST(DamagedFileTest, AFolderIsNoWeightsFile) {
   TempFolder folder;
   try {

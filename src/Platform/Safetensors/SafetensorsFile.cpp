@@ -3,10 +3,12 @@
 #include <bit>
 #include <cstring>
 #include <fstream>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
 #include "Platform/Safetensors/SafetensorsError.hpp"
+#include "TolvaCore/CheckedNumber.hpp"
 
 namespace tolva::Safetensors {
 namespace {
@@ -15,6 +17,7 @@ using Case = SafetensorsError::Case;
 
 // A longer header is not a weights file, whatever its length field says.
 constexpr std::uint64_t maximumHeaderBytes = 100'000'000;
+constexpr auto maximumInteger = std::numeric_limits<std::int64_t>::max();
 
 // safetensors data is little-endian, as is every machine this runs on.
 static_assert(std::endian::native == std::endian::little);
@@ -104,17 +107,27 @@ SafetensorsFile::SafetensorsFile(std::filesystem::path path) : path_(std::move(p
             } else {
                 throw fault(Case::unsupportedType, name, "tensor " + name + " has type " + dtype + ", not a float type");
             }
-            entry.shape = value.at("shape").get<std::vector<std::int64_t>>();
-            const auto offsets = value.at("data_offsets").get<std::vector<std::uint64_t>>();
-            if (offsets.size() != 2 || offsets[0] > offsets[1]) {
-                throw fault(Case::malformed, name, "bad byte range for " + name);
+            // Extents and offsets are whole numbers that fit a signed 64-bit
+            // integer; anything else would be converted with undefined behaviour.
+            const auto& shape = value.at("shape");
+            if (!shape.is_array()) throw fault(Case::malformed, name, "bad shape for " + name);
+            for (const auto& extent : shape) {
+                const auto checked = TolvaCore::integerWithin(extent, 0, maximumInteger);
+                if (!checked) throw fault(Case::malformed, name, "bad shape for " + name);
+                entry.shape.push_back(*checked);
             }
-            if (offsets[1] > dataSize) throw fault(Case::truncated, name, "weights file ends inside " + name);
-            const std::uint64_t rangeBytes = offsets[1] - offsets[0];
+            const auto& range = value.at("data_offsets");
+            if (!range.is_array() || range.size() != 2) throw fault(Case::malformed, name, "bad byte range for " + name);
+            const auto first = TolvaCore::integerWithin(range[0], 0, maximumInteger);
+            const auto last = TolvaCore::integerWithin(range[1], 0, maximumInteger);
+            if (!first || !last || *first > *last) throw fault(Case::malformed, name, "bad byte range for " + name);
+            const auto begin = static_cast<std::uint64_t>(*first), end = static_cast<std::uint64_t>(*last);
+            if (end > dataSize) throw fault(Case::truncated, name, "weights file ends inside " + name);
+            const std::uint64_t rangeBytes = end - begin;
             // Counted against the range so that no product can overflow.
             std::uint64_t count = 1;
             for (const auto extent : entry.shape) {
-                if (extent < 0 || (extent > 0 && count > rangeBytes / static_cast<std::uint64_t>(extent))) {
+                if (extent > 0 && count > rangeBytes / static_cast<std::uint64_t>(extent)) {
                     throw fault(Case::malformed, name, "shape of " + name + " does not fit its byte range");
                 }
                 count *= static_cast<std::uint64_t>(extent);
@@ -122,8 +135,8 @@ SafetensorsFile::SafetensorsFile(std::filesystem::path path) : path_(std::move(p
             if (count * elementBytes != rangeBytes) {
                 throw fault(Case::malformed, name, "byte range of " + name + " does not fit its shape");
             }
-            entry.begin = dataStart + offsets[0];
-            entry.end = dataStart + offsets[1];
+            entry.begin = dataStart + begin;
+            entry.end = dataStart + end;
             entries_.emplace(name, std::move(entry));
         } catch (const nlohmann::json::exception&) {
             throw fault(Case::malformed, name, "bad header entry for " + name);
