@@ -63,6 +63,12 @@ TEST(CheckpointErrorTest, EachFaultHasItsCase) {
        Kind::tensorShapeMismatch, "model.encoder.conv1.weight"},
       {"more layers than the weights", [](const auto& f) { editConfig(f, [](auto& c) { c["encoder_layers"] = 3; }); },
        Kind::tensorMissing, "model.encoder.layers.2.self_attn_layer_norm.weight"},
+      // Refused from the configuration, before the filter bank or a layer is made.
+      {"a huge number of mel bins", [](const auto& f) { editConfig(f, [](auto& c) { c["num_mel_bins"] = 1'000'000'000; }); },
+       Kind::malformedFile, "config.json"},
+      {"a huge number of decoder layers",
+       [](const auto& f) { editConfig(f, [](auto& c) { c["decoder_layers"] = std::int64_t{1} << 40; }); },
+       Kind::malformedFile, "config.json"},
       {"a vocabulary size the weights do not have", [](const auto& f) { editConfig(f, [](auto& c) { c["vocab_size"] = 51865; }); },
        Kind::tensorShapeMismatch, "model.decoder.embed_tokens.weight"},
   };

@@ -1,8 +1,15 @@
 #include "Platform/WhisperRuntime/WhisperRuntimeError.hpp"
 #include "Platform/WhisperRuntime/WhisperTokenizer.hpp"
+#include "Support/TempFolder.hpp"
 #include "WhisperRuntime/Fixtures.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <limits>
 
 namespace tolva::WhisperRuntime {
 namespace {
@@ -65,6 +72,60 @@ TEST(WhisperTokenizerTest, RejectsATokenizerOfAnotherVocabularySize) {
     FAIL() << "a tokenizer of 1881 tokens was accepted for 51865";
   } catch (const WhisperRuntimeError& error) {
     EXPECT_EQ(error.kind, WhisperRuntimeError::Kind::tokenizerMismatch);
+  }
+}
+
+void setAddedTokenId(nlohmann::json& tokenizer, const std::string& content, const nlohmann::json& id) {
+  for (auto& added : tokenizer["added_tokens"]) {
+    if (added["content"] == content) added["id"] = id;
+  }
+}
+
+// Ids from the file are indices into the id table: each must be a whole
+// number inside the vocabulary, checked before the table is made.
+TEST(WhisperTokenizerTest, IdsOutsideTheVocabularyAreRefused) {
+  using Kind = WhisperRuntimeError::Kind;
+  constexpr std::int64_t largeVocabulary = 1 << 20;
+  const struct {
+    const char* name;
+    std::function<void(nlohmann::json&)> edit;
+    std::int64_t vocabSize;
+    Kind kind;
+  } cases[] = {
+      {"a negative control-token id", [](auto& t) { setAddedTokenId(t, "<|notimestamps|>", -5); }, fixtureVocabSize,
+       Kind::malformedFile},
+      {"a control-token id of INT64_MAX",
+       [](auto& t) { setAddedTokenId(t, "<|notimestamps|>", std::numeric_limits<std::int64_t>::max()); },
+       fixtureVocabSize, Kind::tokenizerMismatch},
+      {"an id beyond 64 signed bits",
+       [](auto& t) { setAddedTokenId(t, "<|startofprev|>", std::numeric_limits<std::uint64_t>::max()); },
+       fixtureVocabSize, Kind::malformedFile},
+      {"an id one past the vocabulary", [](auto& t) { setAddedTokenId(t, "<|startofprev|>", fixtureVocabSize); },
+       fixtureVocabSize, Kind::tokenizerMismatch},
+      {"a byte token id of 1e300", [](auto& t) { t["model"]["vocab"]["a"] = 1e300; }, fixtureVocabSize,
+       Kind::malformedFile},
+      {"a byte token id of -1.5", [](auto& t) { t["model"]["vocab"]["a"] = -1.5; }, fixtureVocabSize, Kind::malformedFile},
+      {"a byte token id written as a fraction", [](auto& t) { t["model"]["vocab"]["a"] = 97.0; }, fixtureVocabSize,
+       Kind::malformedFile},
+      {"a byte token id written as text", [](auto& t) { t["model"]["vocab"]["a"] = "97"; }, fixtureVocabSize,
+       Kind::malformedFile},
+      {"ids far beyond the file's tokens",
+       [](auto& t) { setAddedTokenId(t, "<|startofprev|>", largeVocabulary - 1); }, largeVocabulary,
+       Kind::malformedFile},
+  };
+  const auto fixture = nlohmann::json::parse(std::ifstream(testing::fixtureFolder() / "tokenizer.json"));
+  for (const auto& c : cases) {
+    TempFolder folder;
+    auto tokenizer = fixture;
+    c.edit(tokenizer);
+    std::ofstream(folder.path() / "tokenizer.json") << tokenizer.dump();
+    try {
+      WhisperTokenizer::load(folder.path() / "tokenizer.json", c.vocabSize);
+      ADD_FAILURE() << c.name << ": loaded";
+    } catch (const WhisperRuntimeError& error) {
+      EXPECT_EQ(error.kind, c.kind) << c.name << ": " << error.what();
+      EXPECT_TRUE(error.subject.ends_with("tokenizer.json")) << c.name;
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include <kiss_fftr.h>
@@ -12,6 +13,7 @@
 #include "Platform/DiarizationRuntime/DiarizationError.hpp"
 #include "Platform/DiarizationRuntime/ModelFileError.hpp"
 #include "Platform/Safetensors/SafetensorsFile.hpp"
+#include "TolvaCore/CheckedNumber.hpp"
 
 namespace tolva::DiarizationRuntime {
 namespace {
@@ -22,19 +24,26 @@ constexpr float sampleScale = 32768.0f;
 
 float melScale(float hz) { return 1127.0f * std::log(1.0f + hz / 700.0f); }
 
-double metadataNumber(const Safetensors::SafetensorsFile& file, const std::filesystem::path& path, const std::string& key) {
+// The options are whole numbers or finite numbers in ranges well beyond any
+// filter bank's (Kaldi's frames are 25 ms), so the window and the filter
+// weights stay small whatever a file says.
+constexpr std::int64_t maximumMelBins = 256;
+constexpr double maximumSampleRate = 192000;
+constexpr double maximumFrameMilliseconds = 100;
+
+const std::string& metadataText(const Safetensors::SafetensorsFile& file, const std::filesystem::path& path,
+                                const std::string& key) {
     const auto found = file.metadata().find(key);
     if (found == file.metadata().end()) {
         throw DiarizationError(DiarizationError::Case::unreadableModelFile, path.string() + ": no " + key);
     }
-    try {
-        std::size_t used = 0;
-        const double value = std::stod(found->second, &used);
-        if (used != found->second.size() || !(value > 0)) throw std::invalid_argument(key);
-        return value;
-    } catch (const std::exception&) {
-        throw DiarizationError(DiarizationError::Case::unreadableModelFile, path.string() + ": " + key);
-    }
+    return found->second;
+}
+
+template <class Number>
+Number checked(std::optional<Number> value, const std::filesystem::path& path, const std::string& key) {
+    if (!value) throw DiarizationError(DiarizationError::Case::unreadableModelFile, path.string() + ": " + key);
+    return *value;
 }
 
 }  // namespace
@@ -77,12 +86,18 @@ FilterBank::FilterBank(Options options) : options_(options) {
 
 FilterBank FilterBank::load(const std::filesystem::path& path) try {
     const Safetensors::SafetensorsFile file(path);
+    auto number = [&](const char* key, double maximum) {
+        return checked(TolvaCore::textFiniteWithin(metadataText(file, path, key), 0.0, maximum), path, key);
+    };
     Options options;
-    const double sampleRate = metadataNumber(file, path, "sample_frequency");
-    options.sampleRate = sampleRate;
-    options.melBins = static_cast<std::int64_t>(metadataNumber(file, path, "num_mel_bins"));
-    options.frameLength = std::llround(metadataNumber(file, path, "frame_length_ms") * sampleRate / 1000.0);
-    options.frameShift = std::llround(metadataNumber(file, path, "frame_shift_ms") * sampleRate / 1000.0);
+    options.sampleRate = number("sample_frequency", maximumSampleRate);
+    options.melBins = checked(TolvaCore::textIntegerWithin(metadataText(file, path, "num_mel_bins"), 1, maximumMelBins),
+                              path, "num_mel_bins");
+    options.frameLength = std::llround(number("frame_length_ms", maximumFrameMilliseconds) * options.sampleRate / 1000.0);
+    options.frameShift = std::llround(number("frame_shift_ms", maximumFrameMilliseconds) * options.sampleRate / 1000.0);
+    if (!(options.sampleRate > 0) || options.frameLength < 2 || options.frameShift < 1) {
+        throw DiarizationError(DiarizationError::Case::unreadableModelFile, path.string() + ": frame options");
+    }
     return FilterBank(options);
 } catch (const Safetensors::SafetensorsError& error) {
     throw modelFileError(error);

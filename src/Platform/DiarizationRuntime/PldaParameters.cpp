@@ -4,11 +4,13 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
 #include "Platform/DiarizationRuntime/DiarizationError.hpp"
 #include "TolvaCore/Base64.hpp"
+#include "TolvaCore/CheckedNumber.hpp"
 
 namespace tolva::DiarizationRuntime {
 
@@ -36,7 +38,10 @@ std::vector<double> readPldaPsi(const std::filesystem::path& path) {
     for (std::size_t i = 0; i < psi.size(); ++i) {
         float value;
         std::memcpy(&value, bytes->data() + 4 * i, 4);
-        psi[i] = value;
+        // Variances: clustering takes their square roots and sums them.
+        const auto variance = TolvaCore::finiteWithin(value, 0.0, std::numeric_limits<double>::max());
+        if (!variance) throw unreadable();
+        psi[i] = *variance;
     }
     return psi;
 }

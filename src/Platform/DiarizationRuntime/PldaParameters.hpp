@@ -9,7 +9,8 @@ namespace tolva::DiarizationRuntime {
 // little-endian 32-bit floats; other keys are ignored, characters outside the
 // Base64 alphabet are skipped and trailing bytes short of a float dropped.
 // Throws DiarizationError::unreadablePldaParameters (detail: the path) when
-// the file cannot be read or decoded, or holds fewer than 4 bytes of psi.
+// the file cannot be read or decoded, holds fewer than 4 bytes of psi, or a
+// psi value that is negative or not finite.
 std::vector<double> readPldaPsi(const std::filesystem::path& path);
 
 }  // namespace tolva::DiarizationRuntime

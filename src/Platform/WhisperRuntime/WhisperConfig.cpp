@@ -1,6 +1,8 @@
 #include "Platform/WhisperRuntime/WhisperConfig.hpp"
 
+#include "Platform/WhisperRuntime/MelSpectrogram.hpp"
 #include "Platform/WhisperRuntime/WhisperRuntimeError.hpp"
+#include "TolvaCore/CheckedNumber.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -23,12 +25,40 @@ nlohmann::json readJson(const std::filesystem::path& path) {
   return json;
 }
 
-std::int64_t positive(const nlohmann::json& json, const char* key, const std::filesystem::path& path) {
-  const auto found = json.find(key);
-  if (found == json.end() || !found->is_number_integer() || found->get<std::int64_t>() <= 0) {
-    throw WhisperRuntimeError(Kind::malformedFile, path.string(), std::string("config needs a positive ") + key);
+// Each size is a whole number in a range a few times that of the largest
+// published checkpoint, so a hostile file cannot make the loader ask for
+// memory before any weight is read; the weights themselves are checked
+// against these sizes tensor by tensor. The mel bins are at most the
+// spectrogram's frequency bins, the source positions at most one window's
+// frames after the encoder's stride of two.
+struct SizeField {
+  const char* key;
+  std::int64_t WhisperConfig::*member;
+  std::int64_t maximum;
+};
+
+constexpr SizeField sizeFields[] = {
+    {"num_mel_bins", &WhisperConfig::numMelBins, fftLength / 2 + 1},
+    {"d_model", &WhisperConfig::dModel, 8192},
+    {"encoder_layers", &WhisperConfig::encoderLayers, 256},
+    {"encoder_attention_heads", &WhisperConfig::encoderAttentionHeads, 8192},
+    {"encoder_ffn_dim", &WhisperConfig::encoderFfnDim, 65536},
+    {"decoder_layers", &WhisperConfig::decoderLayers, 256},
+    {"decoder_attention_heads", &WhisperConfig::decoderAttentionHeads, 8192},
+    {"decoder_ffn_dim", &WhisperConfig::decoderFfnDim, 65536},
+    {"vocab_size", &WhisperConfig::vocabSize, 1 << 20},
+    {"max_source_positions", &WhisperConfig::maxSourcePositions, windowSamples / hopLength / 2},
+    {"max_target_positions", &WhisperConfig::maxTargetPositions, 8192},
+};
+
+std::int64_t size(const nlohmann::json& json, const SizeField& field, const std::filesystem::path& path) {
+  const auto found = json.find(field.key);
+  const auto value = found == json.end() ? std::nullopt : TolvaCore::integerWithin(*found, 1, field.maximum);
+  if (!value) {
+    throw WhisperRuntimeError(Kind::malformedFile, path.string(),
+                              std::string("config needs a whole ") + field.key + " from 1 to " + std::to_string(field.maximum));
   }
-  return found->get<std::int64_t>();
+  return *value;
 }
 
 }  // namespace
@@ -37,17 +67,7 @@ WhisperConfig WhisperConfig::load(const std::filesystem::path& modelFolder) {
   const auto path = modelFolder / "config.json";
   const auto json = readJson(path);
   WhisperConfig config;
-  config.numMelBins = positive(json, "num_mel_bins", path);
-  config.dModel = positive(json, "d_model", path);
-  config.encoderLayers = positive(json, "encoder_layers", path);
-  config.encoderAttentionHeads = positive(json, "encoder_attention_heads", path);
-  config.encoderFfnDim = positive(json, "encoder_ffn_dim", path);
-  config.decoderLayers = positive(json, "decoder_layers", path);
-  config.decoderAttentionHeads = positive(json, "decoder_attention_heads", path);
-  config.decoderFfnDim = positive(json, "decoder_ffn_dim", path);
-  config.vocabSize = positive(json, "vocab_size", path);
-  config.maxSourcePositions = positive(json, "max_source_positions", path);
-  config.maxTargetPositions = positive(json, "max_target_positions", path);
+  for (const auto& field : sizeFields) config.*field.member = size(json, field, path);
   if (config.dModel % config.encoderAttentionHeads != 0 || config.dModel % config.decoderAttentionHeads != 0) {
     throw WhisperRuntimeError(Kind::malformedFile, path.string(), "attention heads do not divide d_model");
   }
@@ -65,16 +85,20 @@ WhisperConfig WhisperConfig::load(const std::filesystem::path& modelFolder) {
     if (generation.contains("alignment_heads")) heads = generation["alignment_heads"], headsPath = generationPath;
   }
   if (heads.is_null() && json.contains("alignment_heads")) heads = json["alignment_heads"];
+  if (!heads.is_null() && !heads.is_array()) {
+    throw WhisperRuntimeError(Kind::malformedFile, headsPath.string(), "alignment heads are not a list");
+  }
   if (heads.is_array()) {
     for (const auto& pair : heads) {
-      if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number_integer() || !pair[1].is_number_integer()) {
+      if (!pair.is_array() || pair.size() != 2) {
         throw WhisperRuntimeError(Kind::malformedFile, headsPath.string(), "alignment heads are not pairs");
       }
-      const auto layer = pair[0].get<std::int64_t>(), head = pair[1].get<std::int64_t>();
-      if (layer < 0 || layer >= config.decoderLayers || head < 0 || head >= config.decoderAttentionHeads) {
+      const auto layer = TolvaCore::integerWithin(pair[0], 0, config.decoderLayers - 1);
+      const auto head = TolvaCore::integerWithin(pair[1], 0, config.decoderAttentionHeads - 1);
+      if (!layer || !head) {
         throw WhisperRuntimeError(Kind::malformedFile, headsPath.string(), "alignment head outside the decoder");
       }
-      config.alignmentHeads.emplace_back(layer, head);
+      config.alignmentHeads.emplace_back(*layer, *head);
     }
   } else {
     // Without a published list, every head of the upper half of the decoder.

@@ -31,8 +31,9 @@ struct WhisperConfig {
   std::int64_t melFrames() const { return 2 * maxSourcePositions; }
 
   // Throws WhisperRuntimeError: fileMissing (no "config.json"), malformedFile
-  // (not JSON, a missing or non-positive size, heads that do not divide
-  // d_model, an alignment head outside the decoder).
+  // (not JSON, a size missing, not a whole number or outside its range, heads
+  // that do not divide d_model, an alignment head that is not a whole number
+  // inside the decoder). Nothing is allocated from a size before it is checked.
   static WhisperConfig load(const std::filesystem::path& modelFolder);
 
   bool operator==(const WhisperConfig&) const = default;

@@ -1,6 +1,7 @@
 #include "Platform/WhisperRuntime/WhisperTokenizer.hpp"
 
 #include "Platform/WhisperRuntime/WhisperRuntimeError.hpp"
+#include "TolvaCore/CheckedNumber.hpp"
 
 #include <nlohmann/json.hpp>
 #include <unicode/uchar.h>
@@ -9,6 +10,7 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 
 namespace tolva::WhisperRuntime {
 namespace {
@@ -151,12 +153,22 @@ std::string timestampText(std::int64_t step) {
 WhisperTokenizer WhisperTokenizer::load(const std::filesystem::path& path, std::int64_t vocabSize) {
   const auto json = readTokenizerJson(path);
   WhisperTokenizer tokenizer;
+  // Every id is a whole number inside the model's vocabulary before it is
+  // used as an index or added to.
+  auto tokenId = [&](const nlohmann::json& id) {
+    if (const auto checked = TolvaCore::integerWithin(id, 0, std::max<std::int64_t>(vocabSize, 1) - 1)) return *checked;
+    if (TolvaCore::integerWithin(id, 0, std::numeric_limits<std::int64_t>::max())) {
+      throw WhisperRuntimeError(Kind::tokenizerMismatch, path.string(),
+                                "tokenizer has ids beyond the model's " + std::to_string(vocabSize) + " tokens");
+    }
+    throw WhisperRuntimeError(Kind::malformedFile, path.string(), "tokenizer has an id that is not a whole number from 0");
+  };
   try {
     const auto& model = json.at("model");
     if (model.value("type", std::string("BPE")) != "BPE") {
       throw WhisperRuntimeError(Kind::malformedFile, path.string(), "tokenizer model is not BPE");
     }
-    for (const auto& [text, id] : model.at("vocab").items()) tokenizer.tokenToId_[text] = id.get<std::int64_t>();
+    for (const auto& [text, id] : model.at("vocab").items()) tokenizer.tokenToId_[text] = tokenId(id);
     std::int64_t rank = 0;
     for (const auto& merge : model.at("merges")) {
       std::pair<std::string, std::string> pair;
@@ -172,7 +184,7 @@ WhisperTokenizer WhisperTokenizer::load(const std::filesystem::path& path, std::
     }
     if (json.contains("added_tokens")) {
       for (const auto& added : json["added_tokens"]) {
-        tokenizer.tokenToId_[added.at("content").get<std::string>()] = added.at("id").get<std::int64_t>();
+        tokenizer.tokenToId_[added.at("content").get<std::string>()] = tokenId(added.at("id"));
       }
     }
   } catch (const nlohmann::json::exception&) {
@@ -181,7 +193,7 @@ WhisperTokenizer WhisperTokenizer::load(const std::filesystem::path& path, std::
 
   for (const auto& byteText : alphabet().byteToText) {
     const auto found = tokenizer.tokenToId_.find(byteText);
-    if (found == tokenizer.tokenToId_.end() || found->second < 0) {
+    if (found == tokenizer.tokenToId_.end()) {
       throw WhisperRuntimeError(Kind::malformedFile, path.string(), "tokenizer lacks a token for every byte");
     }
   }
@@ -207,17 +219,22 @@ WhisperTokenizer WhisperTokenizer::load(const std::filesystem::path& path, std::
   special.timeTokenBegin = special.noTimestamps + 1;
   special.specialTokenBegin = special.endToken;
 
+  // Every id is below vocabSize, so `id + 1` cannot overflow; once the ids
+  // are known to be no more than the file's own tokens and the timestamps it
+  // may leave out, the table cannot be larger than the file either.
+  std::int64_t highest = 0;
+  for (const auto& [text, id] : tokenizer.tokenToId_) highest = std::max(highest, id + 1);
+  if (highest > static_cast<std::int64_t>(tokenizer.tokenToId_.size()) + timestampCount) {
+    throw WhisperRuntimeError(Kind::malformedFile, path.string(), "tokenizer ids leave gaps");
+  }
   // Older tokenizer files leave the timestamps out; they follow "<|notimestamps|>".
-  std::int64_t size = special.timeTokenBegin + timestampCount;
-  for (const auto& [text, id] : tokenizer.tokenToId_) size = std::max(size, id + 1);
+  const std::int64_t size = std::max(highest, special.timeTokenBegin + timestampCount);
   if (size != vocabSize) {
     throw WhisperRuntimeError(Kind::tokenizerMismatch, path.string(),
                               "tokenizer has " + std::to_string(size) + " tokens, the model " + std::to_string(vocabSize));
   }
   tokenizer.idToToken_.assign(static_cast<std::size_t>(size), std::string());
-  for (const auto& [text, id] : tokenizer.tokenToId_) {
-    if (id >= 0) tokenizer.idToToken_[static_cast<std::size_t>(id)] = text;
-  }
+  for (const auto& [text, id] : tokenizer.tokenToId_) tokenizer.idToToken_[static_cast<std::size_t>(id)] = text;
   for (std::int64_t step = 0; step < timestampCount; ++step) {
     auto& text = tokenizer.idToToken_[static_cast<std::size_t>(special.timeTokenBegin + step)];
     if (text.empty()) {

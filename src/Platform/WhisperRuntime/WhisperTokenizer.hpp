@@ -18,8 +18,10 @@ namespace tolva::WhisperRuntime {
 class WhisperTokenizer {
  public:
   // Throws WhisperRuntimeError: fileMissing, malformedFile (not a byte-level
-  // BPE tokenizer, or a control token missing), tokenizerMismatch (its size,
-  // the 1501 timestamps included, is not `vocabSize`).
+  // BPE tokenizer, a control token missing, an id that is not a whole number
+  // from 0, ids that leave gaps), tokenizerMismatch (an id at or beyond
+  // `vocabSize`, or its size, the 1501 timestamps included, is not
+  // `vocabSize`). Every id is checked before the id table is allocated.
   static WhisperTokenizer load(const std::filesystem::path& path, std::int64_t vocabSize);
 
   // Ordinary text tokens only: control-token texts inside `text` are encoded
