@@ -1,0 +1,36 @@
+#include "Gallery/ScreenCatalog.hpp"
+
+#include "Gallery/GalleryError.hpp"
+
+#include <QtQml/qqmlextensionplugin.h>
+
+// Each UI module's QML plugin, linked statically.
+Q_IMPORT_QML_PLUGIN(Tolva_TolvaUIPlugin)
+
+namespace tolva::Gallery {
+
+namespace {
+
+void add(std::vector<TolvaUI::GalleryScreen>& all, std::vector<TolvaUI::GalleryScreen> screens) {
+  for (auto& screen : screens) all.push_back(std::move(screen));
+}
+
+}  // namespace
+
+const std::vector<TolvaUI::GalleryScreen>& allScreens() {
+  static const auto screens = [] {
+    std::vector<TolvaUI::GalleryScreen> all;
+    // One line per UI module.
+    add(all, TolvaUI::designScreens());
+    return all;
+  }();
+  return screens;
+}
+
+const TolvaUI::GalleryScreen& screenNamed(const QString& name) {
+  for (const auto& screen : allScreens())
+    if (screen.name == name) return screen;
+  throw GalleryError(GalleryError::Case::unknownScreen, "No screen is named \"" + name.toStdString() + "\".");
+}
+
+}  // namespace tolva::Gallery

@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace tolva::TolvaUI {
+
+// The design system's texts, looked up by key. The keys are the English
+// texts, so English needs no table; a translation adds a table for its
+// language. An unknown language or key gives the English text.
+std::string localized(std::string_view key, std::string_view language = "en");
+
+}  // namespace tolva::TolvaUI
