@@ -24,4 +24,10 @@ std::string localized(std::string_view key, std::string_view language) {
   return std::string(key);
 }
 
+std::string localizedNumber(std::string_view key, long long number, std::string_view language) {
+  auto text = localized(key, language);
+  if (const auto at = text.find("%lld"); at != std::string::npos) text.replace(at, 4, std::to_string(number));
+  return text;
+}
+
 }  // namespace tolva::TolvaUI

@@ -9,4 +9,7 @@ namespace tolva::TolvaUI {
 // language. An unknown language or key gives the English text.
 std::string localized(std::string_view key, std::string_view language = "en");
 
+// The key with "%lld" replaced by the number, as the numbered texts use.
+std::string localizedNumber(std::string_view key, long long number, std::string_view language = "en");
+
 }  // namespace tolva::TolvaUI

@@ -15,6 +15,8 @@ class StringsObject : public QObject {
  public:
   using QObject::QObject;
   Q_INVOKABLE QString text(const QString& key) const;
+  // A numbered text: "%lld" in the key stands for `number`.
+  Q_INVOKABLE QString number(const QString& key, qint64 number) const;
 };
 
 }  // namespace tolva::TolvaUI

@@ -1,9 +1,32 @@
 import QtQuick
+import QtQuick.Layouts
 import Tolva.TolvaUI
 
+// The speaker markers: six styles, the seventh speaker like the first.
 Rectangle {
+    id: root
     color: Theme.background
-    property var sample
-    Card { x: 20; y: 20; width: 300; height: 100 }
-    PrimaryButton { objectName: "primary"; x: 20; y: 150; width: 300; text: TolvaUIStrings.text("Continue") }
+
+    Card {
+        x: 24
+        y: 24
+        width: Math.min(root.width - 48, Theme.readableWidth)
+        Repeater {
+            model: 7
+            delegate: Column {
+                required property int index
+                width: parent.width
+                ValueRow {
+                    width: parent.width
+                    title: TolvaUIStrings.number("Speaker %lld", index + 1)
+                    SpeakerMarker {
+                        objectName: "marker-" + index
+                        speaker: index
+                        size: 14
+                    }
+                }
+                CardDivider { width: parent.width; visible: index < 6 }
+            }
+        }
+    }
 }
