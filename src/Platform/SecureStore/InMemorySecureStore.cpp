@@ -33,7 +33,7 @@ void InMemorySecureStore::wipe(Entry& entry) {
 std::optional<SecureReadResult> InMemorySecureStore::takeScripted(Operation operation) {
   auto& queue = scripted_[operation];
   if (queue.empty()) return std::nullopt;
-  std::optional<SecureReadResult> answer(std::in_place, queue.front().status, queue.front().data);
+  std::optional<SecureReadResult> answer(SecureReadResult{queue.front().status, queue.front().data});
   queue.pop_front();
   return answer;
 }
