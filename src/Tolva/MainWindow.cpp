@@ -24,7 +24,7 @@ QQuickWindow& showMainWindow(QQmlApplicationEngine& engine, const MainWindowText
       {"emptyLibraryTitle", QString::fromStdString(texts.emptyLibraryTitle)},
       {"emptyLibraryDetail", QString::fromStdString(texts.emptyLibraryDetail)},
   });
-  engine.load(QUrl(QStringLiteral("qrc:/Tolva/Tolva/qml/MainWindow.qml")));
+  engine.load(QUrl(QStringLiteral("qrc:/qt-project.org/imports/Tolva/Tolva/qml/MainWindow.qml")));
   auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
   if (!window) throw std::runtime_error("the main window could not be made:\n" + failures);
   window->show();

@@ -12,10 +12,14 @@
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
 
 #include <chrono>
 #include <iostream>
 #include <string_view>
+
+// The design system's views and types, linked in statically.
+Q_IMPORT_QML_PLUGIN(Tolva_TolvaUIPlugin)
 
 using namespace tolva::Tolva;
 

@@ -40,8 +40,13 @@ TEST(HeadlessLaunchTest, SaysThereIsNoDisplayAndDrawsTheMainWindowIntoAPicture) 
     for (int x = 0; x < image.width(); x += 2) colours.insert(image.pixel(x, y));
   EXPECT_GT(colours.size(), 8u);
   EXPECT_EQ(QColor(image.pixel(10, 10)), QColor(0xf4, 0xf5, 0xf7));
-  int dark = 0;
+  int dark = 0, accent = 0;
   for (int y = image.height() / 3; y < 2 * image.height() / 3; ++y)
-    for (int x = image.width() / 3; x < 2 * image.width() / 3; ++x) dark += qGray(image.pixel(x, y)) < 100;
+    for (int x = image.width() / 3; x < 2 * image.width() / 3; ++x) {
+      const QColor pixel(image.pixel(x, y));
+      dark += pixel.lightness() < 100 && pixel.blue() - pixel.red() < 30;  // text, not the bluish mark
+      accent += pixel == QColor(33, 64, 122);  // the mark in the design system's accent
+    }
   EXPECT_GT(dark, 100) << "no text in the middle of the window";
+  EXPECT_GT(accent, 100) << "no product mark in the middle of the window";
 }

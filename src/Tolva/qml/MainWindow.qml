@@ -1,8 +1,9 @@
 import QtQuick
 import QtQuick.Window
+import Tolva.TolvaUI
 
 // The main window. Until the library is connected it shows only an honest
-// empty state.
+// empty state under the product mark.
 Window {
     id: window
 
@@ -14,13 +15,24 @@ Window {
     height: 760
     minimumWidth: 880
     minimumHeight: 560
-    color: "#f4f5f7"
+    color: Theme.background
 
     Column {
         objectName: "empty-library"
         anchors.centerIn: parent
-        width: Math.min(parent.width - 96, 480)
-        spacing: 8
+        width: Math.min(parent.width - 96, Theme.readableWidth)
+        spacing: 10
+
+        TolvaMark {
+            objectName: "mark"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 44
+            height: width * 672 / 388
+            first: Theme.accent
+            second: Theme.markAmber
+        }
+
+        Item { width: 1; height: 6 }
 
         Text {
             objectName: "empty-library-title"
@@ -29,9 +41,8 @@ Window {
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            font.pixelSize: 22
-            font.weight: Font.DemiBold
-            color: "#171c26"
+            font: Theme.font(Theme.Title2, Font.DemiBold)
+            color: Theme.text
         }
 
         Text {
@@ -41,8 +52,8 @@ Window {
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            font.pixelSize: 15
-            color: "#545b69"
+            font: Theme.font(Theme.Body)
+            color: Theme.secondaryText
         }
     }
 }
