@@ -40,7 +40,8 @@ void waitUntil(const std::function<bool()>& done) {
 
 ScreenHost::ScreenHost() {
   // The software renderer draws the same pixels with or without a GPU.
-  QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  if (QQuickWindow::graphicsApi() != QSGRendererInterface::Software)
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   window_ = std::make_unique<QQuickWindow>();
 }
 
