@@ -1,29 +1,34 @@
 #pragma once
-// Splits `rows` rows of work over the machine's cores when there is enough of
-// it: `rowCost` is the work of one row and `minimumPerThread` the least work
-// worth a thread of its own. `work(first, last)` runs once per slice; the
-// caller's thread takes the first slice and waits for the others.
+// Splits `rows` rows of work over the runtime's threads when there is enough
+// of it: `rowCost` is the work of one row and `minimumPerThread` the least
+// work worth a thread of its own. `work(first, last)` runs once per slice on
+// the shared worker pool, the caller's thread included, and must not throw.
+// A row is always computed whole by one thread, so results do not depend on
+// how many threads share the rows.
+#include "Platform/WhisperRuntime/WorkerPool.hpp"
+
 #include <algorithm>
 #include <cstdint>
-#include <thread>
-#include <vector>
 
 namespace tolva::WhisperRuntime {
 
 template <class Work>
 void parallelRows(std::int64_t rows, std::int64_t rowCost, std::int64_t minimumPerThread, Work work) {
-  const std::int64_t cores = std::max(1u, std::thread::hardware_concurrency());
-  const std::int64_t threads = std::clamp<std::int64_t>(rows * rowCost / minimumPerThread, 1, std::min(cores, rows));
+  const std::int64_t wanted = rows * rowCost / minimumPerThread;
+  const std::int64_t threads = wanted <= 1 ? 1 : std::clamp<std::int64_t>(wanted, 1, std::min(configuredThreads(), rows));
   if (threads <= 1) {
     work(0, rows);
     return;
   }
-  std::vector<std::jthread> workers;
-  const std::int64_t chunk = (rows + threads - 1) / threads;
-  for (std::int64_t begin = chunk; begin < rows; begin += chunk) {
-    workers.emplace_back([=] { work(begin, std::min(rows, begin + chunk)); });
-  }
-  work(0, std::min(rows, chunk));
+  struct Slices {
+    Work& work;
+    std::int64_t rows, chunk;
+  } slices{work, rows, (rows + threads - 1) / threads};
+  const std::int64_t parts = (rows + slices.chunk - 1) / slices.chunk;
+  WorkerPool::shared().run(parts, threads, [](void* context, std::int64_t part) {
+    auto& s = *static_cast<Slices*>(context);
+    s.work(part * s.chunk, std::min(s.rows, (part + 1) * s.chunk));
+  }, &slices);
 }
 
 }  // namespace tolva::WhisperRuntime

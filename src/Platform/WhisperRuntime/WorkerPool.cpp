@@ -1,0 +1,119 @@
+#include "Platform/WhisperRuntime/WorkerPool.hpp"
+
+#include <cblas.h>
+#include <sched.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace tolva::WhisperRuntime {
+namespace {
+
+constexpr std::uint32_t helperBits = 8;
+constexpr std::uint32_t helperMask = (1u << helperBits) - 1;
+// Long enough to bridge the gaps between a decoder step's parallel calls,
+// short enough that idle workers leave the cores to the matrix library.
+constexpr auto spinTime = std::chrono::microseconds(200);
+
+void relax() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#else
+  std::this_thread::yield();
+#endif
+}
+
+}  // namespace
+
+WorkerPool::WorkerPool(std::int64_t workers) {
+  const auto count = std::clamp<std::int64_t>(workers, 0, helperMask - 1);
+  for (std::int64_t i = 0; i < count; ++i) {
+    workers_.emplace_back([this, i] { serve(static_cast<std::uint32_t>(i)); });
+  }
+}
+
+WorkerPool::~WorkerPool() {
+  stopping_.store(true);
+  ticket_.fetch_add(1u << helperBits, std::memory_order_release);
+  ticket_.notify_all();
+  workers_.clear();  // joins
+}
+
+void WorkerPool::run(std::int64_t parts, std::int64_t threads, void (*task)(void*, std::int64_t), void* context) {
+  const std::int64_t helpers = std::min({threads, this->threads(), parts}) - 1;
+  if (helpers <= 0 || busy_.exchange(true, std::memory_order_acquire)) {
+    for (std::int64_t part = 0; part < parts; ++part) task(context, part);
+    return;
+  }
+  parts_ = parts;
+  task_ = task;
+  context_ = context;
+  nextPart_.store(0, std::memory_order_relaxed);
+  helpersLeft_.store(helpers, std::memory_order_relaxed);
+  const std::uint32_t generation = (ticket_.load(std::memory_order_relaxed) >> helperBits) + 1;
+  ticket_.store((generation << helperBits) | static_cast<std::uint32_t>(helpers), std::memory_order_release);
+  ticket_.notify_all();
+  takeParts();
+  // The helpers finish their last parts within moments of ours; a helper
+  // that lost its core is waited for without holding this one.
+  for (int spins = 0; helpersLeft_.load(std::memory_order_acquire) != 0; ++spins) {
+    if (spins < 4096) {
+      relax();
+    } else {
+      std::this_thread::yield();
+    }
+  }
+  busy_.store(false, std::memory_order_release);
+}
+
+void WorkerPool::takeParts() {
+  for (std::int64_t part = nextPart_.fetch_add(1, std::memory_order_relaxed); part < parts_;
+       part = nextPart_.fetch_add(1, std::memory_order_relaxed)) {
+    task_(context_, part);
+  }
+}
+
+void WorkerPool::serve(std::uint32_t index) {
+  // Generation 0 is the one before any step: a worker that starts after the
+  // first step was published must still take part in it.
+  std::uint32_t seen = 0;
+  while (true) {
+    std::uint32_t ticket = ticket_.load(std::memory_order_acquire);
+    const auto spinUntil = std::chrono::steady_clock::now() + spinTime;
+    for (int spins = 0; (ticket >> helperBits) == seen; ++spins) {
+      if (spins % 64 == 63 && std::chrono::steady_clock::now() > spinUntil) {
+        ticket_.wait(ticket, std::memory_order_acquire);
+      } else {
+        relax();
+      }
+      ticket = ticket_.load(std::memory_order_acquire);
+    }
+    if (stopping_.load()) return;
+    seen = ticket >> helperBits;
+    // The caller waits for every helper it counted, so this step's fields
+    // stay as published until this worker checks out.
+    if (index < (ticket & helperMask)) {
+      takeParts();
+      helpersLeft_.fetch_sub(1, std::memory_order_release);
+    }
+  }
+}
+
+WorkerPool& WorkerPool::shared() {
+  static WorkerPool pool(allowedProcessors() - 1);
+  return pool;
+}
+
+std::int64_t allowedProcessors() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof(set), &set) != 0) return std::max(1u, std::thread::hardware_concurrency());
+  return std::max(1, CPU_COUNT(&set));
+}
+
+std::int64_t configuredThreads() {
+  static const std::int64_t allowed = allowedProcessors();
+  return std::clamp<std::int64_t>(openblas_get_num_threads(), 1, allowed);
+}
+
+}  // namespace tolva::WhisperRuntime
