@@ -5,14 +5,17 @@
 #include <chrono>
 #include <thread>
 #include <cmath>
+#include <fstream>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Fixtures.hpp"
 #include "Platform/DiarizationRuntime/DiarizationError.hpp"
 #include "Platform/DiarizationRuntime/Diarizer.hpp"
 #include "Platform/DiarizationRuntime/InMemorySampleSource.hpp"
+#include "TolvaCore/Base64.hpp"
 
 namespace tolva::DiarizationRuntime {
 namespace {
@@ -74,6 +77,26 @@ TEST(DiarizerTest, ModelFilesAreListedInOrderAndTheFirstMissingOneIsReported) {
         EXPECT_EQ(error.detail(), (folder.path() / "FBank.safetensors").string());
     }
     EXPECT_TRUE(ModelSet::missingFiles(modelFolder()).empty());
+}
+
+TEST(DiarizerTest, ANegativePsiVarianceMakesTheParametersUnreadable) {
+    // The fixture's eight values with the third negated.
+    auto parameters = nlohmann::json::parse(std::ifstream(modelFolder() / "plda-parameters.json"));
+    auto bytes = *TolvaCore::base64Decode(parameters["tensors"]["psi"]["data_base64"].get<std::string>());
+    ASSERT_EQ(bytes.size(), 32u);
+    bytes[11] |= 0x80;
+    parameters["tensors"]["psi"]["data_base64"] = TolvaCore::base64Encode(bytes);
+    const auto replacement = std::filesystem::temp_directory_path() / ("negative-psi-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(replacement) << parameters.dump();
+    ModelFolder folder("plda-parameters.json", &replacement);
+    std::filesystem::remove(replacement);
+    try {
+        ModelSet::load(folder.path());
+        ADD_FAILURE() << "loaded";
+    } catch (const DiarizationError& error) {
+        EXPECT_EQ(error.kind(), DiarizationError::Case::unreadablePldaParameters);
+        EXPECT_EQ(error.detail(), (folder.path() / "plda-parameters.json").string());
+    }
 }
 
 TEST(DiarizerTest, AWholeSourceBecomesLabelledSegmentsWithProgress) {

@@ -38,10 +38,10 @@ std::vector<double> readPldaPsi(const std::filesystem::path& path) {
     for (std::size_t i = 0; i < psi.size(); ++i) {
         float value;
         std::memcpy(&value, bytes->data() + 4 * i, 4);
-        // Variances: clustering takes their square roots and sums them.
-        const auto variance = TolvaCore::finiteWithin(value, 0.0, std::numeric_limits<double>::max());
-        if (!variance) throw unreadable();
-        psi[i] = *variance;
+        const auto finite = TolvaCore::finiteWithin(value, std::numeric_limits<double>::lowest(),
+                                                    std::numeric_limits<double>::max());
+        if (!finite) throw unreadable();
+        psi[i] = *finite;
     }
     return psi;
 }
