@@ -25,7 +25,9 @@ public:
 
     // Reads the feature options from the "FBank" weights file's metadata
     // (num_mel_bins, frame_length_ms, frame_shift_ms, sample_frequency).
-    // Throws DiarizationError::modelFileMissing or unreadableModelFile.
+    // Throws DiarizationError::modelFileMissing, or unreadableModelFile for a
+    // damaged file or an option that is missing, not wholly a number (an
+    // integer for the mel bins) or outside its range.
     static FilterBank load(const std::filesystem::path& path);
 
     const Options& options() const { return options_; }
