@@ -221,7 +221,7 @@ class RecordsStore {
   SessionFiles deleteSession(const TolvaCore::Uuid& id, TolvaCore::Date date);
   // Deletes the folder, its sessions and its audit entries and writes one
   // library-wide folderDeleted entry. Answers the files of the sessions that
-  // had any.
+  // had any or had names skipped.
   std::vector<SessionFiles> deleteFolder(const TolvaCore::Uuid& id, TolvaCore::Date date);
   // Keeps the transcript, the division undo record, the details and the
   // edits, resealed under a new session key; removes every other artifact,
@@ -335,8 +335,9 @@ class RecordsStore {
     return openPayload<T>(row->blob("payload"), key, artifactContext(sessionID, kind));
   }
   // The session's segment files (each a plain file name) and registered
-  // paths (each relative, of plain components); RecordsError::unreadableRecord
-  // for any other name, so nothing outside the session's folders is named.
+  // paths (each relative, of plain components); any other name is left out
+  // and counted in skippedNames, so nothing outside the session's folders is
+  // named and the session can still be deleted.
   SessionFiles collectSessionFiles(Database& database, const TolvaCore::Uuid& sessionID,
                                    const Vault::SessionKey& key) const;
   // Deletes the session row (its dependents go by cascade) and answers its files.

@@ -64,18 +64,20 @@ void RecordsStore::removeStoredFile(const Uuid& id) {
 
 SessionFiles RecordsStore::collectSessionFiles(Database& database, const Uuid& sessionID,
                                                const Vault::SessionKey& key) const {
-  SessionFiles files{sessionID, {}, {}};
+  SessionFiles files{sessionID, {}, {}, 0};
+  // The manifest may have come from another device and a stored path from a
+  // damaged row: a name that is not plain would send the caller's deletion
+  // elsewhere, so it is left out and counted. Refusing it instead would keep
+  // the user from ever deleting the session.
   if (const auto manifest = readArtifact<TolvaCore::RecordingManifest>(database, ArtifactKind::manifest, sessionID, key)) {
     for (const auto& segment : manifest->allSegments()) {
-      // The manifest may have come from another device: a name that is not
-      // one plain file name would send the caller's deletion elsewhere.
-      if (!TolvaCore::isPlainPathComponent(segment.fileName)) throw RecordsError::unreadableRecord();
-      files.segmentFileNames.push_back(segment.fileName);
+      if (TolvaCore::isPlainPathComponent(segment.fileName)) files.segmentFileNames.push_back(segment.fileName);
+      else ++files.skippedNames;
     }
   }
   for (auto& file : storedFiles(database, sessionID, key)) {
-    if (!isPlainRelativePath(file.relativePath)) throw RecordsError::unreadableRecord();
-    files.registeredPaths.push_back(std::move(file.relativePath));
+    if (isPlainRelativePath(file.relativePath)) files.registeredPaths.push_back(std::move(file.relativePath));
+    else ++files.skippedNames;
   }
   return files;
 }

@@ -63,25 +63,43 @@ TEST_F(DestructiveOperationsTest, DeletingAFolderRemovesItsSessionsAndEntriesAnd
   EXPECT_TRUE(throwsError([&] { store->deleteFolder(empty.id, Date{8}); }, RecordsError::folderNotFound(empty.id)));
 }
 
-TEST_F(DestructiveOperationsTest, NamesThatWouldLeaveTheSessionsFoldersAreRefusedAndNothingIsDeleted) {
-  const auto folder = makeFolder();
-  const auto session = makeSession(folder.id);
-  const std::vector<std::string> badSegments[] = {{"../../secrets"}, {"a/b.caf"}, {""}, {".."}};
-  for (const auto& names : badSegments) {
-    putManifest(session.id, names);
-    EXPECT_TRUE(throwsError([&] { store->deleteSession(session.id, Date{1}); }, RecordsError::unreadableRecord()))
-        << names[0];
-    EXPECT_TRUE(throwsError([&] { store->deleteFolder(folder.id, Date{1}); }, RecordsError::unreadableRecord()));
+// A name from another device or a damaged row that would leave the
+// session's folders is never handed out, yet the deletion goes on: only the
+// number of such names is answered, so the user can always remove them.
+TEST_F(DestructiveOperationsTest, NamesThatWouldLeaveTheSessionsFoldersAreSkippedAndCounted) {
+  const std::string badSegments[] = {"../../secrets", "a/b.caf", "", "..", "/etc/passwd"};
+  const char* badPaths[] = {"/etc/passwd", "audio/../../x", "audio//x", "audio/x/"};
+  for (const auto& bad : badSegments) {
+    const auto folder = makeFolder();
+    const auto session = makeSession(folder.id);
+    putManifest(session.id, {"ok.caf", bad});
+    const auto files = store->deleteSession(session.id, Date{1});
+    EXPECT_EQ(files, (SessionFiles{session.id, {"ok.caf"}, {}, 1})) << bad;
+    EXPECT_EQ(store->session(session.id), std::nullopt) << bad;
+
+    const auto inFolder = makeSession(folder.id);
+    putManifest(inFolder.id, {bad});
+    EXPECT_EQ(store->deleteFolder(folder.id, Date{1}), (std::vector<SessionFiles>{{inFolder.id, {}, {}, 1}})) << bad;
   }
+  EXPECT_EQ(count("SELECT COUNT(*) AS n FROM session"), 0);
+  EXPECT_EQ(count("SELECT COUNT(*) AS n FROM folder"), 0);
+
+  const auto session = makeSession(makeFolder().id);
   putManifest(session.id, {"ok.caf"});
-  for (const char* path : {"/etc/passwd", "audio/../../x", "audio//x", "audio/x/"}) {
-    const auto file = store->addStoredFile(path, StoredFileKind::other, 1, session.id);
-    EXPECT_TRUE(throwsError([&] { store->destroyAudio(session.id, Date{1}); }, RecordsError::unreadableRecord()))
-        << path;
-    store->removeStoredFile(file.id);
-  }
-  EXPECT_EQ(count("SELECT COUNT(*) AS n FROM session"), 1);
-  EXPECT_EQ(count("SELECT COUNT(*) AS n FROM audit"), 0);
+  store->addStoredFile("audio/s/master.tlf", StoredFileKind::masterAudio, 1, session.id);
+  for (const char* path : badPaths) store->addStoredFile(path, StoredFileKind::other, 1, session.id);
+  EXPECT_EQ(store->destroyAudio(session.id, Date{2}),
+            (SessionFiles{session.id, {"ok.caf"}, {"audio/s/master.tlf"}, std::int64_t(std::size(badPaths))}));
+  EXPECT_EQ(count("SELECT COUNT(*) AS n FROM session_file"), 0);
+  EXPECT_EQ(store->auditEntries(AuditScope::session(session.id)).back().kind, AuditKind::audioDestroyed);
+}
+
+TEST(SessionFilesTest, SkippedNamesAloneAreWorthReporting) {
+  const auto id = Uuid::random();
+  EXPECT_TRUE((SessionFiles{id, {}, {}, 0}).isEmpty());
+  EXPECT_FALSE((SessionFiles{id, {"a.caf"}, {}, 0}).isEmpty());
+  EXPECT_FALSE((SessionFiles{id, {}, {"audio/a"}, 0}).isEmpty());
+  EXPECT_FALSE((SessionFiles{id, {}, {}, 2}).isEmpty());
 }
 
 TEST_F(DestructiveOperationsTest, DestroyingAudioKeepsTheTranscriptUnderANewKeyAndRemovesTheRest) {
