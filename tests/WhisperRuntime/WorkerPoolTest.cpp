@@ -91,11 +91,12 @@ TEST(WorkerPoolTest, ThreadsAreBoundedByTheAffinityMaskAndTheConfiguredCount) {
 // the same numbers on one thread and on several.
 TEST(WorkerPoolTest, SharedStepsAreTheSameOnOneThreadAndOnSeveral) {
   constexpr std::int64_t in = 512, out = 4096, rows = 1500;
-  Linear layer{in, out, std::vector<float>(in * out), std::vector<float>(out)};
   std::mt19937 random(3);
   std::normal_distribution<float> normal(0.0f, 1.0f);
-  for (float& w : layer.weight) w = normal(random);
-  for (float& b : layer.bias) b = normal(random);
+  std::vector<float> weights(in * out), bias(out);
+  for (float& w : weights) w = normal(random);
+  for (float& b : bias) b = normal(random);
+  const Linear layer{in, out, WeightMatrix(weights, out, in), bias};
   LayerNorm norm{std::vector<float>(in, 1.5f), std::vector<float>(in, 0.25f)};
   std::vector<float> x(rows * in);
   for (float& v : x) v = normal(random);

@@ -12,7 +12,7 @@ Linear loadConvolution(const Safetensors::SafetensorsFile& file, const std::stri
   Linear layer;
   layer.inFeatures = in * 3;
   layer.outFeatures = out;
-  layer.weight = file.read(prefix + ".weight", {out, in, 3});
+  layer.weight = WeightMatrix(file.read(prefix + ".weight", {out, in, 3}), out, in * 3);
   layer.bias = file.read(prefix + ".bias", {out});
   return layer;
 }
@@ -23,7 +23,8 @@ Linear loadConvolution(const Safetensors::SafetensorsFile& file, const std::stri
 void convolve(const Linear& conv, const float* input, std::int64_t inFrames, std::int64_t channels, bool channelMajor,
               std::int64_t stride, std::vector<float>& columns, float* out) {
   const std::int64_t outFrames = inFrames / stride;
-  columns.assign(outFrames * channels * 3, 0.0f);
+  columns.resize(outFrames * channels * 3);
+  std::fill(columns.begin(), columns.end(), 0.0f);
   for (std::int64_t t = 0; t < outFrames; ++t) {
     float* row = columns.data() + t * channels * 3;
     for (std::int64_t j = 0; j < 3; ++j) {
@@ -36,6 +37,16 @@ void convolve(const Linear& conv, const float* input, std::int64_t inFrames, std
   }
   applyLinear(conv, columns.data(), outFrames, out);
   applyGelu(out, outFrames * conv.outFeatures);
+}
+
+// Activations of one window, kept per thread between calls: fresh buffers of
+// this size would be page-faulted in anew on every window.
+struct Activations {
+  std::vector<float> columns, first, h, q, k, v, attended, hidden, scores;
+};
+
+void ensureSize(std::vector<float>& buffer, std::int64_t size) {
+  if (static_cast<std::int64_t>(buffer.size()) < size) buffer.resize(size);
 }
 
 }  // namespace
@@ -65,18 +76,20 @@ EncoderOutput AudioEncoder::encode(const std::vector<float>& mel) const {
     throw WhisperRuntimeError(WhisperRuntimeError::Kind::tensorShapeMismatch, "input_features",
                               "mel input does not match the encoder's bins and frames");
   }
-  std::vector<float> columns;
-  std::vector<float> first(melFrames * d);
+  thread_local Activations buffers;
+  auto& [columns, first, h, q, k, v, attended, hidden, scores] = buffers;
+  ensureSize(first, melFrames * d);
+  for (auto* buffer : {&h, &q, &k, &v, &attended}) ensureSize(*buffer, frames * d);
+  ensureSize(hidden, frames * config_.encoderFfnDim);
+  ensureSize(scores, frames * frames);
   convolve(conv1_, mel.data(), melFrames, config_.numMelBins, true, 1, columns, first.data());
   EncoderOutput output{frames, d, std::vector<float>(frames * d)};
   float* x = output.values.data();
   convolve(conv2_, first.data(), melFrames, d, false, 2, columns, x);
   for (std::int64_t i = 0; i < frames * d; ++i) x[i] += embedPositions_[i];
 
-  std::vector<float> h(frames * d), q(frames * d), k(frames * d), v(frames * d), attended(frames * d),
-      hidden(frames * config_.encoderFfnDim), scores(frames * frames);
   for (const Layer& layer : layers_) {
-    std::copy(x, x + frames * d, h.begin());
+    std::copy_n(x, frames * d, h.begin());
     applyLayerNorm(layer.selfAttnLayerNorm, h.data(), frames, d);
     applyLinear(layer.selfAttn.query, h.data(), frames, q.data());
     applyLinear(layer.selfAttn.key, h.data(), frames, k.data());
@@ -86,7 +99,7 @@ EncoderOutput AudioEncoder::encode(const std::vector<float>& mel) const {
     applyLinear(layer.selfAttn.out, attended.data(), frames, h.data());
     for (std::int64_t i = 0; i < frames * d; ++i) x[i] += h[i];
 
-    std::copy(x, x + frames * d, h.begin());
+    std::copy_n(x, frames * d, h.begin());
     applyLayerNorm(layer.finalLayerNorm, h.data(), frames, d);
     applyLinear(layer.fc1, h.data(), frames, hidden.data());
     applyGelu(hidden.data(), frames * config_.encoderFfnDim);
@@ -97,17 +110,20 @@ EncoderOutput AudioEncoder::encode(const std::vector<float>& mel) const {
   return output;
 }
 
-std::int64_t AudioEncoder::weightCount() const {
-  auto count = static_cast<std::int64_t>(conv1_.weight.size() + conv1_.bias.size() + conv2_.weight.size() +
-                                         conv2_.bias.size() + embedPositions_.size() + 2 * layerNorm_.weight.size());
+WeightTotals AudioEncoder::weightTotals() const {
+  WeightTotals totals;
+  totals.add(conv1_);
+  totals.add(conv2_);
+  totals.add(embedPositions_);
   for (const Layer& layer : layers_) {
-    for (const Linear* linear : {&layer.selfAttn.query, &layer.selfAttn.key, &layer.selfAttn.value,
-                                 &layer.selfAttn.out, &layer.fc1, &layer.fc2}) {
-      count += static_cast<std::int64_t>(linear->weight.size() + linear->bias.size());
-    }
-    count += static_cast<std::int64_t>(4 * layer.selfAttnLayerNorm.weight.size());
+    totals.add(layer.selfAttnLayerNorm);
+    totals.add(layer.selfAttn);
+    totals.add(layer.finalLayerNorm);
+    totals.add(layer.fc1);
+    totals.add(layer.fc2);
   }
-  return count;
+  totals.add(layerNorm_);
+  return totals;
 }
 
 }  // namespace tolva::WhisperRuntime

@@ -26,12 +26,17 @@ class AudioEncoder {
   AudioEncoder(WhisperConfig config, const Safetensors::SafetensorsFile& weights);
 
   // `mel` is [num_mel_bins, 2 × max_source_positions]. Safe to call from
-  // several threads at once: the weights are only read.
+  // several threads at once: the weights are only read, and each thread
+  // keeps its own activation buffers from one window to the next.
   EncoderOutput encode(const std::vector<float>& mel) const;
 
-  std::int64_t weightCount() const;
+  // The weights held, and the bytes they take (half precision stays half).
+  std::int64_t weightCount() const { return weightTotals().count; }
+  std::int64_t weightBytes() const { return weightTotals().bytes; }
 
  private:
+  WeightTotals weightTotals() const;
+
   struct Layer {
     LayerNorm selfAttnLayerNorm;
     AttentionWeights selfAttn;

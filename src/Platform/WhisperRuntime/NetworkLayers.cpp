@@ -1,6 +1,7 @@
 #include "Platform/WhisperRuntime/NetworkLayers.hpp"
 
 #include "Platform/WhisperRuntime/ParallelRows.hpp"
+#include "Platform/WhisperRuntime/VectorKernels.hpp"
 
 #include <cblas.h>
 
@@ -21,11 +22,74 @@ constexpr std::int64_t weightsPerThread = 1 << 19;
 
 }  // namespace
 
+WeightMatrix::WeightMatrix(std::vector<float> values, std::int64_t rows, std::int64_t columns)
+    : rows_(rows), columns_(columns) {
+  std::vector<std::uint16_t> halves(values.size());
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (!exactHalf(values[i], halves[i])) {
+      floats_ = std::move(values);
+      return;
+    }
+  }
+  halves_ = std::move(halves);
+}
+
+std::int64_t WeightMatrix::storedBytes() const {
+  return static_cast<std::int64_t>(floats_.size() * sizeof(float) + halves_.size() * sizeof(std::uint16_t));
+}
+
+void WeightMatrix::multiplyRows(std::int64_t first, std::int64_t last, const float* x, float* out) const {
+  if (isHalf()) {
+    WhisperRuntime::multiplyRows(halves_.data() + first * columns_, columns_, last - first, x, columns_, out);
+  } else {
+    WhisperRuntime::multiplyRows(floats_.data() + first * columns_, columns_, last - first, x, columns_, out);
+  }
+}
+
+void WeightMatrix::copyRow(std::int64_t r, float* out) const {
+  if (isHalf()) {
+    widen(halves_.data() + r * columns_, columns_, out);
+  } else {
+    std::copy_n(floats_.data() + r * columns_, columns_, out);
+  }
+}
+
+const float* WeightMatrix::floats(std::vector<float>& scratch) const {
+  if (!isHalf()) return floats_.data();
+  scratch.resize(halves_.size());
+  widen(halves_.data(), static_cast<std::int64_t>(halves_.size()), scratch.data());
+  return scratch.data();
+}
+
+void WeightTotals::add(const std::vector<float>& values) {
+  count += static_cast<std::int64_t>(values.size());
+  bytes += static_cast<std::int64_t>(values.size() * sizeof(float));
+}
+
+void WeightTotals::add(const WeightMatrix& matrix) {
+  count += matrix.rows() * matrix.columns();
+  bytes += matrix.storedBytes();
+}
+
+void WeightTotals::add(const Linear& layer) {
+  add(layer.weight);
+  add(layer.bias);
+}
+
+void WeightTotals::add(const LayerNorm& norm) {
+  add(norm.weight);
+  add(norm.bias);
+}
+
+void WeightTotals::add(const AttentionWeights& attention) {
+  for (const Linear* layer : {&attention.query, &attention.key, &attention.value, &attention.out}) add(*layer);
+}
+
 Linear loadLinear(const Safetensors::SafetensorsFile& file, const std::string& prefix, std::int64_t in, std::int64_t out, bool hasBias) {
   Linear layer;
   layer.inFeatures = in;
   layer.outFeatures = out;
-  layer.weight = file.read(prefix + ".weight", {out, in});
+  layer.weight = WeightMatrix(file.read(prefix + ".weight", {out, in}), out, in);
   if (hasBias) layer.bias = file.read(prefix + ".bias", {out});
   return layer;
 }
@@ -44,32 +108,23 @@ AttentionWeights loadAttention(const Safetensors::SafetensorsFile& file, const s
 void applyLinear(const Linear& layer, const float* x, std::int64_t rows, float* out) {
   const auto in = static_cast<int>(layer.inFeatures), outFeatures = static_cast<int>(layer.outFeatures);
   if (rows == 1) {
-    // Our own threads rather than the library's: a step makes dozens of these
-    // calls, and per-call thread hand-offs cost more than the products.
+    // Our own kernels on the runtime's pool rather than the library's
+    // threads: a step makes dozens of these calls, and the library's per-call
+    // hand-offs cost more than the products.
     parallelRows(layer.outFeatures, layer.inFeatures, weightsPerThread, [&](std::int64_t first, std::int64_t last) {
-      for (std::int64_t r = first; r < last; ++r) out[r] = dot(layer.weight.data() + r * layer.inFeatures, x, layer.inFeatures);
+      layer.weight.multiplyRows(first, last, x, out + first);
     });
   } else {
+    // Widened per call into this thread's scratch: small beside the product.
+    thread_local std::vector<float> widened;
     cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasTrans, static_cast<int>(rows), outFeatures, in, 1.0f, x, in,
-                layer.weight.data(), in, 0.0f, out, outFeatures);
+                layer.weight.floats(widened), in, 0.0f, out, outFeatures);
   }
   if (layer.bias.empty()) return;
   for (std::int64_t r = 0; r < rows; ++r) {
     float* row = out + r * layer.outFeatures;
     for (std::int64_t c = 0; c < layer.outFeatures; ++c) row[c] += layer.bias[c];
   }
-}
-
-float dot(const float* a, const float* b, std::int64_t count) {
-  // Eight independent sums, so the loop vectorises and is not held to one add per cycle.
-  float partial[8] = {};
-  std::int64_t i = 0;
-  for (; i + 8 <= count; i += 8) {
-    for (int k = 0; k < 8; ++k) partial[k] += a[i + k] * b[i + k];
-  }
-  float sum = ((partial[0] + partial[1]) + (partial[2] + partial[3])) + ((partial[4] + partial[5]) + (partial[6] + partial[7]));
-  for (; i < count; ++i) sum += a[i] * b[i];
-  return sum;
 }
 
 void applyLayerNorm(const LayerNorm& norm, float* x, std::int64_t rows, std::int64_t dim) {
@@ -90,25 +145,23 @@ void applyLayerNorm(const LayerNorm& norm, float* x, std::int64_t rows, std::int
 }
 
 void applyGelu(float* x, std::int64_t count) {
-  parallelRows(count, 16, elementWorkPerThread, [&](std::int64_t first, std::int64_t last) {
-    for (std::int64_t i = first; i < last; ++i) x[i] = 0.5f * x[i] * (1.0f + std::erf(x[i] * 0.70710678118654752f));
-  });
+  parallelRows(count, 16, elementWorkPerThread, [&](std::int64_t first, std::int64_t last) { gelu(x + first, last - first); });
+}
+
+void softmax(float* x, std::int64_t count) {
+  float top = -std::numeric_limits<float>::infinity();
+  for (std::int64_t c = 0; c < count; ++c) top = std::max(top, x[c]);
+  if (top == -std::numeric_limits<float>::infinity()) {  // nothing to attend to
+    std::fill(x, x + count, 0.0f);
+    return;
+  }
+  const float scale = 1.0f / exponentiate(x, count, top);
+  for (std::int64_t c = 0; c < count; ++c) x[c] *= scale;
 }
 
 void softmaxRows(float* x, std::int64_t rows, std::int64_t cols) {
   parallelRows(rows, cols * 8, elementWorkPerThread, [&](std::int64_t first, std::int64_t last) {
-    for (std::int64_t r = first; r < last; ++r) {
-      float* row = x + r * cols;
-      const float top = *std::max_element(row, row + cols);
-      if (top == -std::numeric_limits<float>::infinity()) {  // nothing to attend to
-        std::fill(row, row + cols, 0.0f);
-        continue;
-      }
-      float sum = 0;
-      for (std::int64_t c = 0; c < cols; ++c) sum += (row[c] = std::exp(row[c] - top));
-      const float scale = 1.0f / sum;
-      for (std::int64_t c = 0; c < cols; ++c) row[c] *= scale;
-    }
+    for (std::int64_t r = first; r < last; ++r) softmax(x + r * cols, cols);
   });
 }
 

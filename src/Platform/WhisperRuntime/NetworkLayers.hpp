@@ -1,7 +1,8 @@
 #pragma once
 // The building blocks both Whisper networks share, over row-major float32
-// buffers: linear layers (cblas_sgemm / cblas_sgemv), layer norm, GELU and
-// multi-head attention. Weights keep the checkpoint's layout ([out, in]).
+// buffers: linear layers (cblas_sgemm for many rows, our own matrix-vector
+// kernels for one), layer norm, GELU and multi-head attention. Weights keep
+// the checkpoint's layout ([out, in]) and its precision.
 #include "Platform/Safetensors/SafetensorsFile.hpp"
 
 #include <cstdint>
@@ -10,11 +11,38 @@
 
 namespace tolva::WhisperRuntime {
 
+// A [rows, columns] weight matrix held as half precision when every value
+// is one (as in a half-precision checkpoint), else as float32: a decoder
+// step streams every weight once, so half the bytes is half the time.
+class WeightMatrix {
+ public:
+  WeightMatrix() = default;
+  WeightMatrix(std::vector<float> values, std::int64_t rows, std::int64_t columns);
+
+  std::int64_t rows() const { return rows_; }
+  std::int64_t columns() const { return columns_; }
+  bool isHalf() const { return !halves_.empty(); }
+  std::int64_t storedBytes() const;
+
+  // out[r - first] = row r · x for first <= r < last.
+  void multiplyRows(std::int64_t first, std::int64_t last, const float* x, float* out) const;
+  // Row r widened to float32.
+  void copyRow(std::int64_t r, float* out) const;
+  // The whole matrix as float32: the stored values, or `scratch` widened.
+  const float* floats(std::vector<float>& scratch) const;
+
+ private:
+  std::int64_t rows_ = 0;
+  std::int64_t columns_ = 0;
+  std::vector<float> floats_;
+  std::vector<std::uint16_t> halves_;
+};
+
 struct Linear {
   std::int64_t inFeatures = 0;
   std::int64_t outFeatures = 0;
-  std::vector<float> weight;  // [outFeatures, inFeatures]
-  std::vector<float> bias;    // [outFeatures], empty when the layer has none
+  WeightMatrix weight;      // [outFeatures, inFeatures]
+  std::vector<float> bias;  // [outFeatures], empty when the layer has none
 };
 
 struct LayerNorm {
@@ -27,20 +55,32 @@ struct AttentionWeights {
   Linear query, key, value, out;
 };
 
+// How many weights a network holds and the bytes they take in memory.
+struct WeightTotals {
+  std::int64_t count = 0;
+  std::int64_t bytes = 0;
+
+  void add(const std::vector<float>& values);
+  void add(const WeightMatrix& matrix);
+  void add(const Linear& layer);
+  void add(const LayerNorm& norm);
+  void add(const AttentionWeights& attention);
+};
+
 Linear loadLinear(const Safetensors::SafetensorsFile& file, const std::string& prefix, std::int64_t in, std::int64_t out, bool hasBias);
 LayerNorm loadLayerNorm(const Safetensors::SafetensorsFile& file, const std::string& prefix, std::int64_t dim);
 AttentionWeights loadAttention(const Safetensors::SafetensorsFile& file, const std::string& prefix, std::int64_t dim);
 
 // out[rows, outFeatures] = x[rows, inFeatures] · weightᵀ + bias.
 void applyLinear(const Linear& layer, const float* x, std::int64_t rows, float* out);
-// The inner product of two arrays of `count` floats.
-float dot(const float* a, const float* b, std::int64_t count);
 // In place over `rows` rows of width `dim`; eps 1e-5 as the checkpoints were trained with.
 void applyLayerNorm(const LayerNorm& norm, float* x, std::int64_t rows, std::int64_t dim);
 // Exact (erf) GELU in place.
 void applyGelu(float* x, std::int64_t count);
 // Softmax of each row in place; a row of -inf only becomes zeros.
 void softmaxRows(float* x, std::int64_t rows, std::int64_t cols);
+// Softmax of one row on the calling thread.
+void softmax(float* x, std::int64_t count);
 
 // Full attention of `queryRows` queries over `keyRows` keys for `heads` heads
 // of width dim / heads, on already projected q, k, v ([rows, dim] each).

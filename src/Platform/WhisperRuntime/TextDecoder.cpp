@@ -2,6 +2,7 @@
 
 #include "Platform/WhisperRuntime/CheckpointWeights.hpp"
 #include "Platform/WhisperRuntime/ParallelRows.hpp"
+#include "Platform/WhisperRuntime/VectorKernels.hpp"
 #include "Platform/WhisperRuntime/WhisperRuntimeError.hpp"
 
 #include <algorithm>
@@ -11,6 +12,15 @@
 namespace tolva::WhisperRuntime {
 
 using Kind = WhisperRuntimeError::Kind;
+
+namespace {
+
+// A step's working buffers, kept per thread from one token to the next.
+struct StepBuffers {
+  std::vector<float> x, h, q, attended, hidden, scores, crossScores;
+};
+
+}  // namespace
 
 TextDecoder::TextDecoder(WhisperConfig config, const Safetensors::SafetensorsFile& weights) try
     : config_(std::move(config)) {
@@ -75,17 +85,22 @@ DecoderStepOutput TextDecoder::predict(std::int64_t tokenId, std::int64_t cacheL
   output.valueSlice.resize(config_.decoderLayers * d);
   output.alignmentWeights.reserve(config_.alignmentHeads.size() * frames);
 
-  std::vector<float> x(d), h(d), q(d), attended(d), hidden(config_.decoderFfnDim);
-  std::vector<float> scores(positions), crossScores(config_.decoderAttentionHeads * frames);
+  thread_local StepBuffers buffers;
+  auto& [x, h, q, attended, hidden, scores, crossScores] = buffers;
+  for (auto* buffer : {&x, &h, &q, &attended}) buffer->resize(d);
+  hidden.resize(config_.decoderFfnDim);
+  scores.resize(positions);
+  crossScores.resize(config_.decoderAttentionHeads * frames);
   constexpr float paddedPosition = -1e4f;
-  for (std::int64_t i = 0; i < d; ++i) x[i] = embedTokens_.weight[tokenId * d + i] + embedPositions_[cacheLength * d + i];
+  embedTokens_.weight.copyRow(tokenId, x.data());
+  for (std::int64_t i = 0; i < d; ++i) x[i] += embedPositions_[cacheLength * d + i];
 
   for (std::int64_t l = 0; l < config_.decoderLayers; ++l) {
     const Layer& layer = layers_[l];
     float* newKey = output.keySlice.data() + l * d;
     float* newValue = output.valueSlice.data() + l * d;
 
-    h = x;
+    std::copy(x.begin(), x.end(), h.begin());
     applyLayerNorm(layer.selfAttnLayerNorm, h.data(), 1, d);
     applyLinear(layer.selfAttn.query, h.data(), 1, q.data());
     applyLinear(layer.selfAttn.key, h.data(), 1, newKey);
@@ -107,7 +122,7 @@ DecoderStepOutput TextDecoder::predict(std::int64_t tokenId, std::int64_t cacheL
         for (std::int64_t i = 0; i < headDim; ++i) dot += q[offset + i] * key[offset + i];
         scores[p] = dot * scale + keyPaddingMask[p];
       }
-      softmaxRows(scores.data(), 1, positions);
+      softmax(scores.data(), positions);
       std::fill(attended.begin() + offset, attended.begin() + offset + headDim, 0.0f);
       for (std::int64_t p = 0; p < positions; ++p) {
         if (scores[p] == 0.0f) continue;
@@ -118,24 +133,21 @@ DecoderStepOutput TextDecoder::predict(std::int64_t tokenId, std::int64_t cacheL
     applyLinear(layer.selfAttn.out, attended.data(), 1, h.data());
     for (std::int64_t i = 0; i < d; ++i) x[i] += h[i];
 
-    h = x;
+    std::copy(x.begin(), x.end(), h.begin());
     applyLayerNorm(layer.encoderAttnLayerNorm, h.data(), 1, d);
     applyLinear(layer.encoderAttn.query, h.data(), 1, q.data());
     const float* keys = window.crossKeys.data() + l * frames * d;
     const float* values = window.crossValues.data() + l * frames * d;
-    // Heads in parallel: each reads its own columns of the layer's cross keys and values.
+    // Per head, two matrix-vector products over the head's columns of the
+    // layer's cross keys and values; heads in parallel.
+    for (std::int64_t i = 0; i < d; ++i) q[i] *= scale;
     parallelRows(heads, frames * headDim * 2, 1 << 18, [&](std::int64_t firstHead, std::int64_t lastHead) {
       for (std::int64_t head = firstHead; head < lastHead; ++head) {
         const std::int64_t offset = head * headDim;
         float* weights = crossScores.data() + head * frames;
-        for (std::int64_t f = 0; f < frames; ++f) weights[f] = dot(keys + f * d + offset, q.data() + offset, headDim) * scale;
-        softmaxRows(weights, 1, frames);
-        float* result = attended.data() + offset;
-        std::fill(result, result + headDim, 0.0f);
-        for (std::int64_t f = 0; f < frames; ++f) {
-          const float* value = values + f * d + offset;
-          for (std::int64_t i = 0; i < headDim; ++i) result[i] += weights[f] * value[i];
-        }
+        multiplyRows(keys + offset, d, frames, q.data() + offset, headDim, weights);
+        softmax(weights, frames);
+        weighRows(values + offset, d, frames, weights, headDim, attended.data() + offset);
       }
     });
     for (const auto head : alignmentHeadsByLayer_[l]) {
@@ -145,7 +157,7 @@ DecoderStepOutput TextDecoder::predict(std::int64_t tokenId, std::int64_t cacheL
     applyLinear(layer.encoderAttn.out, attended.data(), 1, h.data());
     for (std::int64_t i = 0; i < d; ++i) x[i] += h[i];
 
-    h = x;
+    std::copy(x.begin(), x.end(), h.begin());
     applyLayerNorm(layer.finalLayerNorm, h.data(), 1, d);
     applyLinear(layer.fc1, h.data(), 1, hidden.data());
     applyGelu(hidden.data(), config_.decoderFfnDim);
@@ -169,17 +181,21 @@ void TextDecoder::updateCache(KeyValueCache& cache, const DecoderStepOutput& ste
   }
 }
 
-std::int64_t TextDecoder::weightCount() const {
-  auto count = static_cast<std::int64_t>(embedTokens_.weight.size() + embedPositions_.size() + 2 * layerNorm_.weight.size());
+WeightTotals TextDecoder::weightTotals() const {
+  WeightTotals totals;
+  totals.add(embedTokens_);
+  totals.add(embedPositions_);
   for (const Layer& layer : layers_) {
-    for (const Linear* linear : {&layer.selfAttn.query, &layer.selfAttn.key, &layer.selfAttn.value, &layer.selfAttn.out,
-                                 &layer.encoderAttn.query, &layer.encoderAttn.key, &layer.encoderAttn.value,
-                                 &layer.encoderAttn.out, &layer.fc1, &layer.fc2}) {
-      count += static_cast<std::int64_t>(linear->weight.size() + linear->bias.size());
-    }
-    count += static_cast<std::int64_t>(6 * layer.selfAttnLayerNorm.weight.size());
+    totals.add(layer.selfAttnLayerNorm);
+    totals.add(layer.selfAttn);
+    totals.add(layer.encoderAttnLayerNorm);
+    totals.add(layer.encoderAttn);
+    totals.add(layer.finalLayerNorm);
+    totals.add(layer.fc1);
+    totals.add(layer.fc2);
   }
-  return count;
+  totals.add(layerNorm_);
+  return totals;
 }
 
 }  // namespace tolva::WhisperRuntime

@@ -60,9 +60,13 @@ class TextDecoder {
   // Writes a step's slices into the cache at `position`.
   void updateCache(KeyValueCache& cache, const DecoderStepOutput& step, std::int64_t position) const;
 
-  std::int64_t weightCount() const;
+  // The weights held, and the bytes they take (half precision stays half).
+  std::int64_t weightCount() const { return weightTotals().count; }
+  std::int64_t weightBytes() const { return weightTotals().bytes; }
 
  private:
+  WeightTotals weightTotals() const;
+
   struct Layer {
     LayerNorm selfAttnLayerNorm;
     AttentionWeights selfAttn;

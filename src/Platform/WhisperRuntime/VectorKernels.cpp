@@ -1,0 +1,314 @@
+#include "Platform/WhisperRuntime/VectorKernels.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <cmath>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace tolva::WhisperRuntime {
+namespace {
+
+// Below this distance under the shift, e^x is under float32's smallest
+// normal number: counted as 0 so a masked position weighs nothing.
+constexpr float exponentFloor = -87.0f;
+
+float halfToFloat(std::uint16_t half) {
+  const std::uint32_t sign = (half & 0x8000u) << 16;
+  std::uint32_t exponent = (half >> 10) & 0x1fu;
+  std::uint32_t mantissa = half & 0x3ffu;
+  if (exponent == 0x1f) return std::bit_cast<float>(sign | 0x7f800000u | (mantissa << 13));
+  if (exponent != 0) return std::bit_cast<float>(sign | ((exponent + 112) << 23) | (mantissa << 13));
+  if (mantissa == 0) return std::bit_cast<float>(sign);
+  exponent = 113;  // a subnormal half becomes a normal float
+  while ((mantissa & 0x400u) == 0) {
+    mantissa <<= 1;
+    --exponent;
+  }
+  return std::bit_cast<float>(sign | (exponent << 23) | ((mantissa & 0x3ffu) << 13));
+}
+
+// Eight independent sums, so the loop is not held to one add at a time.
+template <class Value, class Widen>
+float portableDot(const Value* row, const float* x, std::int64_t width, Widen widenValue) {
+  float partial[8] = {};
+  std::int64_t i = 0;
+  for (; i + 8 <= width; i += 8) {
+    for (int k = 0; k < 8; ++k) partial[k] += widenValue(row[i + k]) * x[i + k];
+  }
+  float sum = ((partial[0] + partial[1]) + (partial[2] + partial[3])) + ((partial[4] + partial[5]) + (partial[6] + partial[7]));
+  for (; i < width; ++i) sum += widenValue(row[i]) * x[i];
+  return sum;
+}
+
+struct Kernels {
+  void (*multiplyFloats)(const float*, std::int64_t, std::int64_t, const float*, std::int64_t, float*);
+  void (*multiplyHalves)(const std::uint16_t*, std::int64_t, std::int64_t, const float*, std::int64_t, float*);
+  void (*weighRows)(const float*, std::int64_t, std::int64_t, const float*, std::int64_t, float*);
+  float (*exponentiate)(float*, std::int64_t, float);
+  void (*gelu)(float*, std::int64_t);
+  void (*widen)(const std::uint16_t*, std::int64_t, float*);
+};
+
+namespace portable {
+
+void multiplyFloats(const float* rows, std::int64_t stride, std::int64_t count, const float* x, std::int64_t width, float* out) {
+  for (std::int64_t r = 0; r < count; ++r) out[r] = portableDot(rows + r * stride, x, width, [](float v) { return v; });
+}
+
+void multiplyHalves(const std::uint16_t* rows, std::int64_t stride, std::int64_t count, const float* x, std::int64_t width,
+                    float* out) {
+  for (std::int64_t r = 0; r < count; ++r) out[r] = portableDot(rows + r * stride, x, width, halfToFloat);
+}
+
+void weighRows(const float* rows, std::int64_t stride, std::int64_t count, const float* weights, std::int64_t width,
+               float* out) {
+  std::fill(out, out + width, 0.0f);
+  for (std::int64_t r = 0; r < count; ++r) {
+    const float weight = weights[r];
+    if (weight == 0.0f) continue;
+    const float* row = rows + r * stride;
+    for (std::int64_t i = 0; i < width; ++i) out[i] += weight * row[i];
+  }
+}
+
+float exponentiate(float* x, std::int64_t count, float shift) {
+  float sum = 0;
+  for (std::int64_t i = 0; i < count; ++i) {
+    const float difference = x[i] - shift;
+    x[i] = difference < exponentFloor ? 0.0f : std::exp(difference);
+    sum += x[i];
+  }
+  return sum;
+}
+
+void gelu(float* x, std::int64_t count) {
+  for (std::int64_t i = 0; i < count; ++i) x[i] = 0.5f * x[i] * (1.0f + std::erf(x[i] * 0.70710678118654752f));
+}
+
+void widen(const std::uint16_t* halves, std::int64_t count, float* out) {
+  for (std::int64_t i = 0; i < count; ++i) out[i] = halfToFloat(halves[i]);
+}
+
+}  // namespace portable
+
+constexpr Kernels portableKernels{portable::multiplyFloats, portable::multiplyHalves, portable::weighRows,
+                                  portable::exponentiate, portable::gelu, portable::widen};
+
+#if defined(__x86_64__)
+#define TOLVA_AVX2 __attribute__((target("avx2,fma,f16c")))
+
+namespace avx2 {
+
+TOLVA_AVX2 float sum(__m256 v) {
+  const __m128 half = _mm_add_ps(_mm256_castps256_ps128(v), _mm256_extractf128_ps(v, 1));
+  const __m128 pair = _mm_add_ps(half, _mm_movehl_ps(half, half));
+  return _mm_cvtss_f32(_mm_add_ss(pair, _mm_shuffle_ps(pair, pair, 1)));
+}
+
+TOLVA_AVX2 __m256 loadHalves(const std::uint16_t* p) {
+  return _mm256_cvtph_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+}
+
+TOLVA_AVX2 inline __m256 load(const float* p) { return _mm256_loadu_ps(p); }
+TOLVA_AVX2 inline __m256 load(const std::uint16_t* p) { return loadHalves(p); }
+inline float widenValue(float value) { return value; }
+inline float widenValue(std::uint16_t value) { return halfToFloat(value); }
+
+template <class Value>
+TOLVA_AVX2 void multiply(const Value* rows, std::int64_t stride, std::int64_t count, const float* x, std::int64_t width,
+                         float* out) {
+  for (std::int64_t r = 0; r < count; ++r) {
+    const Value* row = rows + r * stride;
+    __m256 a0 = _mm256_setzero_ps(), a1 = _mm256_setzero_ps(), a2 = _mm256_setzero_ps(), a3 = _mm256_setzero_ps();
+    std::int64_t i = 0;
+    for (; i + 32 <= width; i += 32) {
+      a0 = _mm256_fmadd_ps(load(row + i), _mm256_loadu_ps(x + i), a0);
+      a1 = _mm256_fmadd_ps(load(row + i + 8), _mm256_loadu_ps(x + i + 8), a1);
+      a2 = _mm256_fmadd_ps(load(row + i + 16), _mm256_loadu_ps(x + i + 16), a2);
+      a3 = _mm256_fmadd_ps(load(row + i + 24), _mm256_loadu_ps(x + i + 24), a3);
+    }
+    for (; i + 8 <= width; i += 8) a0 = _mm256_fmadd_ps(load(row + i), _mm256_loadu_ps(x + i), a0);
+    float total = sum(_mm256_add_ps(_mm256_add_ps(a0, a1), _mm256_add_ps(a2, a3)));
+    for (; i < width; ++i) total += widenValue(row[i]) * x[i];
+    out[r] = total;
+  }
+}
+
+TOLVA_AVX2 void multiplyFloats(const float* rows, std::int64_t stride, std::int64_t count, const float* x, std::int64_t width,
+                               float* out) {
+  multiply(rows, stride, count, x, width, out);
+}
+
+TOLVA_AVX2 void multiplyHalves(const std::uint16_t* rows, std::int64_t stride, std::int64_t count, const float* x,
+                               std::int64_t width, float* out) {
+  multiply(rows, stride, count, x, width, out);
+}
+
+TOLVA_AVX2 void weighRows(const float* rows, std::int64_t stride, std::int64_t count, const float* weights, std::int64_t width,
+                          float* out) {
+  std::int64_t i = 0;
+  // Sixty-four columns at a time stay in eight registers across all rows.
+  for (; i + 64 <= width; i += 64) {
+    __m256 acc[8];
+    for (auto& a : acc) a = _mm256_setzero_ps();
+    for (std::int64_t r = 0; r < count; ++r) {
+      if (weights[r] == 0.0f) continue;
+      const __m256 weight = _mm256_set1_ps(weights[r]);
+      const float* row = rows + r * stride + i;
+      for (int k = 0; k < 8; ++k) acc[k] = _mm256_fmadd_ps(weight, _mm256_loadu_ps(row + 8 * k), acc[k]);
+    }
+    for (int k = 0; k < 8; ++k) _mm256_storeu_ps(out + i + 8 * k, acc[k]);
+  }
+  for (; i + 8 <= width; i += 8) {
+    __m256 acc = _mm256_setzero_ps();
+    for (std::int64_t r = 0; r < count; ++r) {
+      if (weights[r] != 0.0f) acc = _mm256_fmadd_ps(_mm256_set1_ps(weights[r]), _mm256_loadu_ps(rows + r * stride + i), acc);
+    }
+    _mm256_storeu_ps(out + i, acc);
+  }
+  for (; i < width; ++i) {
+    float total = 0;
+    for (std::int64_t r = 0; r < count; ++r) total += weights[r] * rows[r * stride + i];
+    out[i] = total;
+  }
+}
+
+// e^x by range reduction to x = n ln 2 + r and a degree-6 polynomial in r
+// (the Cephes single-precision coefficients), within about 2 float32 steps.
+TOLVA_AVX2 __m256 exp(__m256 x) {
+  const __m256 vanishing = _mm256_cmp_ps(x, _mm256_set1_ps(exponentFloor), _CMP_LT_OQ);
+  x = _mm256_min_ps(_mm256_max_ps(x, _mm256_set1_ps(exponentFloor)), _mm256_set1_ps(88.0f));
+  const __m256 n = _mm256_round_ps(_mm256_mul_ps(x, _mm256_set1_ps(1.44269504088896341f)),
+                                   _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+  x = _mm256_fnmadd_ps(n, _mm256_set1_ps(0.693359375f), x);
+  x = _mm256_fnmadd_ps(n, _mm256_set1_ps(-2.12194440e-4f), x);
+  __m256 y = _mm256_set1_ps(1.9875691500e-4f);
+  y = _mm256_fmadd_ps(y, x, _mm256_set1_ps(1.3981999507e-3f));
+  y = _mm256_fmadd_ps(y, x, _mm256_set1_ps(8.3334519073e-3f));
+  y = _mm256_fmadd_ps(y, x, _mm256_set1_ps(4.1665795894e-2f));
+  y = _mm256_fmadd_ps(y, x, _mm256_set1_ps(1.6666665459e-1f));
+  y = _mm256_fmadd_ps(y, x, _mm256_set1_ps(5.0000001201e-1f));
+  y = _mm256_fmadd_ps(y, _mm256_mul_ps(x, x), _mm256_add_ps(x, _mm256_set1_ps(1.0f)));
+  const __m256i power = _mm256_slli_epi32(_mm256_add_epi32(_mm256_cvtps_epi32(n), _mm256_set1_epi32(127)), 23);
+  return _mm256_andnot_ps(vanishing, _mm256_mul_ps(y, _mm256_castsi256_ps(power)));
+}
+
+TOLVA_AVX2 float exponentiate(float* x, std::int64_t count, float shift) {
+  const __m256 by = _mm256_set1_ps(shift);
+  __m256 total = _mm256_setzero_ps();
+  std::int64_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256 value = exp(_mm256_sub_ps(_mm256_loadu_ps(x + i), by));
+    _mm256_storeu_ps(x + i, value);
+    total = _mm256_add_ps(total, value);
+  }
+  return sum(total) + portable::exponentiate(x + i, count - i, shift);
+}
+
+// erf by Abramowitz and Stegun 7.1.26 (absolute error under 1.5e-7).
+TOLVA_AVX2 void gelu(float* x, std::int64_t count) {
+  const __m256 signBit = _mm256_set1_ps(-0.0f), one = _mm256_set1_ps(1.0f);
+  std::int64_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256 value = _mm256_loadu_ps(x + i);
+    const __m256 z = _mm256_mul_ps(value, _mm256_set1_ps(0.70710678118654752f));
+    const __m256 a = _mm256_andnot_ps(signBit, z);
+    const __m256 t = _mm256_div_ps(one, _mm256_fmadd_ps(a, _mm256_set1_ps(0.3275911f), one));
+    __m256 p = _mm256_set1_ps(1.061405429f);
+    p = _mm256_fmadd_ps(p, t, _mm256_set1_ps(-1.453152027f));
+    p = _mm256_fmadd_ps(p, t, _mm256_set1_ps(1.421413741f));
+    p = _mm256_fmadd_ps(p, t, _mm256_set1_ps(-0.284496736f));
+    p = _mm256_fmadd_ps(p, t, _mm256_set1_ps(0.254829592f));
+    p = _mm256_mul_ps(p, t);
+    const __m256 erfAbs = _mm256_fnmadd_ps(p, exp(_mm256_sub_ps(_mm256_setzero_ps(), _mm256_mul_ps(a, a))), one);
+    const __m256 erf = _mm256_or_ps(erfAbs, _mm256_and_ps(signBit, z));
+    _mm256_storeu_ps(x + i, _mm256_mul_ps(_mm256_mul_ps(_mm256_set1_ps(0.5f), value), _mm256_add_ps(one, erf)));
+  }
+  portable::gelu(x + i, count - i);
+}
+
+TOLVA_AVX2 void widen(const std::uint16_t* halves, std::int64_t count, float* out) {
+  std::int64_t i = 0;
+  for (; i + 8 <= count; i += 8) _mm256_storeu_ps(out + i, loadHalves(halves + i));
+  portable::widen(halves + i, count - i, out + i);
+}
+
+}  // namespace avx2
+
+constexpr Kernels avx2Kernels{avx2::multiplyFloats, avx2::multiplyHalves, avx2::weighRows,
+                              avx2::exponentiate, avx2::gelu, avx2::widen};
+
+bool processorHasAvx2() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") && __builtin_cpu_supports("f16c");
+}
+#else
+constexpr Kernels avx2Kernels = portableKernels;
+bool processorHasAvx2() { return false; }
+#endif
+
+std::atomic<const Kernels*>& activeKernels() {
+  static std::atomic<const Kernels*> active{processorHasAvx2() ? &avx2Kernels : &portableKernels};
+  return active;
+}
+
+const Kernels& kernels() { return *activeKernels().load(std::memory_order_relaxed); }
+
+}  // namespace
+
+KernelPath kernelPath() { return &kernels() == &portableKernels ? KernelPath::portable : KernelPath::avx2; }
+
+KernelPath useKernelPath(KernelPath path) {
+  const bool vector = path == KernelPath::avx2 && processorHasAvx2();
+  activeKernels().store(vector ? &avx2Kernels : &portableKernels);
+  return kernelPath();
+}
+
+void multiplyRows(const float* rows, std::int64_t stride, std::int64_t count, const float* x, std::int64_t width, float* out) {
+  kernels().multiplyFloats(rows, stride, count, x, width, out);
+}
+
+void multiplyRows(const std::uint16_t* rows, std::int64_t stride, std::int64_t count, const float* x, std::int64_t width,
+                  float* out) {
+  kernels().multiplyHalves(rows, stride, count, x, width, out);
+}
+
+void weighRows(const float* rows, std::int64_t stride, std::int64_t count, const float* weights, std::int64_t width,
+               float* out) {
+  kernels().weighRows(rows, stride, count, weights, width, out);
+}
+
+float exponentiate(float* x, std::int64_t count, float shift) { return kernels().exponentiate(x, count, shift); }
+
+void gelu(float* x, std::int64_t count) { kernels().gelu(x, count); }
+
+void widen(const std::uint16_t* halves, std::int64_t count, float* out) { kernels().widen(halves, count, out); }
+
+bool exactHalf(float value, std::uint16_t& half) {
+  const auto bits = std::bit_cast<std::uint32_t>(value);
+  const auto sign = static_cast<std::uint16_t>((bits >> 16) & 0x8000u);
+  const std::uint32_t mantissa = bits & 0x7fffffu;
+  const int exponent = static_cast<int>((bits >> 23) & 0xffu) - 127;
+  if ((bits & 0x7fffffffu) == 0) {
+    half = sign;
+    return true;
+  }
+  if (exponent >= -14 && exponent <= 15) {
+    if ((mantissa & 0x1fffu) != 0) return false;
+    half = static_cast<std::uint16_t>(sign | ((exponent + 15) << 10) | (mantissa >> 13));
+    return true;
+  }
+  if (exponent < -24 || exponent > 15) return false;  // beyond half's range, infinities and NaN
+  // A subnormal half: the value is a whole multiple of 2^-24 below 2^-14.
+  const int shift = 23 - (exponent + 24);
+  const std::uint32_t significand = 0x800000u | mantissa;
+  if ((significand & ((1u << shift) - 1)) != 0) return false;
+  half = static_cast<std::uint16_t>(sign | (significand >> shift));
+  return true;
+}
+
+}  // namespace tolva::WhisperRuntime

@@ -1,0 +1,40 @@
+#pragma once
+// The networks' inner loops in two builds: one for processors with AVX2,
+// FMA and F16C, chosen once at run time, and portable C++ for any other.
+// Both accumulate in float32 and differ only in rounding: the vector build's
+// exp and erf are polynomials within a few float32 steps of the library's.
+// Every function here is safe from several threads at once.
+#include <cstdint>
+
+namespace tolva::WhisperRuntime {
+
+enum class KernelPath { portable, avx2 };
+
+// The build in use: avx2 when the processor supports it.
+KernelPath kernelPath();
+// Switches the build for the whole process; avx2 is refused (the portable
+// build stays) on a processor without it. Returns the build now in use. For
+// tests that compare the two builds.
+KernelPath useKernelPath(KernelPath path);
+
+// out[r] = Σ_i rows[r × stride + i] × x[i] for r < count, i < width.
+void multiplyRows(const float* rows, std::int64_t stride, std::int64_t count, const float* x, std::int64_t width, float* out);
+// The same over IEEE half-precision rows, widened inside the loop.
+void multiplyRows(const std::uint16_t* rows, std::int64_t stride, std::int64_t count, const float* x, std::int64_t width,
+                  float* out);
+// out[i] = Σ_r weights[r] × rows[r × stride + i] for i < width, r < count.
+void weighRows(const float* rows, std::int64_t stride, std::int64_t count, const float* weights, std::int64_t width,
+               float* out);
+// x[i] = e^(x[i] - shift) in place; returns the sum. -inf and anything more
+// than 87 below the shift become exactly 0.
+float exponentiate(float* x, std::int64_t count, float shift);
+// Exact (erf) GELU in place.
+void gelu(float* x, std::int64_t count);
+// Widens `count` halves to floats.
+void widen(const std::uint16_t* halves, std::int64_t count, float* out);
+
+// The half with exactly the value of `value`, if there is one (a weight read
+// from a half-precision checkpoint always has one).
+bool exactHalf(float value, std::uint16_t& half);
+
+}  // namespace tolva::WhisperRuntime

@@ -1,0 +1,161 @@
+// The networks' inner loops: the portable build against exact arithmetic,
+// the vector build against the portable one (tails, zero weights, masked
+// scores, half-precision rows), and a whole decoder step on both builds.
+#include "Platform/WhisperRuntime/AudioEncoder.hpp"
+#include "Platform/WhisperRuntime/MelSpectrogram.hpp"
+#include "Platform/WhisperRuntime/TextDecoder.hpp"
+#include "Platform/WhisperRuntime/VectorKernels.hpp"
+#include "WhisperRuntime/Fixtures.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+namespace tolva::WhisperRuntime {
+namespace {
+
+constexpr float infinity = std::numeric_limits<float>::infinity();
+
+// Runs `compute` on the portable build and on the vector build, and sets the
+// vector build back; skips on a processor without it.
+template <class Compute>
+auto onBothBuilds(Compute compute) {
+  useKernelPath(KernelPath::portable);
+  auto portable = compute();
+  const bool vector = useKernelPath(KernelPath::avx2) == KernelPath::avx2;
+  auto fast = compute();
+  return std::make_tuple(portable, fast, vector);
+}
+
+void expectClose(const std::vector<float>& portable, const std::vector<float>& vector, float relative, const std::string& what) {
+  ASSERT_EQ(portable.size(), vector.size()) << what;
+  for (std::size_t i = 0; i < portable.size(); ++i) {
+    EXPECT_NEAR(vector[i], portable[i], relative * std::max(1.0f, std::abs(portable[i]))) << what << " at " << i;
+  }
+}
+
+std::vector<float> randomValues(std::size_t count, unsigned seed) {
+  std::mt19937 random(seed);
+  std::normal_distribution<float> normal(0.0f, 1.0f);
+  std::vector<float> values(count);
+  for (float& v : values) v = normal(random);
+  return values;
+}
+
+TEST(VectorKernelsTest, ExactHalvesAreFoundAndOthersRefused) {
+  struct Case {
+    float value;
+    bool exact;
+  };
+  const Case cases[] = {{0.0f, true},          {-0.0f, true},           {1.0f, true},
+                        {-0.3330078125f, true}, {65504.0f, true},        {std::ldexp(1.0f, -14), true},
+                        {std::ldexp(1.0f, -24), true}, {std::ldexp(3.0f, -24), true}, {1.0f + std::ldexp(1.0f, -10), true},
+                        {1.0f + std::ldexp(1.0f, -11), false}, {65536.0f, false}, {std::ldexp(1.0f, -25), false},
+                        {std::ldexp(3.0f, -25), false},  {0.1f, false},           {infinity, false},
+                        {std::numeric_limits<float>::quiet_NaN(), false}};
+  for (const auto& [value, exact] : cases) {
+    std::uint16_t half = 0;
+    ASSERT_EQ(exactHalf(value, half), exact) << value;
+    if (!exact) continue;
+    float back = 1.0f;
+    widen(&half, 1, &back);
+    EXPECT_EQ(std::signbit(back), std::signbit(value)) << value;
+    EXPECT_EQ(back, value);
+  }
+}
+
+TEST(VectorKernelsTest, PortableBuildMatchesExactArithmetic) {
+  useKernelPath(KernelPath::portable);
+  const std::vector<float> rows{1, 2, 3, 10, 4, 5, 6, 10};  // two rows of three, stride four
+  const std::vector<float> x{1, 0.5f, -1};
+  std::vector<float> out(2);
+  multiplyRows(rows.data(), 4, 2, x.data(), 3, out.data());
+  EXPECT_EQ(out, (std::vector<float>{-1.0f, 0.5f}));
+  const std::vector<float> weights{0.5f, 2.0f};
+  std::vector<float> weighed(3);
+  weighRows(rows.data(), 4, 2, weights.data(), 3, weighed.data());
+  EXPECT_EQ(weighed, (std::vector<float>{8.5f, 11.0f, 13.5f}));
+  std::vector<float> scores{2.0f, -infinity, 1.0f, -200.0f};
+  const float sum = exponentiate(scores.data(), 4, 2.0f);
+  EXPECT_EQ(scores[1], 0.0f);
+  EXPECT_EQ(scores[3], 0.0f);
+  EXPECT_FLOAT_EQ(sum, 1.0f + std::exp(-1.0f));
+  useKernelPath(KernelPath::avx2);
+}
+
+TEST(VectorKernelsTest, VectorBuildAgreesWithThePortableOne) {
+  for (const std::int64_t width : {1, 7, 8, 33, 64, 72, 100, 1280}) {
+    const std::int64_t count = 13, stride = width + 3;
+    const auto rows = randomValues(count * stride, 1);
+    const auto x = randomValues(width, 2);
+    std::vector<std::uint16_t> halves(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      // Values a half holds exactly: a few bits of mantissa.
+      const float rounded = std::ldexp(std::round(std::ldexp(rows[i], 6)), -6);
+      ASSERT_TRUE(exactHalf(rounded, halves[i]));
+    }
+    auto weights = randomValues(count, 3);
+    weights[4] = 0.0f;
+    const auto [portable, vector, available] = onBothBuilds([&] {
+      std::vector<float> floats(count), fromHalves(count), weighed(width);
+      multiplyRows(rows.data(), stride, count, x.data(), width, floats.data());
+      multiplyRows(halves.data(), stride, count, x.data(), width, fromHalves.data());
+      weighRows(rows.data(), stride, count, weights.data(), width, weighed.data());
+      return std::vector<std::vector<float>>{floats, fromHalves, weighed};
+    });
+    if (!available) GTEST_SKIP() << "no AVX2, FMA and F16C on this processor";
+    for (std::size_t k = 0; k < portable.size(); ++k) {
+      expectClose(portable[k], vector[k], 1e-5f * std::sqrt(static_cast<float>(width)), "width " + std::to_string(width));
+    }
+  }
+
+  std::vector<float> scores(203);
+  for (std::size_t i = 0; i < scores.size(); ++i) scores[i] = -100.0f + static_cast<float>(i);
+  scores[5] = -infinity;
+  std::vector<float> activations(1003);
+  for (std::size_t i = 0; i < activations.size(); ++i) activations[i] = -12.0f + 0.024f * static_cast<float>(i);
+  const auto [portable, vector, available] = onBothBuilds([&] {
+    auto exponentiated = scores, activated = activations;
+    const float sum = exponentiate(exponentiated.data(), static_cast<std::int64_t>(exponentiated.size()), 102.0f);
+    gelu(activated.data(), static_cast<std::int64_t>(activated.size()));
+    exponentiated.push_back(sum);
+    return std::vector<std::vector<float>>{exponentiated, activated};
+  });
+  if (!available) GTEST_SKIP() << "no AVX2, FMA and F16C on this processor";
+  EXPECT_EQ(vector[0][5], 0.0f);
+  expectClose(portable[0], vector[0], 1e-6f, "exp");
+  expectClose(portable[1], vector[1], 1e-6f, "gelu");
+}
+
+TEST(VectorKernelsTest, ADecoderStepOnHalfWeightsIsTheSameOnBothBuilds) {
+  const auto folder = testing::fixtureFolder() / "half80";
+  const auto config = WhisperConfig::load(folder);
+  const Safetensors::SafetensorsFile weights(folder / "model.safetensors");
+  const AudioEncoder encoder(config, weights);
+  const TextDecoder decoder(config, weights);
+  // Half-precision matrices stay half; float32 ones stay float32.
+  EXPECT_LT(decoder.weightBytes(), 3 * decoder.weightCount());
+  const auto floatFolder = testing::fixtureFolder() / "float128";
+  const TextDecoder floatDecoder(WhisperConfig::load(floatFolder), Safetensors::SafetensorsFile(floatFolder / "model.safetensors"));
+  EXPECT_EQ(floatDecoder.weightBytes(), 4 * floatDecoder.weightCount());
+  const auto mel = MelSpectrogram(config.numMelBins).compute(testing::testSignal());
+  const auto positions = static_cast<std::size_t>(config.kvCacheLength());
+  const auto [portable, vector, available] = onBothBuilds([&] {
+    const auto window = decoder.encodeWindow(encoder.encode(mel));
+    std::vector<float> updateMask(positions, 0.0f), paddingMask(positions, -10000.0f);
+    updateMask[0] = 1.0f;
+    paddingMask[0] = 0.0f;
+    const auto step = decoder.predict(50, 0, decoder.emptyCache(), updateMask, window, paddingMask);
+    return std::vector<std::vector<float>>{window.encoderOutput.values, step.logits, step.alignmentWeights};
+  });
+  if (!available) GTEST_SKIP() << "no AVX2, FMA and F16C on this processor";
+  expectClose(portable[0], vector[0], 1e-5f, "encoder output");
+  expectClose(portable[1], vector[1], 1e-5f, "logits");
+  expectClose(portable[2], vector[2], 1e-6f, "alignment weights");
+}
+
+}  // namespace
+}  // namespace tolva::WhisperRuntime
