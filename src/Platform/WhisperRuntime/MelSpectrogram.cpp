@@ -2,10 +2,12 @@
 
 #include "Platform/WhisperRuntime/WhisperRuntimeError.hpp"
 
+#include <cblas.h>
 #include <kiss_fftr.h>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
 
@@ -84,18 +86,15 @@ std::vector<float> MelSpectrogram::compute(const std::vector<float>& samples) co
     }
   }
 
+  // All frames through the filter bank at once: [melBins, bins] · [frames, bins]ᵀ.
   std::vector<float> mel(melBins_ * frameCount);
+  cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasTrans, static_cast<int>(melBins_), static_cast<int>(frameCount),
+              static_cast<int>(frequencyBins), 1.0f, filters_.data(), static_cast<int>(frequencyBins), power.data(),
+              static_cast<int>(frequencyBins), 0.0f, mel.data(), static_cast<int>(frameCount));
   float loudest = -std::numeric_limits<float>::infinity();
-  for (std::int64_t m = 0; m < melBins_; ++m) {
-    const float* filter = filters_.data() + m * frequencyBins;
-    for (std::int64_t t = 0; t < frameCount; ++t) {
-      const float* bins = power.data() + t * frequencyBins;
-      float energy = 0;
-      for (std::int64_t k = 0; k < frequencyBins; ++k) energy += filter[k] * bins[k];
-      const float value = std::log10(std::max(energy, 1e-10f));
-      mel[m * frameCount + t] = value;
-      loudest = std::max(loudest, value);
-    }
+  for (float& value : mel) {
+    value = std::log10(std::max(value, 1e-10f));
+    loudest = std::max(loudest, value);
   }
   for (float& value : mel) value = (std::max(value, loudest - 8.0f) + 4.0f) / 4.0f;
   return mel;
