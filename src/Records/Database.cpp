@@ -105,7 +105,10 @@ sqlite3_stmt* Database::statement(std::string_view sql, const SqlArguments& argu
     } else if (const auto* text = std::get_if<std::string>(&value)) {
       result = sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     } else if (const auto* blob = std::get_if<Bytes>(&value)) {
-      result = sqlite3_bind_blob64(statement, index, blob->data(), blob->size(), SQLITE_TRANSIENT);
+      // SQLite binds a blob without a data pointer (any empty vector's) as
+      // NULL; empty bytes are a value, so they go in as a zero-length blob.
+      result = blob->empty() ? sqlite3_bind_zeroblob(statement, index, 0)
+                             : sqlite3_bind_blob64(statement, index, blob->data(), blob->size(), SQLITE_TRANSIENT);
     } else {
       result = sqlite3_bind_null(statement, index);
     }

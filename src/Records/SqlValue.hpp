@@ -17,7 +17,8 @@ using Bytes = std::vector<std::uint8_t>;
 using SqlValue = std::variant<std::monostate, std::int64_t, double, std::string, Bytes>;
 
 // A statement argument in the library's column coding: identifiers as their
-// 16 bytes, dates as seconds since 2001, booleans as 0 and 1, absent as NULL.
+// 16 bytes, dates as seconds since 2001, booleans as 0 and 1, bytes as a blob
+// (empty ones as an empty blob), and only absent as NULL.
 struct SqlArgument {
   SqlValue value;
 

@@ -156,5 +156,21 @@ TEST_F(SyncStateTest, OpaqueStateValuesAreKeptAsGiven) {
   EXPECT_FALSE(store->engineState());
 }
 
+// Empty bytes are a value like any other; only none removes it.
+TEST_F(SyncStateTest, EmptyStateValuesAreKeptAsEmptyBytes) {
+  enableSync();
+  store->saveEngineState(Bytes{});
+  store->saveAccountFingerprint(Bytes{});
+  store->saveReviewNotes(Bytes{});
+  EXPECT_EQ(store->engineState(), Bytes{});
+  EXPECT_EQ(store->accountFingerprint(), Bytes{});
+  EXPECT_EQ(store->reviewNotes(), Bytes{});
+  EXPECT_EQ(count("SELECT COUNT(*) AS n FROM sync_state WHERE key IN ('engine', 'account', 'review') "
+                  "AND typeof(value) = 'blob' AND length(value) = 0"),
+            3);
+  store->saveReviewNotes(std::nullopt);
+  EXPECT_FALSE(store->reviewNotes());
+}
+
 }  // namespace
 }  // namespace tolva::Records::Testing
