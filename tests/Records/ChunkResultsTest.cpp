@@ -21,11 +21,33 @@ TEST_F(ChunkResultsTest, TheMicrophonesFirstChunkIsSealedForIndexMinusOne) {
   const auto box = store->read([&](Database& database) {
     return database.queryOne("SELECT payload FROM chunk_result WHERE chunk_index = -1")->blob("payload");
   });
-  const auto plain = vault->open(box, key, RecordsStore::sealContext({"chunkResult", session.id.text(), "-1"}));
+  const auto plain = vault->open(box, key, RecordsStore::sealContext({"chunk", session.id.text(), "-1"}));
   const auto json = TolvaCore::parseJson(std::string(plain.begin(), plain.end()));
   EXPECT_EQ(json.at("payloadVersion"), 2);
   EXPECT_EQ(json.at("track"), "microphone");
   EXPECT_EQ(json.at("value").at("chunkIndex"), 0);
+}
+
+// Libraries written so far sealed their results under the word "chunkResult".
+TEST_F(ChunkResultsTest, ResultsSealedUnderTheEarlierWordStillReadBack) {
+  const auto key = store->sessionKey(session.id);
+  const auto putSealed = [&](const TolvaCore::ChunkResult& result, const std::string& word) {
+    const auto index = RecordsStore::storedChunkIndex(result);
+    store->write([&](Database& database) {
+      const auto box = vault->seal(RecordsStore::encodePayload(result), key,
+                                   RecordsStore::sealContext({word, session.id.text(), std::to_string(index)}));
+      database.execute("INSERT INTO chunk_result (session_id, chunk_index, saved_at, payload) VALUES (?, ?, 0, ?)",
+                       {session.id, index, box});
+    });
+  };
+  putSealed(resultOf(0, std::nullopt, "earlier"), "chunkResult");
+  store->saveChunkResult(resultOf(1, std::nullopt, "later"), session.id);
+  EXPECT_EQ(store->chunkResults(session.id),
+            (std::vector{resultOf(0, std::nullopt, "earlier"), resultOf(1, std::nullopt, "later")}));
+
+  // A box sealed for any other place still fails to open.
+  putSealed(resultOf(2, std::nullopt), "artifact");
+  EXPECT_TRUE(throwsError([&] { store->chunkResults(session.id); }, Vault::VaultError::cannotOpen()));
 }
 
 TEST_F(ChunkResultsTest, ASecondSaveReplacesAndATracklessResultIsStoredBare) {
