@@ -9,6 +9,8 @@
 #include "Records/SyncSealing.hpp"
 #include "Vault/VaultError.hpp"
 
+#include <sqlite3.h>
+
 namespace tolva::Records {
 
 using TolvaCore::Date;
@@ -18,14 +20,25 @@ namespace {
 
 constexpr std::string_view applyingKey = "applying";
 
-// A record that does not open or read is held for a later pass, not a failure.
+// The database's refusals that a record's own values cause: a broken
+// constraint (a NOT NULL column without a value, a missing parent row), a
+// value of the wrong type, a value too big. Disk and lock failures are not
+// the record's and fail the pass.
+bool isRefusalOfTheRecord(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_CONSTRAINT || primary == SQLITE_MISMATCH || primary == SQLITE_TOOBIG;
+}
+
+// A record that does not open or read, or that the database refuses, is held
+// for a later pass, not a failure: one peer's bad record must not stall sync.
 bool isAbsorbed(const std::exception_ptr& failure) {
   try {
     std::rethrow_exception(failure);
   } catch (const Vault::VaultError& error) {
     return error.kind() == Vault::VaultError::Kind::cannotOpen || error.kind() == Vault::VaultError::Kind::malformed;
   } catch (const RecordsError& error) {
-    return error.kind() == RecordsError::Kind::unreadableRecord;
+    return error.kind() == RecordsError::Kind::unreadableRecord ||
+           (error.kind() == RecordsError::Kind::database && isRefusalOfTheRecord(error.code()));
   } catch (...) {
     return false;
   }
@@ -79,6 +92,8 @@ bool RecordsStore::applyRecord(Database& database, const SealedSyncRecord& recor
     }
   } catch (...) {
     const auto failure = std::current_exception();
+    // A failure that ended the whole transaction leaves no savepoint to return to.
+    if (!database.isInTransaction()) std::rethrow_exception(failure);
     database.execute("ROLLBACK TO apply_record");
     database.execute("RELEASE apply_record");
     if (!isAbsorbed(failure)) std::rethrow_exception(failure);

@@ -1,6 +1,7 @@
 // Text edits of one segment from two devices that did not see each other's
 // edit, and the sync engine's review notes.
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <map>
 
@@ -35,6 +36,23 @@ std::map<std::string, double> seenTimes(const std::optional<std::string>& text) 
     return {};
   }
   return seen;
+}
+
+// The change trigger records seen times as SQLite writes a number into JSON,
+// with 15 significant digits, and the clock's times need more: an edit at
+// 787654321.1234564 is recorded as seen at 787654321.123456. So a seen time
+// covers an edit when it does at full precision or when both agree once read
+// at those 15 digits.
+double atSeenPrecision(double seconds) {
+  char text[40];
+  const auto written = std::to_chars(text, text + sizeof text, seconds, std::chars_format::general, 15);
+  double rounded = seconds;
+  std::from_chars(text, written.ptr, rounded);
+  return rounded;
+}
+
+bool covers(double seenTime, double editTime) {
+  return seenTime >= editTime || atSeenPrecision(seenTime) >= atSeenPrecision(editTime);
 }
 
 std::string hexDigits(const Uuid& id) {
@@ -89,7 +107,7 @@ std::vector<EditConflict> RecordsStore::editConflicts(const Uuid& sessionID) {
         const auto seen = shown->second.seen.find(hexDigits(*other->second.device));
         const double seenTime =
             seen == shown->second.seen.end() ? -std::numeric_limits<double>::infinity() : seen->second;
-        if (seenTime < other->second.at) {
+        if (!covers(seenTime, other->second.at)) {
           conflict.coveredEditIDs.push_back(editIDs[i]);
           addDevice(other->second.device);
         }

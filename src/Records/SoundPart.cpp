@@ -15,9 +15,14 @@ Json SoundPart::toJson() const {
 }
 
 SoundPart SoundPart::fromJson(const Json& json) {
-  return {TolvaCore::required<std::int64_t>(json, "index"), TolvaCore::required<std::string>(json, "fileName"),
-          TolvaCore::required<std::int64_t>(json, "startTick"), TolvaCore::required<std::int64_t>(json, "byteCount"),
-          TolvaCore::required<Bytes>(json, "digest")};
+  SoundPart part{TolvaCore::required<std::int64_t>(json, "index"), TolvaCore::required<std::string>(json, "fileName"),
+                 TolvaCore::required<std::int64_t>(json, "startTick"),
+                 TolvaCore::required<std::int64_t>(json, "byteCount"), TolvaCore::required<Bytes>(json, "digest")};
+  // Any other length could never match an arriving part's SHA-256.
+  if (part.digest.size() != sha256Size)
+    throw TolvaCore::DecodingError(TolvaCore::DecodingError::Kind::dataCorrupted,
+                                   "A sound part's digest must be 32 bytes.");
+  return part;
 }
 
 }  // namespace tolva::Records

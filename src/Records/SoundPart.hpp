@@ -17,7 +17,9 @@ struct SoundPart {
 
   bool operator==(const SoundPart&) const = default;
 
-  // All five keys required; the digest as Base64 text.
+  static constexpr std::size_t sha256Size = 32;
+
+  // All five keys required; the digest as Base64 text, of exactly 32 bytes.
   TolvaCore::Json toJson() const;
   static SoundPart fromJson(const TolvaCore::Json& json);
 };

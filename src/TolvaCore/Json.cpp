@@ -125,6 +125,13 @@ std::int64_t decodeInteger(const Json& json) {
   throwTypeMismatch("Int", json);
 }
 
+Date Coding<Date>::decode(const Json& json) {
+  const double seconds = decodeDouble(json);
+  if (!std::isfinite(seconds))
+    throw DecodingError(DecodingError::Kind::dataCorrupted, "A date must be a finite number of seconds.");
+  return Date{seconds};
+}
+
 Uuid Coding<Uuid>::decode(const Json& json) {
   if (!json.is_string()) throwTypeMismatch("String", json);
   const auto& text = json.get_ref<const std::string&>();

@@ -223,7 +223,9 @@ struct Coding<Uuid> {
 template <>
 struct Coding<Date> {
   static Json encode(const Date& value) { return encodeDouble(value.secondsSinceReferenceDate); }
-  static Date decode(const Json& json) { return Date{decodeDouble(json)}; }
+  // A JSON number only: "nan", "+inf" and "-inf" name no moment, and a
+  // record dated by one could be neither stored nor ordered (dataCorrupted).
+  static Date decode(const Json& json);
 };
 
 template <>

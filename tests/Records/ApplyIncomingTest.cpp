@@ -2,6 +2,8 @@
 #include "TwoDevicesFixture.hpp"
 #include "Records/SyncSchema.hpp"
 
+#include <cmath>
+
 namespace tolva::Records::Testing {
 namespace {
 
@@ -17,7 +19,7 @@ class ApplyIncomingTest : public TwoDevicesTest {
     const auto folder = a.makeFolder();
     const auto session = a.makeSession(folder.id);
     a.store->saveMachineTranscript(transcript.machine, session.id);
-    a.store->appendEdit({EditAction::SetText{transcript.a, "Hi world"}}, session.id, Date{50});
+    a.store->appendEdit({EditAction::SetText{transcript.a, "Hi world"}}, session.id, clockAt(50));
     carry(a, b);
     return {folder, session};
   }
@@ -27,8 +29,8 @@ TEST_F(ApplyIncomingTest, ReplayedHistoryArrivesWholeAndIsNotSentBack) {
   const auto folder = a.makeFolder();
   const auto session = a.makeSession(folder.id);
   a.store->saveMachineTranscript(transcript.machine, session.id);
-  a.store->appendEdit({EditAction::SetText{transcript.a, "Hi world"}}, session.id, Date{50});
-  a.store->appendEdit({EditAction::SetText{transcript.c, "Good"}}, session.id, Date{60});
+  a.store->appendEdit({EditAction::SetText{transcript.a, "Hi world"}}, session.id, clockAt(50));
+  a.store->appendEdit({EditAction::SetText{transcript.c, "Good"}}, session.id, clockAt(60));
 
   const auto outcome = carry(a, b);
   EXPECT_EQ(outcome.heldCount, 0);
@@ -106,7 +108,7 @@ TEST_F(ApplyIncomingTest, HeldRecordsAreReleasedByALaterPass) {
   const auto folder = a.makeFolder();
   const auto session = a.makeSession(folder.id);
   a.store->saveMachineTranscript(transcript.machine, session.id);
-  a.store->appendEdit({EditAction::SetText{transcript.a, "Hi"}}, session.id, Date{50});
+  a.store->appendEdit({EditAction::SetText{transcript.a, "Hi"}}, session.id, clockAt(50));
   const auto batch = sent(a);
 
   // Without the library key the folder waits, and all that depends on it.
@@ -144,6 +146,50 @@ TEST_F(ApplyIncomingTest, AnUnopenableRecordIsHeldAndThePassGoesOn) {
   EXPECT_TRUE(b.store->folder(folder.id));
 }
 
+// Records the database would refuse, or whose times are not finite, are held
+// like unreadable ones: the rest of the pass and every later pass go on.
+TEST_F(ApplyIncomingTest, RecordsTheLibraryCannotTakeAreHeldAndLaterPassesRun) {
+  const auto [folder, session] = sharedSession();
+  const auto good = a.makeFolder();
+  const auto goodRecords = sent(a).saves;
+
+  const auto editAt = [&](double at) {
+    const TranscriptEdit edit{Uuid::random(), 9, Date{at}, {EditAction::SetText{transcript.b, "odd"}}, {}};
+    return record(SyncRecordType::edit, edit.id, EditSyncPayload{session.id, edit, Date{at}, a.id(), std::nullopt});
+  };
+  const auto id = Uuid::random();
+  const auto key = a.store->read([&](Database& database) { return a.store->folderKey(database, folder.id); });
+  const auto wrapped = a.vault->newSessionKey(id, key).second;
+  RecordingSyncPayload withoutDigest{id, folder.id, clockAt(2000), "session", 1, std::nullopt, std::nullopt,
+                                     clockAt(3000), wrapped.bytes, {}, std::nullopt, a.id(), std::nullopt,
+                                     clockAt(4000), a.id()};
+  withoutDigest.sound = std::vector<SoundPartPayload>{{SoundPart{0, "p0.part", 0, 10, Bytes{}}, false}};
+  auto emptyPayload = editAt(clockAt(70).secondsSinceReferenceDate);
+  emptyPayload.payload.clear();
+
+  auto batch = goodRecords;
+  for (const auto& bad : {editAt(NAN), editAt(INFINITY), editAt(-INFINITY),
+                          record(SyncRecordType::recording, id, withoutDigest), emptyPayload})
+    batch.push_back(bad);
+  const auto editsBefore = b.store->edits(session.id).size();
+
+  SyncApplyOutcome outcome;
+  ASSERT_NO_THROW(outcome = b.store->applyIncoming(batch, {}, withKey));
+  EXPECT_EQ(outcome.heldCount, 5);
+  EXPECT_TRUE(b.store->folder(good.id));
+  EXPECT_FALSE(b.store->session(id));
+  EXPECT_EQ(b.count("SELECT COUNT(*) AS n FROM sound_part"), 0);
+  EXPECT_EQ(b.store->edits(session.id).size(), editsBefore);
+  EXPECT_EQ(b.count("SELECT COUNT(*) AS n FROM sync_state WHERE key = 'applying'"), 0);
+
+  // The held records are tried again and held again; what arrives meanwhile is applied.
+  const auto later = a.makeFolder();
+  SyncApplyOutcome next;
+  ASSERT_NO_THROW(next = carry(a, b));
+  EXPECT_EQ(next.heldCount, 5);
+  EXPECT_TRUE(b.store->folder(later.id));
+}
+
 TEST_F(ApplyIncomingTest, TombstoneBeatsAConcurrentLocalSave) {
   const auto [folder, session] = sharedSession();
   auto local = *b.store->session(session.id);
@@ -151,7 +197,7 @@ TEST_F(ApplyIncomingTest, TombstoneBeatsAConcurrentLocalSave) {
   b.store->updateSession(local);
   ASSERT_FALSE(b.pendingRows().empty());
 
-  a.store->deleteSession(session.id, Date{70});
+  a.store->deleteSession(session.id, clockAt(70));
   const auto outcome = carry(a, b);
   EXPECT_FALSE(b.store->session(session.id));
   EXPECT_TRUE(outcome.changedSessions.contains(session.id));
@@ -163,7 +209,7 @@ TEST_F(ApplyIncomingTest, ARefusedRecordIsAnsweredWithADeletion) {
   const auto folder = a.makeFolder();
   const auto batch = sent(a);
   b.store->applyIncoming(batch.saves, {}, withKey);
-  b.store->deleteFolder(folder.id, Date{80});
+  b.store->deleteFolder(folder.id, clockAt(80));
   b.clearPending();
 
   b.store->applyIncoming(batch.saves, {}, withKey);
@@ -177,13 +223,14 @@ TEST_F(ApplyIncomingTest, ARefusedRecordIsAnsweredWithADeletion) {
 TEST_F(ApplyIncomingTest, MergedEditsAreRenumberedByTime) {
   const auto [folder, session] = sharedSession();
   // b's own edit log: the one from a at 50, then two made here.
-  b.store->appendEdit({EditAction::SetText{transcript.b, "Who"}}, session.id, Date{70});
-  b.store->appendEdit({EditAction::SetText{transcript.c, "Fine."}}, session.id, Date{90});
+  b.store->appendEdit({EditAction::SetText{transcript.b, "Who"}}, session.id, clockAt(70));
+  b.store->appendEdit({EditAction::SetText{transcript.c, "Fine."}}, session.id, clockAt(90));
   // Two edits from a third device, made at 100 and 60.
   const auto other = Uuid::random();
   const auto incoming = [&](double at, std::string text) {
-    const TranscriptEdit edit{Uuid::random(), 99, Date{at}, {EditAction::SetText{transcript.b, std::move(text)}}, {}};
-    return record(SyncRecordType::edit, edit.id, EditSyncPayload{session.id, edit, Date{at}, other, std::nullopt});
+    const TranscriptEdit edit{
+        Uuid::random(), 99, clockAt(at), {EditAction::SetText{transcript.b, std::move(text)}}, {}};
+    return record(SyncRecordType::edit, edit.id, EditSyncPayload{session.id, edit, clockAt(at), other, std::nullopt});
   };
   const auto late = incoming(100, "late");
   const auto early = incoming(60, "early");
@@ -195,7 +242,9 @@ TEST_F(ApplyIncomingTest, MergedEditsAreRenumberedByTime) {
       ats.push_back(row.real("at"));
     return ats;
   });
-  EXPECT_EQ(rows, (std::vector<double>{50, 60, 70, 90, 100}));
+  std::vector<double> expected;
+  for (const double at : {50, 60, 70, 90, 100}) expected.push_back(clockAt(at).secondsSinceReferenceDate);
+  EXPECT_EQ(rows, expected);
   // Each stored edit opens under its new number and carries it.
   const auto edits = b.store->edits(session.id);
   for (std::size_t i = 0; i < edits.size(); ++i) EXPECT_EQ(edits[i].sequence, static_cast<std::int64_t>(i + 1));
@@ -212,8 +261,8 @@ TEST_F(ApplyIncomingTest, AMaliciousFileNameIsRefusedAndNothingIsWritten) {
   const auto key = a.store->read([&](Database& database) { return a.store->folderKey(database, folder.id); });
   const auto wrapped = a.vault->newSessionKey(id, key).second;
   const std::string evil = "../../records/records.sqlite";
-  RecordingSyncPayload payload{id, folder.id, Date{2000}, "session", 1, std::nullopt, std::nullopt, Date{3000},
-                               wrapped.bytes, {}, std::nullopt, a.id(), std::nullopt, Date{4000}, a.id()};
+  RecordingSyncPayload payload{id, folder.id, clockAt(2000), "session", 1, std::nullopt, std::nullopt, clockAt(3000),
+                               wrapped.bytes, {}, std::nullopt, a.id(), std::nullopt, clockAt(4000), a.id()};
   auto withManifest = payload;
   withManifest.manifest = RecordsStore::encodePayload(manifestWith({"segment-0.seg", evil}));
   auto withPart = payload;
@@ -226,7 +275,7 @@ TEST_F(ApplyIncomingTest, AMaliciousFileNameIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(b.count("SELECT COUNT(*) AS n FROM sound_part"), 0);
   }
   // A tombstone for it names no file to delete.
-  const auto tombstone = record(SyncRecordType::tombstone, id, TombstoneSyncPayload{id, "recording", Date{5000}});
+  const auto tombstone = record(SyncRecordType::tombstone, id, TombstoneSyncPayload{id, "recording", clockAt(5000)});
   EXPECT_TRUE(b.store->applyIncoming({tombstone}, {}, withKey).removedFiles.empty());
 }
 
@@ -241,7 +290,7 @@ TEST_F(ApplyIncomingTest, AnAbsorbedFailureUndoesTheWholeRecord) {
   });
   b.clearPending();
   const auto keyBefore = b.store->sessionKey(session.id);
-  a.store->destroyAudio(session.id, Date{90});
+  a.store->destroyAudio(session.id, clockAt(90));
   const auto outcome = carry(a, b);
 
   EXPECT_GE(outcome.heldCount, 1);
@@ -256,7 +305,7 @@ TEST_F(ApplyIncomingTest, SoundDestroyedElsewhereIsDestroyedHere) {
   b.store->setDuration(manifestWith({"s0.seg", "s1.seg"}), session.id);
   b.store->addStoredFile("exports/a.txt", StoredFileKind::other, 10, session.id);
   b.clearPending();
-  a.store->destroyAudio(session.id, Date{90});
+  a.store->destroyAudio(session.id, clockAt(90));
   const auto outcome = carry(a, b);
 
   ASSERT_EQ(outcome.removedFiles.size(), 1u);
@@ -274,7 +323,7 @@ TEST_F(ApplyIncomingTest, SoundDestroyedElsewhereIsDestroyedHere) {
 TEST_F(ApplyIncomingTest, SoundDestroyedHereFollowsAMoveWithItsKey) {
   const auto [folder, session] = sharedSession();
   const auto target = a.makeFolder();
-  b.store->destroyAudio(session.id, Date{90});
+  b.store->destroyAudio(session.id, clockAt(90));
   const auto keptKey = b.store->sessionKey(session.id);
   b.clearPending();
   a.store->moveSession(session.id, target.id);
@@ -294,9 +343,9 @@ TEST_F(ApplyIncomingTest, SoundDestroyedHereFollowsAMoveWithItsKey) {
 TEST_F(ApplyIncomingTest, ACloudDeletionSendsARecordingStillHereAgain) {
   const auto folder = b.makeFolder();
   const auto session = b.makeSession(folder.id);
-  b.store->recordSoundPart(session.id, {SoundPart{0, "p0.part", 0, 10, Bytes(32, 1)}}, Date{100});
+  b.store->recordSoundPart(session.id, {SoundPart{0, "p0.part", 0, 10, Bytes(32, 1)}}, clockAt(100));
   sent(b);
-  b.store->markSoundPartInCloud(RecordsStore::soundPartRecordName(libraryKey.recordKey(), session.id, 0), Date{110});
+  b.store->markSoundPartInCloud(RecordsStore::soundPartRecordName(libraryKey.recordKey(), session.id, 0), clockAt(110));
   b.store->setSoundState(SoundState::here, session.id);
   b.clearPending();
 

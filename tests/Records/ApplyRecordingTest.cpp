@@ -44,18 +44,18 @@ TEST_F(ApplyRecordingTest, AnUnknownModeIsHeldAndWritesNothing) {
   const auto key = a.store->read([&](Database& database) { return a.store->folderKey(database, folder.id); });
   const RecordingSyncPayload payload{id,
                                      folder.id,
-                                     Date{2000},
+                                     clockAt(2000),
                                      "dance",
                                      1,
                                      std::nullopt,
                                      std::nullopt,
-                                     Date{3000},
+                                     clockAt(3000),
                                      a.vault->newSessionKey(id, key).second.bytes,
                                      {},
                                      std::nullopt,
                                      a.id(),
                                      std::nullopt,
-                                     Date{4000},
+                                     clockAt(4000),
                                      a.id()};
   EXPECT_EQ(b.store->applyIncoming({record(SyncRecordType::recording, id, payload)}, {}, withKey).heldCount, 1);
   EXPECT_FALSE(b.store->session(id));
@@ -66,11 +66,11 @@ TEST_F(ApplyRecordingTest, AnUnknownModeIsHeldAndWritesNothing) {
 TEST_F(ApplyRecordingTest, AnEditsCloudDeletionResendsItOnlyWithTheSound) {
   const SmallTranscript transcript;
   a.store->saveMachineTranscript(transcript.machine, session.id);
-  const auto edit = a.store->appendEdit({EditAction::SetText{transcript.a, "x"}}, session.id, Date{50});
+  const auto edit = a.store->appendEdit({EditAction::SetText{transcript.a, "x"}}, session.id, clockAt(50));
   const SyncRecordReference deletion{SyncRecordType::edit, recordName(SyncRecordType::edit, edit.id)};
   for (const auto state : {SoundState::inCloud, SoundState::sending}) {
     SCOPED_TRACE(TolvaCore::rawValue(state));
-    a.store->forgetCloudState(Date{60});
+    a.store->forgetCloudState(clockAt(60));
     carry(a, b);
     b.clearPending();
     b.store->setSoundState(state, session.id);

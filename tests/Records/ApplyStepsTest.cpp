@@ -20,7 +20,7 @@ TEST_F(ApplyStepsTest, AProfileKeepsThisDevicesOwnSettings) {
   b.store->saveOwnerProfile(own);
   b.clearPending();
   const ProfileSyncPayload payload{
-      "en",        Date{10}, {{"unlocksWithBiometry", "false"}, {"theme", "dark"}}, std::vector<float>{0.5f}, Date{20},
+      "en",        clockAt(10), {{"unlocksWithBiometry", "false"}, {"theme", "dark"}}, std::vector<float>{0.5f}, clockAt(20),
       Date::now(), a.id()};
   b.store->applyIncoming({record(SyncRecordType::profile, Uuid{}, payload)}, {}, withKey);
 
@@ -33,9 +33,9 @@ TEST_F(ApplyStepsTest, AProfileKeepsThisDevicesOwnSettings) {
 }
 
 TEST_F(ApplyStepsTest, DeviceRecordsNeverTouchThisDevicesEntry) {
-  b.store->updateThisDevice("Desk", "Mac", SyncDeviceTier::transcribes, Date{10});
-  const SyncDevice impostor{b.id(), "Other", "iPhone", SyncDeviceTier::readsAndRecordsOnly, true, Date{99}};
-  const SyncDevice other{Uuid::random(), "Laptop", "Mac", SyncDeviceTier::transcribesSlowly, true, Date{50}};
+  b.store->updateThisDevice("Desk", "Mac", SyncDeviceTier::transcribes, clockAt(10));
+  const SyncDevice impostor{b.id(), "Other", "iPhone", SyncDeviceTier::readsAndRecordsOnly, true, clockAt(99)};
+  const SyncDevice other{Uuid::random(), "Laptop", "Mac", SyncDeviceTier::transcribesSlowly, true, clockAt(50)};
   b.store->applyIncoming(
       {record(SyncRecordType::device, impostor.id, impostor), record(SyncRecordType::device, other.id, other)}, {},
       withKey);
@@ -55,10 +55,10 @@ TEST_F(ApplyStepsTest, LogEntriesBySealingAndFolder) {
   carry(a, b);
   const auto buried = b.makeFolder();
   sent(b);  // a folder the cloud knew leaves a tombstone
-  b.store->deleteFolder(buried.id, Date{10});
+  b.store->deleteFolder(buried.id, clockAt(10));
   b.clearPending();
   const auto entry = [&](std::string kind, std::optional<Uuid> folderID) {
-    const LogEntrySyncPayload payload{Uuid::random(), Date{30}, std::move(kind), folderID, std::nullopt, {}};
+    const LogEntrySyncPayload payload{Uuid::random(), clockAt(30), std::move(kind), folderID, std::nullopt, {}};
     return record(SyncRecordType::logEntry, payload.id, payload);
   };
   const auto libraryWide = entry("exported", std::nullopt);
@@ -86,12 +86,12 @@ TEST_F(ApplyStepsTest, AFolderTombstoneRemovesEverythingInIt) {
   carry(a, b);
   b.store->setDuration(manifestWith({"one.seg"}), first.id);
   b.store->setDuration(manifestWith({"two.seg"}), second.id);
-  b.store->addAuditEntry(AuditKind::exported, folder.id, std::nullopt, {}, Date{20});
+  b.store->addAuditEntry(AuditKind::exported, folder.id, std::nullopt, {}, clockAt(20));
   auto changed = *b.store->folder(folder.id);
   changed.name = "Changed here";
   b.store->updateFolder(changed);
 
-  a.store->deleteFolder(folder.id, Date{30});
+  a.store->deleteFolder(folder.id, clockAt(30));
   const auto outcome = carry(a, b);
   EXPECT_FALSE(b.store->folder(folder.id));
   EXPECT_EQ(outcome.removedFiles.size(), 2u);
@@ -103,8 +103,8 @@ TEST_F(ApplyStepsTest, AFolderTombstoneRemovesEverythingInIt) {
 
 TEST_F(ApplyStepsTest, ATombstoneGoesFirstAndItsFolderIsRefused) {
   const auto id = Uuid::random();
-  const FolderSyncPayload folder{id, "patient", Date{1}, {}, {}, Date{2}, a.id()};
-  const TombstoneSyncPayload tombstone{id, "folder", Date{3}};
+  const FolderSyncPayload folder{id, "patient", clockAt(1), {}, {}, clockAt(2), a.id()};
+  const TombstoneSyncPayload tombstone{id, "folder", clockAt(3)};
   const auto outcome = b.store->applyIncoming(
       {record(SyncRecordType::folder, id, folder), record(SyncRecordType::tombstone, id, tombstone)}, {}, withKey);
   EXPECT_EQ(outcome.heldCount, 0);

@@ -1,6 +1,9 @@
 #include "EditsFixture.hpp"
 #include "TwoDevicesFixture.hpp"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace tolva::Records::Testing {
 namespace {
 
@@ -18,7 +21,7 @@ class EditConflictTest : public TwoDevicesTest {
   }
 
   TranscriptEdit setText(Device& device, const Uuid& segment, std::string text, double at) {
-    return device.store->appendEdit({EditAction::SetText{segment, std::move(text)}}, session.id, Date{at});
+    return device.store->appendEdit({EditAction::SetText{segment, std::move(text)}}, session.id, clockAt(at));
   }
 };
 
@@ -43,9 +46,22 @@ TEST_F(EditConflictTest, SeenEditsAndOneDevicesEditsDoNotConflict) {
   EXPECT_TRUE(b.store->editConflicts(session.id).empty());
 }
 
+// The seen times are kept to 15 significant digits; the clock's times need more.
+TEST_F(EditConflictTest, AnEditMadeAfterReceivingAnotherConflictsOnNeitherDevice) {
+  const auto fromA = setText(a, transcript.a, "A's text", 50);
+  char shortened[32];
+  std::snprintf(shortened, sizeof shortened, "%.15g", fromA.date.secondsSinceReferenceDate);
+  ASSERT_NE(std::strtod(shortened, nullptr), fromA.date.secondsSinceReferenceDate);
+  carry(a, b);
+  setText(b, transcript.a, "B's answer", 60);
+  carry(b, a);
+  EXPECT_TRUE(b.store->editConflicts(session.id).empty());
+  EXPECT_TRUE(a.store->editConflicts(session.id).empty());
+}
+
 TEST_F(EditConflictTest, ARevertedCoveredEditIsNotReported) {
   const auto fromA = setText(a, transcript.a, "A's text", 50);
-  a.store->appendEdit({EditAction::Revert{fromA.id}}, session.id, Date{55});
+  a.store->appendEdit({EditAction::Revert{fromA.id}}, session.id, clockAt(55));
   setText(b, transcript.a, "B's text", 60);
   carry(a, b);
   EXPECT_TRUE(b.store->editConflicts(session.id).empty());

@@ -52,16 +52,23 @@ inline TolvaCore::RecordingManifest manifestWith(const std::vector<std::string>&
 struct Library {
   std::shared_ptr<Vault::Vault> vault = unlockedVault();
   std::unique_ptr<RecordsStore> store = RecordsStore::inMemory(vault);
+  // Where this library's test clock starts; the made folders and sessions
+  // are dated by it.
+  double clockStart = 0;
 
-  Folder makeFolder(TolvaCore::FolderKind kind = TolvaCore::FolderKind::patient, Date createdAt = Date{1000},
-                    RetentionSettings retention = {}, Uuid id = Uuid::random()) {
-    return store->createFolder(kind, "P-1", "Folder", "he", retention, std::nullopt, "", id, createdAt);
+  Date clockAt(double seconds) const { return Date{clockStart + seconds}; }
+
+  Folder makeFolder(TolvaCore::FolderKind kind = TolvaCore::FolderKind::patient,
+                    std::optional<Date> createdAt = std::nullopt, RetentionSettings retention = {},
+                    Uuid id = Uuid::random()) {
+    return store->createFolder(kind, "P-1", "Folder", "he", retention, std::nullopt, "", id,
+                               createdAt.value_or(clockAt(1000)));
   }
 
-  Session makeSession(const Uuid& folderID, Date start = Date{2000}, bool clinical = false,
+  Session makeSession(const Uuid& folderID, std::optional<Date> start = std::nullopt, bool clinical = false,
                       Uuid id = Uuid::random()) {
-    return store->createSession(folderID, start, TolvaCore::RecordingMode::session, std::nullopt, "he", "Session",
-                                clinical, std::nullopt, id, Date{3000});
+    return store->createSession(folderID, start.value_or(clockAt(2000)), TolvaCore::RecordingMode::session,
+                                std::nullopt, "he", "Session", clinical, std::nullopt, id, clockAt(3000));
   }
 
   std::int64_t count(std::string_view sql, const SqlArguments& arguments = {}) {

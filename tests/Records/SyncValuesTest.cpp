@@ -87,6 +87,12 @@ TEST(SyncValuesTest, SoundPartCarriesItsDigestAsBase64) {
   auto noDigest = json;
   noDigest.erase("digest");
   EXPECT_THROW(SoundPart::fromJson(noDigest), TolvaCore::DecodingError);
+  // A digest is a SHA-256: exactly 32 bytes.
+  for (const std::size_t size : {0, 31, 33}) {
+    auto other = json;
+    other["digest"] = TolvaCore::encode(Bytes(size, 0xAB));
+    EXPECT_THROW(SoundPart::fromJson(other), TolvaCore::DecodingError) << size;
+  }
   const SoundPartStatus a{Uuid{}, part, "n", true, false};
   auto b = a;
   b.isInCloud = true;

@@ -20,7 +20,7 @@ class TranscriberTest : public TwoDevicesTest {
   }
 
   SyncDevice device(const Uuid& id, SyncDeviceTier tier, bool takesArrivals, double lastSeen, std::string name) {
-    return {id, std::move(name), "Mac", tier, takesArrivals, Date{lastSeen}};
+    return {id, std::move(name), "Mac", tier, takesArrivals, clockAt(lastSeen)};
   }
   void listDevices(const std::vector<SyncDevice>& devices) {
     b.store->write([&](Database& database) { b.store->writeDevices(database, devices); });
@@ -76,7 +76,7 @@ TEST_F(TranscriberTest, HereOrPresent) {
 
 TEST_F(TranscriberTest, ArrivalsAwaitingTranscriptNeedListedSound) {
   EXPECT_TRUE(b.store->arrivalsAwaitingTranscript().empty());
-  a.store->recordSoundPart(session.id, {SoundPart{0, "p0.part", 0, 10, Bytes(32, 1)}}, Date{100});
+  a.store->recordSoundPart(session.id, {SoundPart{0, "p0.part", 0, 10, Bytes(32, 1)}}, clockAt(100));
   carry(a, b);
   EXPECT_EQ(b.store->arrivalsAwaitingTranscript(), std::vector<Uuid>{session.id});
   EXPECT_TRUE(a.store->arrivalsAwaitingTranscript().empty());

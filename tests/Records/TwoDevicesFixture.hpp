@@ -9,7 +9,13 @@
 
 namespace tolva::Records::Testing {
 
+// The system clock's times carry fractions below a microsecond, so a time
+// needs all 17 digits to be told from its neighbours; both devices' clocks
+// start at one such time.
+inline constexpr double subMicrosecondClockStart = 787654321.1234564;
+
 struct Device : Library {
+  Device() { clockStart = subMicrosecondClockStart; }
   Uuid id() const { return store->deviceID(); }
 };
 
@@ -22,9 +28,12 @@ class TwoDevicesTest : public ::testing::Test {
   Device b;
 
   void SetUp() override {
-    a.store->enableSync(libraryKey, Date{100}, false);
-    b.store->enableSync(libraryKey, Date{100}, true);
+    a.store->enableSync(libraryKey, clockAt(100), false);
+    b.store->enableSync(libraryKey, clockAt(100), true);
   }
+
+  // A time of the devices' shared clock.
+  static Date clockAt(double seconds) { return Date{subMicrosecondClockStart + seconds}; }
 
   // Everything `from` has queued, as the cloud stores it.
   SyncBatch sent(Device& from) {

@@ -20,6 +20,15 @@ TEST(JsonCodingTest, NonFiniteTextsReadBack) {
   EXPECT_THROW(decode<double>(Json("inf")), DecodingError);
 }
 
+// A time is a point on the clock: the non-finite texts that floats accept
+// name none, and a record carrying one cannot be stored or ordered.
+TEST(JsonCodingTest, DatesReadOnlyFiniteNumbers) {
+  for (const char* text : {"nan", "+inf", "-inf"}) EXPECT_THROW(decode<Date>(Json(text)), DecodingError) << text;
+  EXPECT_THROW(decode<Date>(Json("12.5")), DecodingError);
+  const Date date{787654321.1234564};
+  EXPECT_EQ(decode<Date>(parseJson(dumpCompact(encode(date)))), date);
+}
+
 TEST(JsonCodingTest, SlashesAreEscapedAndKeysSorted) {
   Json object = {{"b", "a/b"}, {"a", 1}};
   EXPECT_EQ(dumpCompact(object), R"({"a":1,"b":"a\/b"})");
