@@ -6,6 +6,16 @@
 #include "Conditioning/ConditioningConstants.hpp"
 
 namespace tolva::Conditioning {
+namespace {
+
+// A block is taken in steps of at most this many samples, so the buffer and
+// the working space stay this size however long the block (a whole-file
+// filter upstream may hand over an hour at once). Every sample away from the
+// stream's ends sees its full look and hold in any step, so the output does
+// not depend on the step.
+constexpr std::size_t stepSamples = 1 << 16;
+
+}  // namespace
 
 Limiter::Limiter(double ceilingDBTP, double sampleRate)
     : ceiling_(float(std::pow(10.0, (ceilingDBTP - ConditioningConstants::limiterMarginDB) / 20))),
@@ -13,38 +23,49 @@ Limiter::Limiter(double ceilingDBTP, double sampleRate)
       hold_(std::max(look_, std::size_t(sampleRate * ConditioningConstants::limiterHoldSeconds))) {}
 
 std::vector<float> Limiter::process(std::span<const float> block) {
-  buffer_.insert(buffer_.end(), block.begin(), block.end());
-  return emit(false);
+  std::vector<float> out;
+  out.reserve(block.size());
+  for (std::size_t at = 0; at < block.size(); at += stepSamples) {
+    const auto step = block.subspan(at, std::min(stepSamples, block.size() - at));
+    buffer_.insert(buffer_.end(), step.begin(), step.end());
+    emit(false, out);
+  }
+  return out;
 }
 
-std::vector<float> Limiter::flush() { return emit(true); }
+std::vector<float> Limiter::flush() {
+  std::vector<float> out;
+  emit(true, out);
+  return out;
+}
 
-std::vector<float> Limiter::emit(bool final) {
+void Limiter::emit(bool final, std::vector<float>& out) {
   const std::size_t context = look_ + hold_;
   const std::size_t candidates = buffer_.size() - history_;
   const std::size_t keep = final ? 0 : context;
-  if (candidates <= keep) return {};
+  if (candidates <= keep) return;
   const std::size_t n = candidates - keep;
 
   float peak = 0;
   for (float x : buffer_) peak = std::max(peak, std::abs(x));
-  std::vector<float> out(n);
+  const std::size_t emitted = out.size();
+  out.resize(emitted + n);
   if (peak <= ceiling_) {
-    std::copy_n(buffer_.begin() + std::ptrdiff_t(history_), n, out.begin());
+    std::copy_n(buffer_.begin() + std::ptrdiff_t(history_), n, out.begin() + std::ptrdiff_t(emitted));
   } else {
-    limit(history_, n, out.data());
+    limit(history_, n, out.data() + emitted);
   }
 
   const std::size_t end = history_ + n;
   const std::size_t newHistory = std::min(end, context);
   buffer_.erase(buffer_.begin(), buffer_.begin() + std::ptrdiff_t(end - newHistory));
   history_ = newHistory;
-  return out;
 }
 
 void Limiter::limit(std::size_t start, std::size_t count, float* out) {
   const std::size_t m = buffer_.size();
-  std::vector<float> need(m);
+  std::vector<float>& need = need_;
+  need.resize(m);
   for (std::size_t k = 0; k < m; ++k) {
     const float magnitude = std::abs(buffer_[k]);
     need[k] = magnitude > ceiling_ ? ceiling_ / magnitude : 1.0f;
@@ -59,18 +80,22 @@ void Limiter::limit(std::size_t start, std::size_t count, float* out) {
   // lowers a minimum.
   const std::size_t window = 2 * hold_ + 1;
   const std::size_t padded = (m + 2 * hold_ + window - 1) / window * window;
-  std::vector<float> prefix(padded, 1.0f);
+  std::vector<float>& prefix = prefix_;
+  prefix.assign(padded, 1.0f);
   std::copy(need.begin(), need.end(), prefix.begin() + std::ptrdiff_t(hold_));
-  std::vector<float> suffix = prefix;
+  std::vector<float>& suffix = suffix_;
+  suffix.assign(prefix.begin(), prefix.end());
   for (std::size_t block = 0; block < padded; block += window) {
     for (std::size_t i = block + 1; i < block + window; ++i) prefix[i] = std::min(prefix[i], prefix[i - 1]);
     for (std::size_t i = block + window - 1; i-- > block;) suffix[i] = std::min(suffix[i], suffix[i + 1]);
   }
-  std::vector<float> held(m);
+  std::vector<float>& held = held_;
+  held.resize(m);
   for (std::size_t k = 0; k < m; ++k) held[k] = std::min(suffix[k], prefix[k + window - 1]);
 
   // Moving mean over 2 * look + 1 held values, the ends extended by copies.
-  std::vector<double> extended(m + 2 * look_);
+  std::vector<double>& extended = extended_;
+  extended.resize(m + 2 * look_);
   std::fill_n(extended.begin(), look_, double(held.front()));
   std::copy(held.begin(), held.end(), extended.begin() + std::ptrdiff_t(look_));
   std::fill(extended.begin() + std::ptrdiff_t(look_ + m), extended.end(), double(held.back()));

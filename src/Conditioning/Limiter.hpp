@@ -30,7 +30,8 @@ class Limiter : public ConditioningStage {
   std::size_t buffered() const { return buffer_.size(); }
 
  private:
-  std::vector<float> emit(bool final);
+  // Emits into `out` what the buffer allows.
+  void emit(bool final, std::vector<float>& out);
   void limit(std::size_t start, std::size_t count, float* out);
 
   float ceiling_;
@@ -39,6 +40,10 @@ class Limiter : public ConditioningStage {
   std::vector<float> buffer_;
   std::size_t history_ = 0;
   std::int64_t limitedSamples_ = 0;
+  // Working space of limit(), the size of one step plus its context, kept
+  // between calls.
+  std::vector<float> need_, prefix_, suffix_, held_;
+  std::vector<double> extended_;
 };
 
 }  // namespace tolva::Conditioning

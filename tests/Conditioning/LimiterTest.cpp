@@ -113,3 +113,22 @@ TEST(LimiterTest, NearbyPeaksShareOneReduction) {
     }
   }
 }
+
+// However the input is cut into blocks (a whole-file filter upstream hands
+// over everything at once), every sample comes out the same.
+TEST(LimiterTest, TheOutputDoesNotDependOnTheBlocks) {
+  std::vector<float> input(300000);
+  for (std::size_t i = 0; i < input.size(); ++i) {
+    input[i] = 0.6f * float(std::sin(2 * std::numbers::pi * 220 * double(i) / 48000));
+  }
+  for (const std::size_t peak : {100u, 65530u, 65536u, 131000u, 299990u}) input[peak] = 1.5f;
+  Limiter whole(-1.5, 48000);
+  const auto expected = limitAll(whole, input, input.size());
+  ASSERT_EQ(expected.size(), input.size());
+  EXPECT_EQ(whole.limitedSamples(), 5);
+  for (const std::size_t block : {1000u, 4096u, 65536u, 100001u}) {
+    Limiter limiter(-1.5, 48000);
+    EXPECT_EQ(limitAll(limiter, input, block), expected) << block;
+    EXPECT_EQ(limiter.limitedSamples(), 5) << block;
+  }
+}
