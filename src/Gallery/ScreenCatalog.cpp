@@ -1,11 +1,13 @@
 #include "Gallery/ScreenCatalog.hpp"
 
 #include "Gallery/GalleryError.hpp"
+#include "SettingsUI/Screens/SettingsScreens.hpp"
 
 #include <QtQml/qqmlextensionplugin.h>
 
 // Each UI module's QML plugin, linked statically.
 Q_IMPORT_QML_PLUGIN(Tolva_TolvaUIPlugin)
+Q_IMPORT_QML_PLUGIN(Tolva_SettingsUIPlugin)
 
 namespace tolva::Gallery {
 
@@ -22,6 +24,7 @@ const std::vector<TolvaUI::GalleryScreen>& allScreens() {
     std::vector<TolvaUI::GalleryScreen> all;
     // One line per UI module.
     add(all, TolvaUI::designScreens());
+    add(all, SettingsUI::settingsScreens());
     return all;
   }();
   return screens;

@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -159,6 +160,22 @@ void DiagnosticsModel::discardFile() {
     fs::remove(*file_, ignored);
   }
   file_.reset();
+}
+
+}  // namespace tolva::SettingsUI
+
+namespace tolva::SettingsUI {
+
+std::filesystem::path defaultDiagnosticsFolder() {
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  std::filesystem::path base;
+  if (cache && *cache == '/') {
+    base = cache;
+  } else {
+    const char* home = std::getenv("HOME");
+    base = std::filesystem::path(home && *home ? home : "/nonexistent") / ".cache";
+  }
+  return base / "tolva" / "diagnostics";
 }
 
 }  // namespace tolva::SettingsUI

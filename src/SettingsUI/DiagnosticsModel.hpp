@@ -71,3 +71,9 @@ std::string reportText(const PreparedDiagnostics& report);
 std::optional<std::string> reportFileName(const std::string& reference);
 
 }  // namespace tolva::SettingsUI
+
+namespace tolva::SettingsUI {
+// The user's own folder for saved reports: $XDG_CACHE_HOME (or ~/.cache)
+// then "tolva/diagnostics"; never a shared temporary folder.
+std::filesystem::path defaultDiagnosticsFolder();
+}  // namespace tolva::SettingsUI

@@ -27,12 +27,12 @@ std::string nameDisplayLabel(NameDisplay display) {
 }
 
 std::string audioKeepingLabel(std::int64_t value) {
-  if (value == RetentionSettings::forever) return localized("Never, keep them");
+  if (value == RetentionSettings::keepForever) return localized("Never, keep them");
   return localizedNumber("%lld days after approval", value);
 }
 
 std::string transcriptKeepingLabel(std::int64_t value) {
-  if (value == RetentionSettings::forever) return localized("Forever");
+  if (value == RetentionSettings::keepForever) return localized("Forever");
   return localizedNumber("%lld years", value);
 }
 

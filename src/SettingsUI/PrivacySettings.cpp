@@ -16,7 +16,7 @@ std::int64_t clampTo(std::int64_t value, std::int64_t low, std::int64_t high) {
 std::vector<std::int64_t> sortedWithForever(std::vector<std::int64_t> values) {
   std::sort(values.begin(), values.end());
   values.erase(std::unique(values.begin(), values.end()), values.end());
-  values.push_back(RetentionSettings::forever);
+  values.push_back(RetentionSettings::keepForever);
   return values;
 }
 
@@ -96,19 +96,19 @@ std::vector<std::int64_t> RetentionSettings::transcriptChoices() const {
   return sortedWithForever(std::move(values));
 }
 
-std::int64_t RetentionSettings::audioKeeping() const { return keepsAudioForever_ ? forever : audioDays_; }
+std::int64_t RetentionSettings::audioKeeping() const { return keepsAudioForever_ ? keepForever : audioDays_; }
 
 void RetentionSettings::setAudioKeeping(std::int64_t value) {
-  keepsAudioForever_ = value == forever;
+  keepsAudioForever_ = value == keepForever;
   if (!keepsAudioForever_) setAudioDaysAfterApproval(value);
 }
 
 std::int64_t RetentionSettings::transcriptKeeping() const {
-  return keepsTranscriptsForever_ ? forever : transcriptYears_;
+  return keepsTranscriptsForever_ ? keepForever : transcriptYears_;
 }
 
 void RetentionSettings::setTranscriptKeeping(std::int64_t value) {
-  keepsTranscriptsForever_ = value == forever;
+  keepsTranscriptsForever_ = value == keepForever;
   if (!keepsTranscriptsForever_) setTranscriptYears(value);
 }
 

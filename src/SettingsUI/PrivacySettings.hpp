@@ -25,8 +25,9 @@ class RetentionSettings {
   static constexpr std::int64_t audioDayMinimum = 1;
   static constexpr std::int64_t audioDayMaximum = 365;
   static constexpr std::int64_t maximumTranscriptYears = 50;
-  // In the single-number views and the choice lists: keep forever.
-  static constexpr std::int64_t forever = std::numeric_limits<std::int64_t>::max();
+  // In the single-number views and the choice lists: keep forever (the
+  // plain name is a Qt macro).
+  static constexpr std::int64_t keepForever = std::numeric_limits<std::int64_t>::max();
 
   RetentionSettings(const TolvaCore::RetentionDefaults& defaults, std::optional<std::int64_t> audioDays = {},
                     std::optional<std::int64_t> transcriptYears = {}, bool keepsAudioForever = false,
@@ -42,11 +43,11 @@ class RetentionSettings {
   void setKeepsAudioForever(bool on) { keepsAudioForever_ = on; }
   void setKeepsTranscriptsForever(bool on) { keepsTranscriptsForever_ = on; }
 
-  // The choices the two keeping rows offer, ascending, `forever` last.
+  // The choices the two keeping rows offer, ascending, `keepForever` last.
   std::vector<std::int64_t> audioChoices() const;
   std::vector<std::int64_t> transcriptChoices() const;
 
-  // `forever` when the flag is set, otherwise the count. Writing `forever`
+  // `keepForever` when the flag is set, otherwise the count. Writing it
   // sets the flag and keeps the count; any other number clears it.
   std::int64_t audioKeeping() const;
   void setAudioKeeping(std::int64_t value);

@@ -6,7 +6,7 @@ namespace tolva::SettingsUI {
 namespace {
 
 using Choices = std::vector<std::int64_t>;
-constexpr auto forever = RetentionSettings::forever;
+constexpr auto keepForever = RetentionSettings::keepForever;
 
 RetentionSettings standard() { return RetentionSettings(TolvaCore::RetentionDefaults::standard); }
 
@@ -22,22 +22,22 @@ TEST(RetentionSettings, StandardDefaultsAndTheirChoices) {
   EXPECT_EQ(settings.audioDaysAfterApproval(), 30);
   EXPECT_EQ(settings.transcriptYears(), 7);
   EXPECT_FALSE(settings.keepsAudioForever());
-  EXPECT_EQ(settings.audioChoices(), (Choices{14, 30, 60, 90, 180, 365, forever}));
-  EXPECT_EQ(settings.transcriptChoices(), (Choices{7, 10, 15, 20, 25, forever}));
+  EXPECT_EQ(settings.audioChoices(), (Choices{14, 30, 60, 90, 180, 365, keepForever}));
+  EXPECT_EQ(settings.transcriptChoices(), (Choices{7, 10, 15, 20, 25, keepForever}));
 }
 
 TEST(RetentionSettings, ChoicesIncludeTheCurrentValueOnce) {
   auto settings = standard();
   settings.setAudioDaysAfterApproval(45);
-  EXPECT_EQ(settings.audioChoices(), (Choices{14, 30, 45, 60, 90, 180, 365, forever}));
-  settings.setAudioKeeping(forever);
-  EXPECT_EQ(settings.audioChoices(), (Choices{14, 30, 45, 60, 90, 180, 365, forever}));
+  EXPECT_EQ(settings.audioChoices(), (Choices{14, 30, 45, 60, 90, 180, 365, keepForever}));
+  settings.setAudioKeeping(keepForever);
+  EXPECT_EQ(settings.audioChoices(), (Choices{14, 30, 45, 60, 90, 180, 365, keepForever}));
 
   auto twelve = withMinimum(12);
-  EXPECT_EQ(twelve.transcriptChoices(), (Choices{12, 15, 20, 25, forever}));
+  EXPECT_EQ(twelve.transcriptChoices(), (Choices{12, 15, 20, 25, keepForever}));
   twelve.setTranscriptYears(40);
-  EXPECT_EQ(twelve.transcriptChoices(), (Choices{12, 15, 20, 25, 40, forever}));
-  EXPECT_EQ(withMinimum(30).transcriptChoices(), (Choices{30, forever}));
+  EXPECT_EQ(twelve.transcriptChoices(), (Choices{12, 15, 20, 25, 40, keepForever}));
+  EXPECT_EQ(withMinimum(30).transcriptChoices(), (Choices{30, keepForever}));
 }
 
 // The stored values at and beyond both ends of each range.
@@ -49,7 +49,7 @@ TEST(RetentionSettings, KeepingWritesClampIntoTheirRanges) {
   };
   for (const auto& c : {Case{-5, 1, 7}, Case{0, 1, 7}, Case{1, 1, 7}, Case{5, 5, 7}, Case{7, 7, 7},
                         Case{50, 50, 50}, Case{51, 51, 50}, Case{365, 365, 50}, Case{400, 365, 50},
-                        Case{forever - 1, 365, 50}}) {
+                        Case{keepForever - 1, 365, 50}}) {
     auto settings = standard();
     settings.setAudioKeeping(c.written);
     settings.setTranscriptKeeping(c.written);
@@ -63,15 +63,15 @@ TEST(RetentionSettings, KeepingWritesClampIntoTheirRanges) {
 TEST(RetentionSettings, ForeverKeepsTheCountAndANumberClearsIt) {
   auto settings = standard();
   settings.setAudioKeeping(60);
-  settings.setAudioKeeping(forever);
+  settings.setAudioKeeping(keepForever);
   EXPECT_TRUE(settings.keepsAudioForever());
   EXPECT_EQ(settings.audioDaysAfterApproval(), 60);
-  EXPECT_EQ(settings.audioKeeping(), forever);
+  EXPECT_EQ(settings.audioKeeping(), keepForever);
   settings.setAudioKeeping(90);
   EXPECT_FALSE(settings.keepsAudioForever());
   EXPECT_EQ(settings.audioKeeping(), 90);
 
-  settings.setTranscriptKeeping(forever);
+  settings.setTranscriptKeeping(keepForever);
   EXPECT_TRUE(settings.keepsTranscriptsForever());
   EXPECT_EQ(settings.transcriptYears(), 7);
 }
@@ -105,7 +105,7 @@ TEST(PrivacySettings, RoundTripsAndRefusesUnknownChoices) {
   auto settings = PrivacySettings::sample();
   settings.autoLock = AutoLockDelay::fifteenMinutes;
   settings.nameDisplay = NameDisplay::fullNames;
-  settings.retention.setAudioKeeping(forever);
+  settings.retention.setAudioKeeping(keepForever);
   const auto json = settings.toJson();
   EXPECT_EQ(json.find("\"unlocksWithBiometry\""), 1u);  // keys in order, the first first
   EXPECT_EQ(PrivacySettings::fromJson(json), settings);

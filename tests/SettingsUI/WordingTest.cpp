@@ -154,9 +154,9 @@ TEST(PrivacyHome, RowsByUseStatusAndSync) {
   EXPECT_EQ(unlockRow(BiometryKind::opticID).title, "Unlock with Optic ID");
   EXPECT_EQ(autoLockLabel(AutoLockDelay::immediately), "Immediately on leaving");
   EXPECT_EQ(autoLockLabel(AutoLockDelay::fiveMinutes), "After 5 minutes");
-  EXPECT_EQ(audioKeepingLabel(RetentionSettings::forever), "Never, keep them");
+  EXPECT_EQ(audioKeepingLabel(RetentionSettings::keepForever), "Never, keep them");
   EXPECT_EQ(audioKeepingLabel(30), "30 days after approval");
-  EXPECT_EQ(transcriptKeepingLabel(RetentionSettings::forever), "Forever");
+  EXPECT_EQ(transcriptKeepingLabel(RetentionSettings::keepForever), "Forever");
   EXPECT_EQ(transcriptKeepingLabel(7), "7 years");
   EXPECT_EQ(voiceRow(true, std::nullopt), (VoiceRow{"Voice sample", "Not recorded. Speakers are marked by hand.", "Record"}));
   EXPECT_EQ(voiceRow(false, "3 Mar 2026"), (VoiceRow{"Recognise my voice", "Recorded on 3 Mar 2026", "Record again"}));

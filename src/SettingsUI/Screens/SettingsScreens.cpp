@@ -1,0 +1,62 @@
+#include "SettingsUI/Screens/SettingsScreens.hpp"
+
+#include "Platform/PamAuthentication/PasswordCheck.hpp"
+#include "SettingsUI/Quick/AppUseModel.hpp"
+#include "SettingsUI/Quick/DiagnosticsScreenModel.hpp"
+#include "SettingsUI/Quick/LockScreenModel.hpp"
+#include "SettingsUI/Quick/PrivacyModel.hpp"
+#include "SettingsUI/Samples/SampleDiagnostics.hpp"
+
+#include <QDateTime>
+
+namespace tolva::SettingsUI {
+
+namespace {
+
+// The real check: the user's own login password through PAM.
+LockScreenModel::Verdict checkWithPam(std::string& password) {
+  using PlatformPamAuthentication::PasswordVerdict;
+  switch (PlatformPamAuthentication::checkOwnPassword(password)) {
+    case PasswordVerdict::accepted: return LockScreenModel::Verdict::accepted;
+    case PasswordVerdict::rejected: return LockScreenModel::Verdict::rejected;
+    case PasswordVerdict::unavailable: break;
+  }
+  return LockScreenModel::Verdict::unavailable;
+}
+
+QVariantMap withModel(QObject* model) { return QVariantMap{{"model", QVariant::fromValue(model)}}; }
+
+TolvaUI::GalleryScreen lockScreen(const char* name, LockState state) {
+  return {name, "Tolva.SettingsUI", "LockScreen",
+          [state](QObject* owner) { return withModel(new LockScreenModel(checkWithPam, state, owner)); }};
+}
+
+TolvaUI::GalleryScreen diagnosticsScreen(const char* name, SampleDiagnostics::Behaviour behaviour) {
+  return {name, "Tolva.SettingsUI", "DiagnosticsScreen", [behaviour](QObject* owner) {
+            return withModel(new DiagnosticsScreenModel(std::make_shared<SampleDiagnostics>(behaviour),
+                                                        defaultDiagnosticsFolder(), true, owner));
+          }};
+}
+
+}  // namespace
+
+std::vector<TolvaUI::GalleryScreen> settingsScreens() {
+  const QString module = QStringLiteral("Tolva.SettingsUI");
+  return {
+      {"settings.privacy", module, "PrivacyScreen",
+       [](QObject* owner) {
+         const auto now = QDateTime::currentSecsSinceEpoch();
+         return withModel(new PrivacyModel(PrivacySettings::sample(), PrivacyStatus::sample(now), {}, {}, owner));
+       }},
+      lockScreen("settings.lock", LockState::locked),
+      lockScreen("settings.lock.keyMissing", LockState::keyMissing),
+      {"settings.appUse", module, "AppUseScreen",
+       [](QObject* owner) { return withModel(new AppUseModel(Modes::AppUse::therapy, 3, owner)); }},
+      {"settings.appUse.noPatientFiles", module, "AppUseScreen",
+       [](QObject* owner) { return withModel(new AppUseModel(Modes::AppUse::therapy, 0, owner)); }},
+      diagnosticsScreen("settings.diagnostics", {}),
+      diagnosticsScreen("settings.diagnostics.sendFails", {true, DiagnosticsFailure::noConnection}),
+  };
+}
+
+}  // namespace tolva::SettingsUI
