@@ -86,7 +86,15 @@ DecoderStepOutput TextDecoder::predict(std::int64_t tokenId, std::int64_t cacheL
   output.alignmentWeights.reserve(config_.alignmentHeads.size() * frames);
 
   thread_local StepBuffers buffers;
-  auto& [x, h, q, attended, hidden, scores, crossScores] = buffers;
+  // Named references rather than a structured binding: clang 14 lets no
+  // lambda capture a binding.
+  auto& x = buffers.x;
+  auto& h = buffers.h;
+  auto& q = buffers.q;
+  auto& attended = buffers.attended;
+  auto& hidden = buffers.hidden;
+  auto& scores = buffers.scores;
+  auto& crossScores = buffers.crossScores;
   for (auto* buffer : {&x, &h, &q, &attended}) buffer->resize(d);
   hidden.resize(config_.decoderFfnDim);
   scores.resize(positions);

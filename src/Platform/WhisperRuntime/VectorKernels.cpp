@@ -6,6 +6,7 @@
 #include <cmath>
 
 #if defined(__x86_64__)
+#include <cpuid.h>
 #include <immintrin.h>
 #endif
 
@@ -242,9 +243,15 @@ TOLVA_AVX2 void widen(const std::uint16_t* halves, std::int64_t count, float* ou
 constexpr Kernels avx2Kernels{avx2::multiplyFloats, avx2::multiplyHalves, avx2::weighRows,
                               avx2::exponentiate, avx2::gelu, avx2::widen};
 
+// F16C straight from CPUID: clang 14's __builtin_cpu_supports does not know it.
+bool processorHasF16c() {
+  unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+  return __get_cpuid(1, &eax, &ebx, &ecx, &edx) != 0 && (ecx & bit_F16C) != 0;
+}
+
 bool processorHasAvx2() {
   __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") && __builtin_cpu_supports("f16c");
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") && processorHasF16c();
 }
 #else
 constexpr Kernels avx2Kernels = portableKernels;
