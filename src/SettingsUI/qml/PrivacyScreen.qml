@@ -24,6 +24,14 @@ Rectangle {
             model: row.choices
             textRole: "label"
             currentIndex: row.currentIndex
+            delegate: ItemDelegate {
+                required property var modelData
+                required property int index
+                objectName: box.objectName + "_" + index
+                width: box.width
+                text: modelData.label
+                highlighted: box.highlightedIndex === index
+            }
             onActivated: (index) => row.chosen(index)
         }
     }
