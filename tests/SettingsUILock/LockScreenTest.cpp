@@ -56,13 +56,13 @@ struct UnderPamWrapper {
   }
 } const underPamWrapper;
 
-// Removes the PAM folder when the run under pam_wrapper ends.
-struct PamFolder : testing::Environment {
-  void TearDown() override {
+// Removes the PAM folder when the run under pam_wrapper ends, also when it
+// only listed the tests.
+struct PamFolder {
+  ~PamFolder() {
     if (const char* folder = std::getenv("TOLVA_LOCK_PAM_FOLDER")) fs::remove_all(folder);
   }
-};
-testing::Environment* const pamFolder = testing::AddGlobalTestEnvironment(new PamFolder);
+} const pamFolder;
 
 QObject* model(Screen& screen) { return screen.host().root().property("model").value<QObject*>(); }
 
