@@ -13,7 +13,7 @@ namespace tolva::AppServices {
 using TolvaCore::Json;
 using Kind = DiagnosticEvent::Kind;
 
-static constexpr std::array<std::string_view, 46> kindNames = {
+static constexpr std::array<std::string_view, 47> kindNames = {
     "appLaunched", "enteredBackground", "enteredForeground", "memoryWarning", "thermalStateChanged",
     "downloadStarted", "downloadPaused", "downloadFinished", "downloadFailed", "downloadRefusedForSpace",
     "preparationStarted", "preparationFinished", "preparationFailed", "modelStageStarted", "modelStageFinished",
@@ -23,9 +23,9 @@ static constexpr std::array<std::string_view, 46> kindNames = {
     "recordingStoppedForSpace", "recordingInterrupted", "recordingResumed", "recordingPaused",
     "recordingWaitingForUser", "recordingSegmentRefused", "protectedDataUnavailable",
     "protectedDataAvailable", "liveActivityRefused", "recordingRecovered", "backgroundWorkGranted",
-    "backgroundWorkExpired", "reportSent",
+    "backgroundWorkExpired", "reportSent", "unsafeFileNamesSkipped",
 };
-static_assert(static_cast<std::size_t>(Kind::reportSent) + 1 == kindNames.size());
+static_assert(static_cast<std::size_t>(Kind::unsafeFileNamesSkipped) + 1 == kindNames.size());
 
 std::string_view kindName(Kind kind) { return kindNames[static_cast<std::size_t>(kind)]; }
 

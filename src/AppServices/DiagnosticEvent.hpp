@@ -23,7 +23,7 @@ struct DiagnosticEvent {
     recordingStoppedForSpace, recordingInterrupted, recordingResumed, recordingPaused,
     recordingWaitingForUser, recordingSegmentRefused, protectedDataUnavailable,
     protectedDataAvailable, liveActivityRefused, recordingRecovered, backgroundWorkGranted,
-    backgroundWorkExpired, reportSent,
+    backgroundWorkExpired, reportSent, unsafeFileNamesSkipped,
   };
 
   // Written as its number.

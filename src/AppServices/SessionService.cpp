@@ -11,11 +11,12 @@ using TolvaCore::Date;
 using TolvaCore::Uuid;
 
 SessionService::SessionService(std::shared_ptr<Records::RecordsStore> records, AudioStore audio, AppPaths paths,
-                               JobEngine::JobAudio jobAudio)
+                               JobEngine::JobAudio jobAudio, DiagnosticsRecorder diagnostics)
     : records_(std::move(records)),
       audio_(std::move(audio)),
       paths_(std::move(paths)),
-      jobAudio_(std::move(jobAudio)) {}
+      jobAudio_(std::move(jobAudio)),
+      diagnostics_(std::move(diagnostics)) {}
 
 Records::Session SessionService::makeSessionRow(const NewSessionDetails& details) {
   return records_->createSession(details.folderID, details.date, details.mode, details.sessionType, details.language,
@@ -59,8 +60,13 @@ Records::Session SessionService::importFile(const std::filesystem::path& file, c
 
 void SessionService::discardSession(const Uuid& session) {
   audio_.removeScratch(session);
-  records_->deleteSession(session, Date::now());
+  const auto files = records_->deleteSession(session, Date::now());
   audio_.removeFiles(session);
+  // Support learns that names were passed over, never which: they may be a
+  // patient's words.
+  if (files.skippedNames > 0 && diagnostics_)
+    diagnostics_(DiagnosticEvent::make(DiagnosticEvent::Kind::unsafeFileNamesSkipped, Date::now(), 0, {}, {}, {},
+                                       files.skippedNames));
 }
 
 JobEngine::JobRequest SessionService::makeRequest(const Uuid& session, const LanguagePacks::LanguagePack& pack,

@@ -1,6 +1,7 @@
 #pragma once
 #include "AppServices/AppPaths.hpp"
 #include "AppServices/AudioStore.hpp"
+#include "AppServices/DiagnosticEvent.hpp"
 #include "AppServices/JobOptions.hpp"
 #include "AppServices/NewSessionDetails.hpp"
 #include "JobEngine/JobAudio.hpp"
@@ -13,6 +14,7 @@
 #include "TolvaCore/RecordingManifest.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -28,8 +30,13 @@ namespace tolva::AppServices {
 // file system pass through unchanged.
 class SessionService {
  public:
+  // Takes the events of the service's work for the diagnostics log; the
+  // application passes its log's recorder. An event never carries a name.
+  using DiagnosticsRecorder = std::function<void(const DiagnosticEvent&)>;
+
   SessionService(std::shared_ptr<Records::RecordsStore> records, AudioStore audio, AppPaths paths,
-                 JobEngine::JobAudio jobAudio = JobEngine::JobAudio::standard());
+                 JobEngine::JobAudio jobAudio = JobEngine::JobAudio::standard(),
+                 DiagnosticsRecorder diagnostics = {});
 
   // Stores a finished recording: the session row at stage recorded, its
   // manifest and duration, then its segment files from `folder` sealed (each
@@ -45,8 +52,10 @@ class SessionService {
   // before that step's error is passed on.
   Records::Session importFile(const std::filesystem::path& file, const NewSessionDetails& details);
 
-  // Deletes the session and then its sound and scratch folders; when the
-  // deletion fails, the sealed sound stays.
+  // Deletes the session and then its sound and scratch folders (a link in
+  // them goes, never what it points to); when the deletion fails, the sealed
+  // sound stays. File names of the session that would lead outside its
+  // folders are never used: one unsafeFileNamesSkipped event counts them.
   void discardSession(const TolvaCore::Uuid& session);
 
   // The request for a stored session's job, its sound unsealed into scratch.
@@ -81,6 +90,7 @@ class SessionService {
   AudioStore audio_;
   AppPaths paths_;
   JobEngine::JobAudio jobAudio_;
+  DiagnosticsRecorder diagnostics_;
 };
 
 }  // namespace tolva::AppServices

@@ -90,6 +90,48 @@ TEST_F(SessionServiceTest, ASessionInAMissingFolderIsNotMade) {
   EXPECT_TRUE(fileNames(paths.audio()).empty());
 }
 
+// A manifest from another device or a damaged stored path may name a file
+// outside the session's folders: the session is still discarded, nothing
+// outside its folders is touched, and the log counts the names unnamed.
+TEST_F(SessionServiceTest, DiscardingASessionWithUnsafeNamesGoesOnAndCountsThem) {
+  std::vector<DiagnosticEvent> events;
+  SessionService counting{records, audio, paths, JobEngine::JobAudio::standard(),
+                          [&](const DiagnosticEvent& event) { events.push_back(event); }};
+  const auto session = sealedSession(manifestOf({Role::microphone}, 1), {0.25f});
+  auto unsafe = manifestOf({Role::microphone}, 1);
+  unsafe.tracks[0].segments.push_back({"../../outside.caf", 48'000, 48'000, 48'000, 48'000});
+  records->setDuration(unsafe, session);
+  records->addStoredFile("audio/../../secret-notes.txt", Records::StoredFileKind::other, 1, session);
+  std::ofstream(paths.audio().parent_path() / "outside.caf") << "another session's sound";
+  std::ofstream(temp.path() / "secret-notes.txt") << "not the session's";
+  std::ofstream(temp.path() / "linked.txt") << "reached only through a link";
+  fs::create_symlink(temp.path() / "linked.txt", paths.audioFolder(session) / "segment-0002.caf.sealed");
+  fs::create_directories(paths.scratchFolder(session));
+  fs::create_directory_symlink(temp.path(), paths.scratchFolder(session) / "outside");
+
+  counting.discardSession(session);
+
+  EXPECT_FALSE(records->session(session));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(paths.audioFolder(session))));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(paths.scratchFolder(session))));
+  EXPECT_EQ(contentOf(paths.audio().parent_path() / "outside.caf"), "another session's sound");
+  EXPECT_EQ(contentOf(temp.path() / "secret-notes.txt"), "not the session's");
+  EXPECT_EQ(contentOf(temp.path() / "linked.txt"), "reached only through a link");
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].kind, DiagnosticEvent::Kind::unsafeFileNamesSkipped);
+  EXPECT_EQ(events[0].count, 2);
+  const auto logged = TolvaCore::dumpCompact(events[0].toJson());
+  EXPECT_EQ(logged.find("outside"), std::string::npos) << logged;
+  EXPECT_EQ(logged.find("secret"), std::string::npos) << logged;
+  EXPECT_NE(logged.find(R"("count":2)"), std::string::npos) << logged;
+  EXPECT_NE(logged.find(R"("kind":"unsafeFileNamesSkipped")"), std::string::npos) << logged;
+  EXPECT_EQ(DiagnosticEvent::fromJson(events[0].toJson()), events[0]);
+
+  // A session without such names leaves no event.
+  counting.discardSession(sealedSession(manifestOf({Role::microphone}, 1), {0.25f}));
+  EXPECT_EQ(events.size(), 1u);
+}
+
 TEST_F(SessionServiceTest, RequestsNeedAStoredSessionWithItsManifest) {
   const auto bare = makeSession();
   const auto gone = sealedSession(manifestOf({Role::microphone}, 1), {0.25f});
