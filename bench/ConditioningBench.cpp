@@ -1,6 +1,7 @@
-// Conditioning one hour of 48 kHz mono speech on one core; the goal is at
-// least 300 times real time ("realtime" counter). Argument 1 adds mains hum
-// to the triage, so the plan carries three notches as well: the slowest case.
+// Conditioning one hour of 48 kHz mono speech on one core, as times real
+// time ("realtime" counter); the goal without hum is at least 1,500. Argument
+// 1 adds mains hum to the triage, so the plan carries three notches as well:
+// the slowest case.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 

@@ -1,13 +1,20 @@
-// Whisper runtime speed on random weights at the published shapes of base,
-// small and large-v3-turbo: encoder seconds per 30-second window (mel
-// included), decoder milliseconds per token, peak memory, and the two
-// yardsticks they are judged against: cblas_sgemm throughput at the encoder's
-// matrix sizes and the time to stream the decoder's weights once.
+// Whisper runtime speed on random half-precision weights at the published
+// shapes of base, small and large-v3-turbo, on one thread and on every
+// allowed core: encoder seconds per 30-second window (mel included) and
+// decoder milliseconds per token, each with the ratio to its yardstick
+// measured in the same run on the same threads:
+// - "ofSgemmRate": the encoder's rate over this machine's cblas_sgemm rate at
+//   the encoder's matrix sizes (goal: at least 0.6);
+// - "xWeightRead": a token's time over the time to read the decoder's stored
+//   weights once from memory (goal: at most 1.3);
+// - "peakVsWeights": peak resident memory over the loaded weights' bytes.
 #include "Platform/WhisperRuntime/WhisperModelFolder.hpp"
+#include "Platform/WhisperRuntime/WorkerPool.hpp"
 
 #include <benchmark/benchmark.h>
 #include <cblas.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -154,12 +161,35 @@ LoadedModel& model(const Shape& shape) {
   return loaded;
 }
 
+double weightMiB(const LoadedModel& loaded) {
+  return static_cast<double>(loaded.encoder->weightBytes() + loaded.decoder->weightBytes()) / (1 << 20);
+}
+
 std::vector<float> speechLikeWindow() {
   std::vector<float> samples(480000);
   std::mt19937 random(7);
   std::normal_distribution<float> noise(0.0f, 0.05f);
   for (auto& sample : samples) sample = noise(random);
   return samples;
+}
+
+// The thread count the runtime follows (the BLAS setting), from the argument.
+int useThreads(const benchmark::State& state) {
+  const auto threads = static_cast<int>(state.range(0));
+  openblas_set_num_threads(threads);
+  return threads;
+}
+
+// The fastest of a few runs, in seconds.
+template <class Work>
+double fastestSeconds(int runs, Work work) {
+  double best = 1e30;
+  for (int run = 0; run < runs; ++run) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  return best;
 }
 
 double encoderFlops(const Shape& s) {
@@ -169,17 +199,63 @@ double encoderFlops(const Shape& s) {
   return convolutions + layer * static_cast<double>(s.encoderLayers);
 }
 
+// cblas_sgemm's rate in flops per second at the encoder's two largest
+// products: the attention projections and the MLP.
+double sgemmRate(const Shape& shape) {
+  const int m = 1500, d = static_cast<int>(shape.dModel), ffn = static_cast<int>(shape.ffn);
+  std::vector<float> a(static_cast<std::size_t>(m) * ffn, 0.01f), b(static_cast<std::size_t>(ffn) * d, 0.01f),
+      c(static_cast<std::size_t>(m) * ffn, 0.0f);
+  const double seconds = fastestSeconds(5, [&] {
+    cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasTrans, m, d, d, 1.0f, a.data(), d, b.data(), d, 0.0f, c.data(), d);
+    cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasTrans, m, ffn, d, 1.0f, a.data(), d, b.data(), d, 0.0f, c.data(), ffn);
+    benchmark::DoNotOptimize(c.data());
+  });
+  return (2.0 * m * d * d + 2.0 * m * ffn * d) / seconds;
+}
+
+// Seconds to read `bytes` from memory once on `threads` threads. Eight
+// independent integer sums per thread keep the loads, not the adds, the limit.
+double readSeconds(std::int64_t bytes, int threads) {
+  const std::int64_t words = bytes / 8, parts = threads;
+  std::vector<std::uint64_t> buffer(static_cast<std::size_t>(words), 1);
+  std::vector<std::uint64_t> sums(static_cast<std::size_t>(parts));
+  struct Read {
+    const std::uint64_t* words;
+    std::int64_t count, parts;
+    std::uint64_t* sums;
+  } read{buffer.data(), words, parts, sums.data()};
+  return fastestSeconds(5, [&] {
+    WorkerPool::shared().run(parts, threads, [](void* context, std::int64_t part) {
+      const auto& r = *static_cast<Read*>(context);
+      const std::int64_t first = r.count * part / r.parts, last = r.count * (part + 1) / r.parts;
+      std::uint64_t partial[8] = {};
+      for (std::int64_t i = first; i + 8 <= last; i += 8) {
+        for (int k = 0; k < 8; ++k) partial[k] += r.words[i + k];
+      }
+      std::uint64_t total = 0;
+      for (const auto p : partial) total += p;
+      r.sums[part] = total;
+    }, &read);
+    benchmark::DoNotOptimize(sums.data());
+  });
+}
+
 void encoderWindow(benchmark::State& state, const Shape* shape) {
+  useThreads(state);
   auto& loaded = model(*shape);
   const auto samples = speechLikeWindow();
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) benchmark::DoNotOptimize(loaded.encoder->encode(loaded.mel->compute(samples)));
-  state.counters["GFLOPS"] = benchmark::Counter(encoderFlops(*shape) * 1e-9, benchmark::Counter::kIsIterationInvariantRate);
-  state.counters["peakMiB"] = peakMemoryMiB();
-  state.counters["weightMiB"] =
-      static_cast<double>(loaded.encoder->weightCount() + loaded.decoder->weightCount()) * 4.0 / (1 << 20);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                         static_cast<double>(state.iterations());
+  state.counters["GFLOPS"] = encoderFlops(*shape) / seconds * 1e-9;
+  state.counters["ofSgemmRate"] = encoderFlops(*shape) / seconds / sgemmRate(*shape);
+  state.counters["peakVsWeights"] = peakMemoryMiB() / weightMiB(loaded);
+  state.counters["weightMiB"] = weightMiB(loaded);
 }
 
 void decoderToken(benchmark::State& state, const Shape* shape) {
+  const int threads = useThreads(state);
   auto& loaded = model(*shape);
   const auto& config = loaded.decoder->config();
   EncoderOutput output{1500, config.dModel, std::vector<float>(1500 * config.dModel, 0.01f)};
@@ -188,6 +264,7 @@ void decoderToken(benchmark::State& state, const Shape* shape) {
   const auto positions = config.kvCacheLength();
   std::vector<float> updateMask(positions, 0.0f), paddingMask(positions, -10000.0f);
   std::int64_t position = 0;
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     updateMask.assign(positions, 0.0f);
     updateMask[position] = 1.0f;
@@ -199,48 +276,22 @@ void decoderToken(benchmark::State& state, const Shape* shape) {
       paddingMask.assign(positions, -10000.0f);
     }
   }
-  state.counters["peakMiB"] = peakMemoryMiB();
-}
-
-// The encoder's two largest products: attention projections and the MLP.
-void sgemmAtEncoderSizes(benchmark::State& state, const Shape* shape) {
-  const int m = 1500, d = static_cast<int>(shape->dModel), ffn = static_cast<int>(shape->ffn);
-  std::vector<float> a(static_cast<std::size_t>(m) * ffn, 0.01f), b(static_cast<std::size_t>(ffn) * ffn / 2, 0.01f),
-      c(static_cast<std::size_t>(m) * ffn, 0.0f);
-  for (auto _ : state) {
-    cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasTrans, m, d, d, 1.0f, a.data(), d, b.data(), d, 0.0f, c.data(), d);
-    cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasTrans, m, ffn, d, 1.0f, a.data(), d, b.data(), d, 0.0f, c.data(), ffn);
-    benchmark::DoNotOptimize(c.data());
-  }
-  const double flops = 2.0 * m * d * d + 2.0 * m * ffn * d;
-  state.counters["GFLOPS"] = benchmark::Counter(flops * 1e-9, benchmark::Counter::kIsIterationInvariantRate);
-}
-
-// Streaming the decoder's weights once (their float32 size) through the
-// same multi-threaded matrix-vector product a decoder step is made of.
-void decoderWeightStream(benchmark::State& state, const Shape* shape) {
-  auto& loaded = model(*shape);
-  const std::int64_t columns = shape->dModel, rows = loaded.decoder->weightCount() / columns;
-  std::vector<float> weights(static_cast<std::size_t>(rows * columns), 0.01f), x(columns, 1.0f), y(rows);
-  for (auto _ : state) {
-    cblas_sgemv(CblasRowMajor, CblasNoTrans, static_cast<int>(rows), static_cast<int>(columns), 1.0f, weights.data(),
-                static_cast<int>(columns), x.data(), 1, 0.0f, y.data(), 1);
-    benchmark::DoNotOptimize(y.data());
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(weights.size() * sizeof(float)));
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                         static_cast<double>(state.iterations());
+  const double read = readSeconds(loaded.decoder->weightBytes(), threads);
+  state.counters["weightReadMs"] = read * 1e3;
+  state.counters["xWeightRead"] = seconds / read;
+  state.counters["decoderWeightMiB"] = static_cast<double>(loaded.decoder->weightBytes()) / (1 << 20);
 }
 
 void registerAll() {
+  const auto cores = static_cast<int>(allowedProcessors());
   for (const auto& shape : shapes) {
     const std::string name = shape.name;
     benchmark::RegisterBenchmark(("Encoder30sWindow/" + name).c_str(), encoderWindow, &shape)
-        ->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
+        ->ArgName("threads")->Arg(1)->Arg(cores)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
     benchmark::RegisterBenchmark(("DecoderToken/" + name).c_str(), decoderToken, &shape)
-        ->Unit(benchmark::kMillisecond)->Iterations(100)->UseRealTime();
-    benchmark::RegisterBenchmark(("DecoderWeightStream/" + name).c_str(), decoderWeightStream, &shape)
-        ->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
-    benchmark::RegisterBenchmark(("SgemmEncoderSizes/" + name).c_str(), sgemmAtEncoderSizes, &shape)
-        ->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+        ->ArgName("threads")->Arg(1)->Arg(cores)->Unit(benchmark::kMillisecond)->Iterations(100)->UseRealTime();
   }
 }
 

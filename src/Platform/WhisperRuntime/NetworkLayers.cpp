@@ -16,9 +16,10 @@ namespace {
 // Element-wise work on the encoder's [1500, …] activations would otherwise
 // run on one core between the multi-threaded matrix products.
 constexpr std::int64_t elementWorkPerThread = 1 << 16;
-// A decoder step's matrix-vector products are bound by memory: a thread is
-// worth starting only for a few megabytes of weights.
-constexpr std::int64_t weightsPerThread = 1 << 19;
+// A decoder step's matrix-vector products are bound by memory; handing a
+// slice to a waiting pool thread costs a few microseconds, about the time to
+// read this many weights.
+constexpr std::int64_t weightsPerThread = 1 << 17;
 
 }  // namespace
 

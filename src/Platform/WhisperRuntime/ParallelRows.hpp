@@ -12,6 +12,8 @@
 
 namespace tolva::WhisperRuntime {
 
+inline constexpr std::int64_t slicesPerThread = 4;
+
 template <class Work>
 void parallelRows(std::int64_t rows, std::int64_t rowCost, std::int64_t minimumPerThread, Work work) {
   const std::int64_t wanted = rows * rowCost / minimumPerThread;
@@ -20,10 +22,13 @@ void parallelRows(std::int64_t rows, std::int64_t rowCost, std::int64_t minimumP
     work(0, rows);
     return;
   }
+  // A few slices per thread, taken as threads come free: a thread that lost
+  // its core holds back one small slice rather than a whole share.
+  const std::int64_t wantedSlices = std::min(rows, threads * slicesPerThread);
   struct Slices {
     Work& work;
     std::int64_t rows, chunk;
-  } slices{work, rows, (rows + threads - 1) / threads};
+  } slices{work, rows, (rows + wantedSlices - 1) / wantedSlices};
   const std::int64_t parts = (rows + slices.chunk - 1) / slices.chunk;
   WorkerPool::shared().run(parts, threads, [](void* context, std::int64_t part) {
     auto& s = *static_cast<Slices*>(context);

@@ -9,8 +9,6 @@
 namespace tolva::WhisperRuntime {
 namespace {
 
-constexpr std::uint32_t helperBits = 8;
-constexpr std::uint32_t helperMask = (1u << helperBits) - 1;
 // Long enough to bridge the gaps between a decoder step's parallel calls,
 // short enough that idle workers leave the cores to the matrix library.
 constexpr auto spinTime = std::chrono::microseconds(200);
@@ -25,17 +23,16 @@ void relax() {
 
 }  // namespace
 
-WorkerPool::WorkerPool(std::int64_t workers) {
-  const auto count = std::clamp<std::int64_t>(workers, 0, helperMask - 1);
-  for (std::int64_t i = 0; i < count; ++i) {
-    workers_.emplace_back([this, i] { serve(static_cast<std::uint32_t>(i)); });
-  }
+WorkerPool::WorkerPool(std::int64_t workers) : signals_(new Signal[std::max<std::int64_t>(workers, 0)]) {
+  for (std::int64_t i = 0; i < workers; ++i) workers_.emplace_back([this, i] { serve(i); });
 }
 
 WorkerPool::~WorkerPool() {
   stopping_.store(true);
-  ticket_.fetch_add(1u << helperBits, std::memory_order_release);
-  ticket_.notify_all();
+  for (std::size_t i = 0; i < workers_.size(); ++i) {
+    signals_[i].step.fetch_add(1, std::memory_order_release);
+    signals_[i].step.notify_one();
+  }
   workers_.clear();  // joins
 }
 
@@ -50,9 +47,11 @@ void WorkerPool::run(std::int64_t parts, std::int64_t threads, void (*task)(void
   context_ = context;
   nextPart_.store(0, std::memory_order_relaxed);
   helpersLeft_.store(helpers, std::memory_order_relaxed);
-  const std::uint32_t generation = (ticket_.load(std::memory_order_relaxed) >> helperBits) + 1;
-  ticket_.store((generation << helperBits) | static_cast<std::uint32_t>(helpers), std::memory_order_release);
-  ticket_.notify_all();
+  ++step_;
+  for (std::int64_t i = 0; i < helpers; ++i) {
+    signals_[i].step.store(step_, std::memory_order_release);
+    signals_[i].step.notify_one();
+  }
   takeParts();
   // The helpers finish their last parts within moments of ours; a helper
   // that lost its core is waited for without holding this one.
@@ -73,29 +72,24 @@ void WorkerPool::takeParts() {
   }
 }
 
-void WorkerPool::serve(std::uint32_t index) {
-  // Generation 0 is the one before any step: a worker that starts after the
-  // first step was published must still take part in it.
+void WorkerPool::serve(std::int64_t index) {
+  std::atomic<std::uint32_t>& signal = signals_[index].step;
   std::uint32_t seen = 0;
   while (true) {
-    std::uint32_t ticket = ticket_.load(std::memory_order_acquire);
     const auto spinUntil = std::chrono::steady_clock::now() + spinTime;
-    for (int spins = 0; (ticket >> helperBits) == seen; ++spins) {
+    for (int spins = 0; signal.load(std::memory_order_acquire) == seen; ++spins) {
       if (spins % 64 == 63 && std::chrono::steady_clock::now() > spinUntil) {
-        ticket_.wait(ticket, std::memory_order_acquire);
+        signal.wait(seen, std::memory_order_acquire);
       } else {
         relax();
       }
-      ticket = ticket_.load(std::memory_order_acquire);
     }
     if (stopping_.load()) return;
-    seen = ticket >> helperBits;
-    // The caller waits for every helper it counted, so this step's fields
+    seen = signal.load(std::memory_order_acquire);
+    // The caller waits for every helper it signalled, so the step's fields
     // stay as published until this worker checks out.
-    if (index < (ticket & helperMask)) {
-      takeParts();
-      helpersLeft_.fetch_sub(1, std::memory_order_release);
-    }
+    takeParts();
+    helpersLeft_.fetch_sub(1, std::memory_order_release);
   }
 }
 

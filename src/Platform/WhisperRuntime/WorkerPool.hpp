@@ -5,6 +5,7 @@
 // sleep until the next step is published.
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace tolva::WhisperRuntime {
 
 class WorkerPool {
  public:
-  // `workers` threads beside each caller, at most 254.
+  // `workers` threads beside each caller.
   explicit WorkerPool(std::int64_t workers);
   ~WorkerPool();
   WorkerPool(const WorkerPool&) = delete;
@@ -34,14 +35,19 @@ class WorkerPool {
   static WorkerPool& shared();
 
  private:
-  void serve(std::uint32_t index);
+  // Each worker waits on its own word, so a step wakes only the workers it
+  // uses; the others stay asleep instead of spinning beside it.
+  struct alignas(64) Signal {
+    std::atomic<std::uint32_t> step{0};
+  };
+
+  void serve(std::int64_t index);
   void takeParts();
 
+  std::unique_ptr<Signal[]> signals_;
   std::vector<std::jthread> workers_;
   std::atomic<bool> busy_{false};
-  // Generation in the high 24 bits, helping workers in the low 8: read as one
-  // value, so a worker never pairs one step's count with another's generation.
-  std::atomic<std::uint32_t> ticket_{0};
+  std::uint32_t step_ = 0;
   std::atomic<std::int64_t> nextPart_{0};
   std::atomic<std::int64_t> helpersLeft_{0};
   std::atomic<bool> stopping_{false};
