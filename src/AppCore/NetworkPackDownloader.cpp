@@ -1,0 +1,132 @@
+#include "AppCore/NetworkPackDownloader.hpp"
+
+#include "AppCore/TransferError.hpp"
+#include "LanguagePacks/PackError.hpp"
+#include "Platform/Http/UrlError.hpp"
+#include "Recognition/WhisperRecognizer.hpp"
+
+#include <variant>
+
+namespace tolva::AppCore {
+
+namespace fs = std::filesystem;
+using LanguagePacks::LanguagePack;
+using LanguagePacks::PackError;
+using LanguagePacks::PackManifest;
+using LanguagePacks::PackSource;
+
+namespace {
+
+// The manifest is read whole; a bigger answer is not a manifest.
+constexpr std::size_t manifestLimit = 4 << 20;
+
+// Percent-encodes every byte but the unreserved ones and "/", so a file name
+// cannot change the address's meaning.
+std::string encodedPath(const std::string& path) {
+  static constexpr char hex[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : path) {
+    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+
+std::string joined(std::string base, const std::string& folder) {
+  while (!base.empty() && base.back() == '/') base.pop_back();
+  return folder.empty() ? base : base + "/" + encodedPath(folder);
+}
+
+}  // namespace
+
+bool NetworkPackDownloader::canPause(const LanguagePack& pack) const {
+  return pack.isDownloadable() && configuration_.transfers != nullptr;
+}
+
+void NetworkPackDownloader::cancel() {
+  std::lock_guard guard(lock_);
+  stopSource_.request_stop();
+  stopSource_ = {};
+}
+
+void NetworkPackDownloader::download(const LanguagePack& pack, const fs::path& modelFolder, Progress progress) {
+  std::stop_token stop;
+  {
+    std::lock_guard guard(lock_);
+    stop = stopSource_.get_token();
+  }
+  download(pack, modelFolder, [&](PackTransfer::Bytes bytes) {
+    if (progress && bytes.total > 0) progress(static_cast<double>(bytes.received) / static_cast<double>(bytes.total));
+  }, stop);
+}
+
+void NetworkPackDownloader::download(const LanguagePack& pack, const fs::path& modelFolder,
+                                     const PackTransfer::Progress& bytes, std::stop_token stop) {
+  try {
+    fetchFiles(pack, modelFolder, bytes, stop);
+    if (configuration_.connection) configuration_.connection->note({});
+  } catch (const std::system_error& error) {
+    if (configuration_.connection) configuration_.connection->note(error.code());
+    throw;
+  }
+}
+
+void NetworkPackDownloader::fetchFiles(const LanguagePack& pack, const fs::path& modelFolder,
+                                       const PackTransfer::Progress& bytes, std::stop_token stop) {
+  std::function<std::string(const std::string&)> address;
+  if (const auto* hosted = std::get_if<PackSource::Hosted>(&pack.source.value)) {
+    const auto base = joined(configuration_.developmentServer.value_or(hosted->baseURL), hosted->folder);
+    address = [base](const std::string& path) { return base + "/" + encodedPath(path); };
+  } else if (const auto* hub = std::get_if<PackSource::HuggingFace>(&pack.source.value)) {
+    const Recognition::ModelHub modelHub(configuration_.hubAddress, nullptr);
+    address = [modelHub, hub](const std::string& path) {
+      const auto url = modelHub.fileAddress(hub->repository, hub->folder.empty() ? path : hub->folder + "/" + path);
+      if (!url) throw PackError::unavailable();
+      return *url;
+    };
+  } else {
+    throw PackError::unavailable();
+  }
+
+  const auto& client = configuration_.client;
+  Platform::HttpRequest manifestRequest;
+  manifestRequest.url = address(std::string(PackManifest::fileName));
+  const auto answer = client.send(manifestRequest);
+  if (answer.status != 200) throw TransferError(TransferError::Case::badAnswer, std::string(PackManifest::fileName), answer.status);
+  if (answer.body.size() > manifestLimit) throw PackError::unavailable();
+  const auto json = TolvaCore::Json::parse(answer.body, nullptr, false);
+  if (json.is_discarded()) throw PackError::unavailable();
+  PackManifest manifest;
+  try {
+    manifest = PackManifest::fromJson(json);
+  } catch (const std::exception&) {
+    throw PackError::unavailable();  // a manifest that does not read is an unusable pack
+  }
+  manifest = manifest.validated();
+
+  std::optional<BackgroundTransfers::Running> running;
+  fs::path transferFolder = modelFolder / ".transfer";
+  if (configuration_.transfers) {
+    transferFolder = configuration_.transfers->folder(pack.id);
+    running.emplace(*configuration_.transfers, pack.id);
+  }
+  PackTransfer(transferFolder).run(manifest, address, modelFolder / "whisper", client, bytes, stop);
+
+  if (pack.tokenizerRepository) {
+    Recognition::ModelHub modelHub(configuration_.hubAddress, std::make_shared<Recognition::HttpHubFetching>(client));
+    Recognition::WhisperRecognizer::fetchTokenizer(modelHub, *pack.tokenizerRepository, modelFolder / "tokenizer", {});
+  }
+  running.reset();
+  if (configuration_.transfers) {
+    configuration_.transfers->discard(pack.id);
+  } else {
+    fs::remove_all(transferFolder);
+  }
+}
+
+}  // namespace tolva::AppCore
