@@ -49,6 +49,8 @@ class NetworkPackDownloader final : public LanguagePacks::PackDownloading {
 
   bool canPause(const LanguagePacks::LanguagePack& pack) const override;
 
+  std::shared_ptr<BackgroundTransfers> transfers() const { return configuration_.transfers; }
+
   // Stops the downloads that run now.
   void cancel();
 

@@ -2,9 +2,10 @@
 
 namespace tolva::AppCore {
 
-static std::string keyOf(const std::string& packID) { return "speedRecord." + packID; }
+static std::string keyOf(const std::string& packID) { return SpeedRecords::key(packID); }
 
-SpeedRecords::SpeedRecords(std::shared_ptr<Platform::Preferences> preferences) : preferences_(std::move(preferences)) {}
+SpeedRecords::SpeedRecords(std::shared_ptr<Platform::Preferences> preferences, std::optional<double> forcedMinutesPerHour)
+    : preferences_(std::move(preferences)), forced_(forcedMinutesPerHour) {}
 
 DeviceCapacity::PackSpeedRecord SpeedRecords::record(const std::string& packID) const {
   std::lock_guard guard(lock_);
@@ -20,6 +21,18 @@ DeviceCapacity::PackSpeedRecord SpeedRecords::record(const std::string& packID) 
 void SpeedRecords::save(const std::string& packID, const DeviceCapacity::PackSpeedRecord& record) {
   std::lock_guard guard(lock_);
   preferences_->setValue(keyOf(packID), record.toJson());
+}
+
+void SpeedRecords::remove(const std::string& packID) {
+  std::lock_guard guard(lock_);
+  preferences_->removeValue(keyOf(packID));
+}
+
+std::optional<DeviceCapacity::PackSpeed> SpeedRecords::speed(const std::string& packID) const {
+  if (forced_) return DeviceCapacity::PackSpeed{*forced_, false};
+  const auto stored = record(packID);
+  if (!stored.check) return std::nullopt;
+  return stored.speed();
 }
 
 }  // namespace tolva::AppCore
