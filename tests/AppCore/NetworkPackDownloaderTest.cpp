@@ -6,6 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
 namespace tolva::AppCore {
 namespace {
 
@@ -161,6 +167,46 @@ TEST_F(NetworkPackDownloaderTest, CancellingKeepsTheBytesForLater) {
   const auto partial = std::filesystem::file_size(transfers->folder("tiny-en") / "1.partial");
   EXPECT_GT(partial, 0u);
   EXPECT_LT(partial, 600'000u);
+}
+
+TEST_F(NetworkPackDownloaderTest, AKilledProcessResumesAfterARestart) {
+  const auto partial = transfers->folder("tiny-en") / "1.partial";
+  {
+    PackServer slow(served.path(), "ok", 200'000);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      try {
+        downloader(slow).download(pack(), modelFolder(), {}, {});
+      } catch (...) {
+      }
+      _exit(0);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto received = [&] {
+      std::error_code missing;
+      const auto size = std::filesystem::file_size(partial, missing);
+      return missing ? 0 : size;
+    };
+    while (received() < 150'000 && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+  }
+  const auto kept = std::filesystem::file_size(partial);
+  ASSERT_GE(kept, 150'000u);
+  ASSERT_LT(kept, 600'000u);
+  EXPECT_FALSE(std::filesystem::exists(whisper() / "model.safetensors"));
+
+  PackServer server(served.path());
+  std::vector<PackTransfer::Bytes> reports;
+  downloader(server).download(pack(), modelFolder(), [&](PackTransfer::Bytes bytes) { reports.push_back(bytes); }, {});
+  expectAllFilesArrived();
+  // The first file counted as received and the second went on from its kept bytes.
+  ASSERT_GE(reports.size(), 2u);
+  EXPECT_EQ(reports[0].received, 1000);
+  EXPECT_GT(reports[1].received, static_cast<std::int64_t>(1000 + kept));
 }
 
 TEST_F(NetworkPackDownloaderTest, PackSourcesDecideWhetherAndHowToFetch) {
