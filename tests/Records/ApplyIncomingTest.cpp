@@ -149,7 +149,10 @@ TEST_F(ApplyIncomingTest, AnUnopenableRecordIsHeldAndThePassGoesOn) {
 // Records the database would refuse, or whose times are not finite, are held
 // like unreadable ones: the rest of the pass and every later pass go on.
 TEST_F(ApplyIncomingTest, RecordsTheLibraryCannotTakeAreHeldAndLaterPassesRun) {
-  const auto [folder, session] = sharedSession();
+  // Named, not bound: clang 14 lets no lambda capture a structured binding.
+  const auto shared = sharedSession();
+  const Folder& folder = shared.first;
+  const Session& session = shared.second;
   const auto good = a.makeFolder();
   const auto goodRecords = sent(a).saves;
 
@@ -221,7 +224,7 @@ TEST_F(ApplyIncomingTest, ARefusedRecordIsAnsweredWithADeletion) {
 }
 
 TEST_F(ApplyIncomingTest, MergedEditsAreRenumberedByTime) {
-  const auto [folder, session] = sharedSession();
+  const Session session = sharedSession().second;
   // b's own edit log: the one from a at 50, then two made here.
   b.store->appendEdit({EditAction::SetText{transcript.b, "Who"}}, session.id, clockAt(70));
   b.store->appendEdit({EditAction::SetText{transcript.c, "Fine."}}, session.id, clockAt(90));
@@ -281,7 +284,7 @@ TEST_F(ApplyIncomingTest, AMaliciousFileNameIsRefusedAndNothingIsWritten) {
 
 // A re-key that fails halfway must leave nothing under a key nobody holds.
 TEST_F(ApplyIncomingTest, AnAbsorbedFailureUndoesTheWholeRecord) {
-  const auto [folder, session] = sharedSession();
+  const Session session = sharedSession().second;
   b.store->setDuration(manifestWith({"s0.seg"}), session.id);
   // The kept transcript no longer opens under b's key.
   b.store->write([&](Database& database) {

@@ -104,7 +104,7 @@ TEST_F(ChangeTrackingTest, OnlyTheWatchedSessionColumnsQueueTheRecording) {
   };
   for (const auto& [sql, queues] : updates) {
     clearPending();
-    store->write([&](Database& database) { database.execute(sql, {session.id}); });
+    store->write([&, sql = sql](Database& database) { database.execute(sql, {session.id}); });
     EXPECT_EQ(pending().size(), queues ? 1u : 0u) << sql;
   }
 }
