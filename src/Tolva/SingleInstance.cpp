@@ -43,7 +43,8 @@ SingleInstance::SingleInstance(const std::filesystem::path& folder, QObject* par
   QLocalServer::removeServer(path);
   auto* server = new QLocalServer(this);
   if (!server->listen(path)) throw InstanceError(InstanceError::Case::cannotListen, server->errorString().toStdString());
-  chmod(socketPath().c_str(), 0600);
+  if (chmod(socketPath().c_str(), 0600) != 0)
+    throw InstanceError(InstanceError::Case::cannotListen, socketPath().string() + ": its mode cannot be made 0600");
   connect(server, &QLocalServer::newConnection, this, &SingleInstance::acceptWaiting);
   server_ = server;
 }
