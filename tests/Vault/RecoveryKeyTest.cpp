@@ -66,7 +66,7 @@ TEST(RecoveryKeyTest, RefusalsComeInOrderWithTheirPayloads) {
       {text + text, RecoveryKeyError::wrongLength(64)},
   };
   for (const auto& [typed, expected] : cases)
-    EXPECT_TRUE(throwsError([&] { RecoveryKey::libraryKey(typed); }, expected)) << typed;
+    EXPECT_TRUE(throwsError([&, &typed = typed] { RecoveryKey::libraryKey(typed); }, expected)) << typed;
 }
 
 TEST(RecoveryKeyTest, AnySingleChangedSymbolIsMistyped) {

@@ -69,7 +69,7 @@ TEST_F(SealedFileFormatTest, HeaderChecksRefuseBadHeaders) {
        }()},
   };
   for (const auto& [what, header] : bad)
-    EXPECT_TRUE(throwsError([&] { FrameCipher(header, key, context); }, VaultError::malformed())) << what;
+    EXPECT_TRUE(throwsError([&, &header = header] { FrameCipher(header, key, context); }, VaultError::malformed())) << what;
   auto largest = valid;
   largest[4] = 0x01; largest[5] = 0x00; largest[6] = 0x00; largest[7] = 0x00;
   EXPECT_EQ(FrameCipher(largest, key, context).frameSize(), 1 << 24);

@@ -77,7 +77,7 @@ TEST_F(VaultTest, LockAndUnlockRestoreTheSameMasterKey) {
 
   vault.lock();
   EXPECT_FALSE(vault.isUnlocked());
-  EXPECT_TRUE(throwsError([&] { vault.unwrapFolderKey(wrapped, folderA); }, VaultError::locked()));
+  EXPECT_TRUE(throwsError([&, &wrapped = wrapped] { vault.unwrapFolderKey(wrapped, folderA); }, VaultError::locked()));
   vault.unlock(reason);
   EXPECT_EQ(vault.unwrapFolderKey(wrapped, folderA).symmetricKey, folderKey.symmetricKey);
   EXPECT_EQ(vault.deviceKey("records").symmetricKey, device.symmetricKey);
@@ -136,12 +136,12 @@ TEST_F(VaultTest, EraseLocksAndRemovesTheStoredKey) {
 TEST_F(VaultTest, WrappedKeysAreBoundToTheirOwnerAndKey) {
   vault.createMasterKey();
   const auto [folderKey, wrappedFolder] = vault.newFolderKey(folderA);
-  EXPECT_TRUE(throwsError([&] { vault.unwrapFolderKey(wrappedFolder, folderB); }, VaultError::cannotOpen()));
+  EXPECT_TRUE(throwsError([&, &wrappedFolder = wrappedFolder] { vault.unwrapFolderKey(wrappedFolder, folderB); }, VaultError::cannotOpen()));
   EXPECT_TRUE(throwsError([&] { vault.unwrapFolderKey(WrappedKey{Bytes(27)}, folderA); }, VaultError::malformed()));
 
   Vault other(std::make_shared<InMemoryKeyStore>());
   other.createMasterKey();
-  EXPECT_TRUE(throwsError([&] { other.unwrapFolderKey(wrappedFolder, folderA); }, VaultError::cannotOpen()));
+  EXPECT_TRUE(throwsError([&, &wrappedFolder = wrappedFolder] { other.unwrapFolderKey(wrappedFolder, folderA); }, VaultError::cannotOpen()));
 
   // Moving a session: unwrap with the old folder key, wrap with the new one.
   const auto [sessionKey, wrappedSession] = vault.newSessionKey(session, folderKey);
@@ -149,8 +149,8 @@ TEST_F(VaultTest, WrappedKeysAreBoundToTheirOwnerAndKey) {
   const auto moved = vault.wrapSessionKey(vault.unwrapSessionKey(wrappedSession, session, folderKey), session,
                                           newFolderKey);
   EXPECT_EQ(vault.unwrapSessionKey(moved, session, newFolderKey).symmetricKey, sessionKey.symmetricKey);
-  EXPECT_TRUE(throwsError([&] { vault.unwrapSessionKey(moved, session, folderKey); }, VaultError::cannotOpen()));
-  EXPECT_TRUE(throwsError([&] { vault.unwrapSessionKey(moved, folderA, newFolderKey); }, VaultError::cannotOpen()));
+  EXPECT_TRUE(throwsError([&, &folderKey = folderKey] { vault.unwrapSessionKey(moved, session, folderKey); }, VaultError::cannotOpen()));
+  EXPECT_TRUE(throwsError([&, &newFolderKey = newFolderKey] { vault.unwrapSessionKey(moved, folderA, newFolderKey); }, VaultError::cannotOpen()));
 }
 
 TEST_F(VaultTest, SealAndOpenWithAnyKeyWhileUnlocked) {
