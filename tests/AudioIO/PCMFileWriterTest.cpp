@@ -52,7 +52,7 @@ TEST(PCMFileWriterTest, OnlyCafAndWavAreWritten) {
   };
   for (const auto& [name, refused] : cases) {
     if (refused) {
-      expectError(AudioIOError::unsupportedContainer(*refused), [&] { PCMFileWriter(folder.path() / name, 16000); });
+      expectError(AudioIOError::unsupportedContainer(*refused), [&, &name = name] { PCMFileWriter(folder.path() / name, 16000); });
       EXPECT_FALSE(std::filesystem::exists(folder.path() / name)) << name;
     } else {
       PCMFileWriter writer(folder.path() / name, 16000);
