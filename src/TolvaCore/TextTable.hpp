@@ -1,0 +1,18 @@
+#pragma once
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace tolva::TolvaCore {
+
+// Each UI module's translations: language code to (English text to translated text).
+using Translations = std::map<std::string_view, std::map<std::string_view, std::string_view>>;
+
+// The text for `key` in `language` ("de", "de-CH" and "de_CH" all read the "de"
+// table). English is the keys themselves, so a missing table or entry gives the key.
+std::string lookUpText(const Translations& translations, std::string_view key, std::string_view language);
+
+// `text` with its first "%lld" replaced by `number`; unchanged without one.
+std::string withNumber(std::string text, long long number);
+
+}  // namespace tolva::TolvaCore
