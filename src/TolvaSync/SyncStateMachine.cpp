@@ -26,8 +26,11 @@ constexpr Cell ignore{};
 constexpr Cell to(SyncState next, std::initializer_list<SyncAction> list = {}) { return Cell(next, list); }
 constexpr Cell same(std::initializer_list<SyncAction> list) { return Cell(std::nullopt, list); }
 
-// The signals, with the two that carry values split by value.
-enum Row {
+using K = SyncSignal::Kind;
+
+// The two signals that carry values, split by value; the table holds these
+// rows first, then one row per plain signal in the order of SyncSignal::Kind.
+enum Split : std::size_t {
   signedInSame,
   signedInOther,
   signedInUnknown,
@@ -35,20 +38,11 @@ enum Row {
   deletedWithoutKey,
   purged,
   encryptedDataReset,
-  turnedOn,
-  turnedOff,
-  signedOut,
-  switchedAccount,
-  storageFull,
-  sendSucceeded,
-  becameUnavailable,
-  becameAvailable,
-  libraryKeyMissing,
-  libraryKeyArrived,
-  choseToKeepWithoutSync,
-  choseToMoveLibrary,
-  rowCount,
+  splitCount,
 };
+
+constexpr std::size_t firstPlain = static_cast<std::size_t>(K::turnedOn);
+constexpr std::size_t rowCount = splitCount + static_cast<std::size_t>(K::choseToMoveLibrary) + 1 - firstPlain;
 
 // Columns in the order of SyncState: off, active, storageFull, signedOut,
 // differentAccount, unavailable, keyMissing.
@@ -108,8 +102,7 @@ constexpr std::array<std::array<Cell, 7>, rowCount> table{{
      to(S::active, {A::rememberAccount, A::uploadEverything, A::restartDatabase}), ignore, ignore},
 }};
 
-Row rowOf(const SyncSignal& signal) {
-  using K = SyncSignal::Kind;
+std::size_t rowOf(const SyncSignal& signal) {
   switch (signal.kind) {
     case K::signedIn:
       if (!signal.sameAccount) return signedInUnknown;
@@ -120,21 +113,10 @@ Row rowOf(const SyncSignal& signal) {
         case ZoneDeletionReason::purged: return purged;
         case ZoneDeletionReason::encryptedDataReset: return encryptedDataReset;
       }
-      break;
-    case K::turnedOn: return turnedOn;
-    case K::turnedOff: return turnedOff;
-    case K::signedOut: return signedOut;
-    case K::switchedAccount: return switchedAccount;
-    case K::storageFull: return storageFull;
-    case K::sendSucceeded: return sendSucceeded;
-    case K::becameUnavailable: return becameUnavailable;
-    case K::becameAvailable: return becameAvailable;
-    case K::libraryKeyMissing: return libraryKeyMissing;
-    case K::libraryKeyArrived: return libraryKeyArrived;
-    case K::choseToKeepWithoutSync: return choseToKeepWithoutSync;
-    case K::choseToMoveLibrary: return choseToMoveLibrary;
+      return splitCount + static_cast<std::size_t>(K::turnedOff) - firstPlain;
+    default: break;
   }
-  return turnedOff;
+  return splitCount + static_cast<std::size_t>(signal.kind) - firstPlain;
 }
 
 }  // namespace
