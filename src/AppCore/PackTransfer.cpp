@@ -3,6 +3,7 @@
 #include "AppCore/TransferError.hpp"
 #include "Platform/Http/UrlError.hpp"
 #include "TolvaCore/PrivateFiles.hpp"
+#include "TolvaCore/TextCase.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -54,11 +55,6 @@ std::int64_t sizeOr0(const fs::path& file) {
   std::error_code error;
   const auto size = fs::file_size(file, error);
   return error ? 0 : static_cast<std::int64_t>(size);
-}
-
-std::string lowercase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
 }
 
 class AppendFile {
@@ -170,7 +166,7 @@ void PackTransfer::fetch(std::size_t index, const PackManifest::File& file, cons
     }
   }
   if (sizeOr0(partial) != file.bytes) throw damaged(TransferError::Case::wrongSize);
-  if (PackManifest::sha256(partial) != lowercase(file.sha256)) throw damaged(TransferError::Case::wrongDigest);
+  if (PackManifest::sha256(partial) != TolvaCore::lowercased(file.sha256)) throw damaged(TransferError::Case::wrongDigest);
 }
 
 std::optional<PackTransfer::Bytes> PackTransfer::receivedBytes() const {
