@@ -1,5 +1,6 @@
 #include "SettingsUI/Quick/LockScreenModel.hpp"
 
+#include "ScreenRuntime/ModelProperty.hpp"
 #include "SettingsUI/SettingsStrings.hpp"
 
 namespace tolva::SettingsUI {
@@ -19,9 +20,7 @@ QString LockScreenModel::buttonTitle() const {
 bool LockScreenModel::buttonEnabled() const { return unlockButton(state_, BiometryKind::none).enabled; }
 
 void LockScreenModel::setState(LockState state) {
-  if (state_ == state) return;
-  state_ = state;
-  emit changed();
+  ScreenRuntime::assignProperty(this, &LockScreenModel::changed, state_, state);
 }
 
 void LockScreenModel::unlock(const QString& password) {
