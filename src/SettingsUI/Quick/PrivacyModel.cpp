@@ -25,6 +25,10 @@ int indexOf(const std::vector<std::int64_t>& values, std::int64_t value) {
   return it == values.end() ? -1 : static_cast<int>(it - values.begin());
 }
 
+PrivacyWording wordingFor(bool syncIsOn) {
+  return {syncIsOn ? TolvaUI::LibraryReach::iCloud : TolvaUI::LibraryReach::thisDevice, deviceKind};
+}
+
 }  // namespace
 
 PrivacyModel::PrivacyModel(PrivacySettings settings, PrivacyStatus status,
@@ -37,14 +41,12 @@ PrivacyModel::PrivacyModel(PrivacySettings settings, PrivacyStatus status,
       deleteEverything_(std::move(deleteEverything)) {}
 
 QString PrivacyModel::summary() const {
-  const PrivacyWording wording{syncIsOn() ? TolvaUI::LibraryReach::iCloud : TolvaUI::LibraryReach::thisDevice,
-                               deviceKind};
+  const auto wording = wordingFor(syncIsOn());
   return QString::fromStdString(joinedText(wording.summaryParagraphs()));
 }
 
 QString PrivacyModel::backup() const {
-  const PrivacyWording wording{syncIsOn() ? TolvaUI::LibraryReach::iCloud : TolvaUI::LibraryReach::thisDevice,
-                               deviceKind};
+  const auto wording = wordingFor(syncIsOn());
   return QString::fromStdString(joinedText(wording.backupParagraphs()));
 }
 
