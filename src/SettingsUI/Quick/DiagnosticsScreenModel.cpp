@@ -89,23 +89,23 @@ void DiagnosticsScreenModel::send() {
   const auto held = *model_.report();
   calls_.run(
       this, {},
-      [service = service_, request = *request, held](TolvaCore::StopToken) -> std::pair<PreparedDiagnostics, int> {
+      [service = service_, request = *request,
+       held](TolvaCore::StopToken) -> std::pair<PreparedDiagnostics, std::optional<DiagnosticsFailure>> {
         const auto rebuilt = service->prepareReport(request.note, request.reference);
         const auto& report = rebuilt ? *rebuilt : held;
         try {
           service->sendReport(report);
-          return {report, -1};
+          return {report, std::nullopt};
         } catch (const DiagnosticsSendError& error) {
-          return {report, static_cast<int>(error.failure)};
+          return {report, error.failure};
         }
       },
-      [this](ScreenRuntime::Outcome<std::pair<PreparedDiagnostics, int>> outcome) {
+      [this](ScreenRuntime::Outcome<std::pair<PreparedDiagnostics, std::optional<DiagnosticsFailure>>> outcome) {
         if (!outcome.succeeded()) {
           model_.finishSend(DiagnosticsFailure::failed);
         } else {
           model_.finishRebuild(outcome.value().first);
-          const int failure = outcome.value().second;
-          model_.finishSend(failure < 0 ? std::nullopt : std::optional(static_cast<DiagnosticsFailure>(failure)));
+          model_.finishSend(outcome.value().second);
         }
         emit changed();
       });
