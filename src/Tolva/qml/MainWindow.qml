@@ -20,7 +20,7 @@ Window {
     Column {
         objectName: "empty-library"
         anchors.centerIn: parent
-        width: Math.min(parent.width - 96, Theme.readableWidth)
+        width: ControlLooks.readableContentWidth(parent.width - 96, Theme.readableWidth)
         spacing: 10
 
         TolvaMark {

@@ -10,7 +10,7 @@ Rectangle {
     Card {
         x: 24
         y: 24
-        width: Math.min(root.width - 48, Theme.readableWidth)
+        width: ControlLooks.readableContentWidth(root.width - 48, Theme.readableWidth)
         Repeater {
             model: 7
             delegate: Column {
