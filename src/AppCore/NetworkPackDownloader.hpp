@@ -23,7 +23,6 @@ namespace tolva::AppCore {
 class NetworkPackDownloader final : public LanguagePacks::PackDownloading {
  public:
   struct Configuration {
-    std::filesystem::path sharedDirectory = {};
     std::shared_ptr<ConnectionMemory> connection = nullptr;
     std::shared_ptr<BackgroundTransfers> transfers = nullptr;
     // Stands in for every hosted pack's base address (a development server).

@@ -37,8 +37,7 @@ class NetworkPackDownloaderTest : public ::testing::Test {
   }
 
   NetworkPackDownloader downloader(const PackServer& server) {
-    return NetworkPackDownloader({.sharedDirectory = {},
-                                  .connection = connection,
+    return NetworkPackDownloader({.connection = connection,
                                   .transfers = transfers,
                                   .developmentServer = server.url(),
                                   .hubAddress = {},
