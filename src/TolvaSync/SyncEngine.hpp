@@ -166,6 +166,8 @@ class SyncEngine final : public CloudDatabaseDelegate, public std::enable_shared
   void checkZoneDeletion();
   void turnOn(const Vault::LibraryKey& key, bool joining);
   void storeKeyCheckIfNeeded();
+  // Whether the cloud holds a key check that another key wrote.
+  bool keyCheckContradicts(const Vault::LibraryKey& key);
 
   std::optional<ReviewNotes> readReviewNotes();
   void updateTwoDeviceChanges(const std::set<TolvaCore::Uuid>& changed);

@@ -25,12 +25,7 @@ LibraryLookup SyncEngine::lookForLibrary() {
     summary.lastChange = listing->lastChange;
 
     const auto key = readKey();
-    const auto contradicted = [&] {
-      const auto check = database_->readKeyCheck();
-      const auto value = key->checkValue();
-      return check && *check != Records::Bytes(value.begin(), value.end());
-    };
-    if (key && !contradicted()) {
+    if (key && !keyCheckContradicts(*key)) {
       std::vector<Records::SyncDevice> devices;
       for (const auto& record : listing->devices)
         if (record.version <= 3)

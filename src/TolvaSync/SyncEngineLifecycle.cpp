@@ -65,8 +65,7 @@ SyncStart SyncEngine::turnOn() {
 
 void SyncEngine::join(const Vault::LibraryKey& key) {
   run([&] {
-    const auto check = database_->readKeyCheck();
-    if (check && *check != checkBytes(key)) throw Records::SyncError::wrongLibraryKey();
+    if (keyCheckContradicts(key)) throw Records::SyncError::wrongLibraryKey();
     keys_->saveLibraryKey(key);
     turnOn(key, true);
   });
@@ -91,6 +90,11 @@ void SyncEngine::turnOn(const Vault::LibraryKey& key, bool joining) {
   handleSignal(SyncSignal::plain(SyncSignal::Kind::turnedOn));
   database_->start(weak_from_this(), store_->engineState());
   database_->setHasPendingChanges(true);
+}
+
+bool SyncEngine::keyCheckContradicts(const Vault::LibraryKey& key) {
+  const auto check = database_->readKeyCheck();
+  return check && *check != checkBytes(key);
 }
 
 void SyncEngine::storeKeyCheckIfNeeded() {
