@@ -2,14 +2,12 @@
 
 namespace tolva::AppCore {
 
-static std::string keyOf(const std::string& packID) { return SpeedRecords::key(packID); }
-
 SpeedRecords::SpeedRecords(std::shared_ptr<Platform::Preferences> preferences, std::optional<double> forcedMinutesPerHour)
     : preferences_(std::move(preferences)), forced_(forcedMinutesPerHour) {}
 
 DeviceCapacity::PackSpeedRecord SpeedRecords::record(const std::string& packID) const {
   std::lock_guard guard(lock_);
-  const auto stored = preferences_->value(keyOf(packID));
+  const auto stored = preferences_->value(key(packID));
   if (!stored) return {};
   try {
     return DeviceCapacity::PackSpeedRecord::fromJson(*stored);
@@ -20,12 +18,12 @@ DeviceCapacity::PackSpeedRecord SpeedRecords::record(const std::string& packID) 
 
 void SpeedRecords::save(const std::string& packID, const DeviceCapacity::PackSpeedRecord& record) {
   std::lock_guard guard(lock_);
-  preferences_->setValue(keyOf(packID), record.toJson());
+  preferences_->setValue(key(packID), record.toJson());
 }
 
 void SpeedRecords::remove(const std::string& packID) {
   std::lock_guard guard(lock_);
-  preferences_->removeValue(keyOf(packID));
+  preferences_->removeValue(key(packID));
 }
 
 std::optional<DeviceCapacity::PackSpeed> SpeedRecords::speed(const std::string& packID) const {
