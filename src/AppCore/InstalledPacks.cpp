@@ -12,8 +12,9 @@ LanguagePacks::PackState InstalledPacks::state(const LanguagePack& pack) { retur
 
 void InstalledPacks::download(const LanguagePack& pack,
                               const std::function<void(const SettingsUI::PackDownloadProgress&)>& onProgress) {
+  const auto total = downloadSize(pack);
   const auto free = parts_.freeSpace ? parts_.freeSpace() : std::nullopt;
-  if (const auto shortfall = DeviceCapacity::PackSpace::shortfall(downloadSize(pack), 0, free)) {
+  if (const auto shortfall = DeviceCapacity::PackSpace::shortfall(total, 0, free)) {
     throw PackDownloadError(SettingsUI::NotEnoughSpace{shortfall->neededBytes, shortfall->availableBytes});
   }
   std::stop_token stop;
@@ -21,7 +22,6 @@ void InstalledPacks::download(const LanguagePack& pack,
     std::lock_guard guard(lock_);
     stop = stopSource_.get_token();
   }
-  const auto total = downloadSize(pack);
   try {
     parts_.library->install(pack, *parts_.downloader, [&](double fraction) {
       if (onProgress) onProgress({fraction, total, std::nullopt});
