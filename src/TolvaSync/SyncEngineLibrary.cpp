@@ -28,13 +28,12 @@ LibraryLookup SyncEngine::lookForLibrary() {
     if (key && !keyCheckContradicts(*key)) {
       std::vector<Records::SyncDevice> devices;
       for (const auto& record : listing->devices)
-        if (record.version <= 3)
-          if (auto device = Records::SyncPeek::device(record, *key)) devices.push_back(std::move(*device));
+        if (auto device = Records::SyncPeek::device(record, *key)) devices.push_back(std::move(*device));
       std::stable_sort(devices.begin(), devices.end(), [](const auto& a, const auto& b) {
         return TolvaCore::nfc(a.name) < TolvaCore::nfc(b.name);
       });
       std::optional<Records::SyncDevice> lastChangeDevice;
-      if (listing->lastAuthored && listing->lastAuthored->version <= 3)
+      if (listing->lastAuthored)
         if (const auto author = Records::SyncPeek::author(*listing->lastAuthored, *key)) {
           const auto found = std::find_if(devices.begin(), devices.end(), [&](const auto& d) { return d.id == *author; });
           if (found != devices.end()) lastChangeDevice = *found;
