@@ -18,4 +18,16 @@ SpeakerStyle SpeakerStyle::forSpeaker(std::int64_t number) {
   return palette[static_cast<std::size_t>(((number % 6) + 6) % 6)];
 }
 
+SpeakerStyle::MarkerLook SpeakerStyle::markerLook(Shape shape, double size) {
+  switch (shape) {
+    case Shape::circle: return {false, 0, size / 2};
+    case Shape::square: return {false, 0, 2};
+    case Shape::diamond: return {false, 45, 0};
+    case Shape::ring: return {true, 0, size / 2};
+    case Shape::squareRing: return {true, 0, 2};
+    case Shape::diamondRing: return {true, 45, 0};
+  }
+  return {};
+}
+
 }  // namespace tolva::TolvaUI

@@ -17,6 +17,16 @@ struct SpeakerStyle {
   // so the seventh speaker looks like the first.
   static SpeakerStyle forSpeaker(std::int64_t number);
 
+  // How a marker of `size` points draws `shape`: an outline only for the ring
+  // shapes, diamonds as squares turned by 45 degrees.
+  struct MarkerLook {
+    bool isRing = false;
+    double rotation = 0;
+    double cornerRadius = 0;
+    bool operator==(const MarkerLook&) const = default;
+  };
+  static MarkerLook markerLook(Shape shape, double size);
+
   bool operator==(const SpeakerStyle&) const = default;
 };
 

@@ -20,3 +20,11 @@ TEST(SpeakerStyleTest, SpeakersCycleThroughSixStyles) {
     EXPECT_EQ(style.shape, c.shape) << c.number;
   }
 }
+
+TEST(SpeakerStyleTest, MarkersOutlineRingsTurnDiamondsAndRoundCircles) {
+  using Look = SpeakerStyle::MarkerLook;
+  const std::pair<Shape, Look> cases[] = {
+      {Shape::circle, {false, 0, 5}},  {Shape::square, {false, 0, 2}},    {Shape::diamond, {false, 45, 0}},
+      {Shape::ring, {true, 0, 5}},     {Shape::squareRing, {true, 0, 2}}, {Shape::diamondRing, {true, 45, 0}}};
+  for (const auto& [shape, look] : cases) EXPECT_EQ(SpeakerStyle::markerLook(shape, 10), look) << int(shape);
+}

@@ -71,4 +71,9 @@ ThemeObject::SpeakerShape ThemeObject::speakerShape(qint64 speaker) const {
   return static_cast<SpeakerShape>(SpeakerStyle::forSpeaker(speaker).shape);
 }
 
+QVariantMap ThemeObject::speakerMarkerLook(SpeakerShape shape, qreal size) const {
+  const auto look = SpeakerStyle::markerLook(static_cast<SpeakerStyle::Shape>(shape), size);
+  return {{"isRing", look.isRing}, {"rotation", look.rotation}, {"cornerRadius", look.cornerRadius}};
+}
+
 }  // namespace tolva::TolvaUI

@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QFont>
 #include <QObject>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace tolva::TolvaUI {
@@ -113,6 +114,8 @@ class ThemeObject : public QObject {
   Q_INVOKABLE QString symbolPath(const QString& systemName) const;
   Q_INVOKABLE QColor speakerColor(qint64 speaker) const;
   Q_INVOKABLE tolva::TolvaUI::ThemeObject::SpeakerShape speakerShape(qint64 speaker) const;
+  // The speaker marker's look at `size`: isRing, rotation and cornerRadius.
+  Q_INVOKABLE QVariantMap speakerMarkerLook(tolva::TolvaUI::ThemeObject::SpeakerShape shape, qreal size) const;
 
  private:
   NightPalette* night_;

@@ -9,7 +9,7 @@ Item {
     property color color: Theme.speakerColor(speaker)
     property int shape: Theme.speakerShape(speaker)
     property real size: 10
-    readonly property bool isRing: shape === Theme.Ring || shape === Theme.SquareRing || shape === Theme.DiamondRing
+    readonly property var look: Theme.speakerMarkerLook(shape, size)
     width: size
     height: size
     Accessible.ignored: true
@@ -18,11 +18,10 @@ Item {
         objectName: "markerShape"
         anchors.fill: parent
         antialiasing: true
-        rotation: root.shape === Theme.Diamond || root.shape === Theme.DiamondRing ? 45 : 0
-        radius: root.shape === Theme.Circle || root.shape === Theme.Ring ? width / 2
-              : root.shape === Theme.Square || root.shape === Theme.SquareRing ? 2 : 0
-        color: root.isRing ? "transparent" : root.color
-        border.width: root.isRing ? 2 : 0
+        rotation: root.look.rotation
+        radius: root.look.cornerRadius
+        color: root.look.isRing ? "transparent" : root.color
+        border.width: root.look.isRing ? 2 : 0
         border.color: root.color
     }
 }
