@@ -168,8 +168,10 @@ void SyncEngine::handleSent(std::vector<SealedSyncRecord> saved, const std::vect
   } else if (!saved.empty() || !deleted.empty()) {
     lastSyncDate_ = now();
     handleSignal(SyncSignal::plain(SyncSignal::Kind::sendSucceeded));
+  } else {
+    // Without a signal the shown count may still have changed.
+    publishProblem();
   }
-  publishProblem();
 }
 
 }  // namespace tolva::TolvaSync
