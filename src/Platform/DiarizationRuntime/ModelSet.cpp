@@ -1,5 +1,6 @@
 #include "Platform/DiarizationRuntime/ModelSet.hpp"
 
+#include <algorithm>
 #include <chrono>
 
 #include "Platform/DiarizationRuntime/DiarizationError.hpp"
@@ -34,6 +35,10 @@ std::shared_ptr<const ModelSet> ModelSet::load(const std::filesystem::path& fold
     if (set->filterBank.options().melBins != set->embedding.melBins()) throw mismatch("mel bins of FBank and Embedding");
     if (set->pldaRho.inputDimension() != set->embedding.dimension()) throw mismatch("embedding size of PldaRho");
     if (static_cast<std::int64_t>(set->psi.size()) != set->pldaRho.outputDimension()) throw mismatch("psi length");
+    // psi holds variances, whose square roots the clustering takes.
+    if (std::any_of(set->psi.begin(), set->psi.end(), [](double variance) { return variance < 0; })) {
+        throw DiarizationError(DiarizationError::Case::unreadablePldaParameters, (folder / "plda-parameters.json").string());
+    }
     set->loadingSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return set;
 }

@@ -31,9 +31,9 @@ struct ModelSet {
 
     // Loads the four networks and the psi vector. Throws
     // DiarizationError::modelFileMissing naming the first absent file, the
-    // loaders' errors (unreadablePldaParameters for a negative psi value),
-    // and unexpectedTensorShape when the parts do not fit together (mel
-    // bins, embedding size, PLDA size, psi length).
+    // loaders' errors, unexpectedTensorShape when the parts do not fit
+    // together (mel bins, embedding size, PLDA size, psi length), and
+    // unreadablePldaParameters for a negative psi value.
     static std::shared_ptr<const ModelSet> load(const std::filesystem::path& folder);
 };
 

@@ -38,8 +38,8 @@ std::vector<double> readPldaPsi(const std::filesystem::path& path) {
     for (std::size_t i = 0; i < psi.size(); ++i) {
         float value;
         std::memcpy(&value, bytes->data() + 4 * i, 4);
-        // Variances, whose square roots the clustering takes.
-        const auto finite = TolvaCore::finiteWithin(value, 0, std::numeric_limits<double>::max());
+        const auto finite = TolvaCore::finiteWithin(value, std::numeric_limits<double>::lowest(),
+                                                    std::numeric_limits<double>::max());
         if (!finite) throw unreadable();
         psi[i] = *finite;
     }

@@ -10,7 +10,7 @@ namespace tolva::DiarizationRuntime {
 // Base64 alphabet are skipped and trailing bytes short of a float dropped.
 // Throws DiarizationError::unreadablePldaParameters (detail: the path) when
 // the file cannot be read or decoded, holds fewer than 4 bytes of psi, or a
-// psi value that is not finite or is negative.
+// psi value that is not finite.
 std::vector<double> readPldaPsi(const std::filesystem::path& path);
 
 }  // namespace tolva::DiarizationRuntime
