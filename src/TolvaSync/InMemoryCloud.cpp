@@ -1,104 +1,10 @@
 #include "TolvaSync/InMemoryCloud.hpp"
 
-#include <algorithm>
-#include <set>
+#include "TolvaSync/SoundTransferError.hpp"
 
 namespace tolva::TolvaSync {
 
-Bytes InMemoryCloud::tagData(std::int64_t tag) {
-  const std::string text = "tag-" + std::to_string(tag);
-  return Bytes(text.begin(), text.end());
-}
-
-TolvaCore::Date InMemoryCloud::State::stamp() const { return clock ? *clock : TolvaCore::Date::now(); }
-
-void InMemoryCloud::State::store(SealedSyncRecord record, const TolvaCore::Uuid& author) {
-  record.systemFields = tagData(nextTag);
-  const auto name = record.name;
-  const auto type = record.type;
-  records[name] = Stored{std::move(record), nextTag, stamp()};
-  ++nextTag;
-  log.push_back({name, type, author});
-}
-
-InMemoryCloud::Outcome InMemoryCloud::State::apply(const std::vector<SealedSyncRecord>& saves,
-                                                   const std::vector<SyncRecordReference>& deletes,
-                                                   const TolvaCore::Uuid& author) {
-  Outcome outcome;
-  for (const auto& record : saves) {
-    const auto stored = records.find(record.name);
-    if (stored != records.end()) {
-      // The sender proves by the tag it kept which version it changed.
-      if (record.systemFields != tagData(stored->second.tag)) {
-        outcome.failures.push_back(CloudSendFailure::changedOnServer(stored->second.record));
-        continue;
-      }
-    } else if (record.systemFields) {
-      outcome.failures.push_back(CloudSendFailure::gone({record.type, record.name}));
-      continue;
-    } else if (recordLimit && static_cast<std::int64_t>(records.size()) >= *recordLimit) {
-      outcome.failures.push_back(CloudSendFailure::storageFull({record.type, record.name}));
-      continue;
-    }
-    auto copy = record;
-    copy.item = std::nullopt;  // the cloud keeps none of the sender's bookkeeping
-    copy.changedAt = std::nullopt;
-    store(std::move(copy), author);
-    outcome.saved.push_back(records.at(record.name).record);
-  }
-  for (const auto& reference : deletes) {
-    if (records.erase(reference.name) > 0) log.push_back({reference.name, reference.type, author});
-    outcome.deleted.push_back(reference);
-  }
-  return outcome;
-}
-
-InMemoryCloud::ChangesSince InMemoryCloud::State::changes(std::int64_t position, const TolvaCore::Uuid& reader) const {
-  const auto length = static_cast<std::int64_t>(log.size());
-  std::vector<std::string> names;
-  std::map<std::string, Records::SyncRecordType> types;
-  for (auto index = std::min(std::max<std::int64_t>(position, 0), length); index < length; ++index) {
-    const auto& change = log[static_cast<std::size_t>(index)];
-    if (change.author == reader) continue;
-    if (!types.contains(change.name)) names.push_back(change.name);
-    types[change.name] = change.type;
-  }
-  ChangesSince result;
-  for (const auto& name : names) {
-    const auto stored = records.find(name);
-    if (stored != records.end())
-      result.changed.push_back(stored->second.record);
-    else
-      result.deleted.push_back({types.at(name), name});
-  }
-  result.position = length;
-  return result;
-}
-
-std::optional<CloudLibraryListing> InMemoryCloud::State::listing() const {
-  if (records.empty()) return std::nullopt;
-  std::vector<const Stored*> sorted;
-  for (const auto& [name, stored] : records) sorted.push_back(&stored);
-  std::sort(sorted.begin(), sorted.end(), [](const Stored* a, const Stored* b) {
-    if (a->savedAt != b->savedAt) return a->savedAt < b->savedAt;
-    return a->tag < b->tag;
-  });
-  CloudLibraryListing listing;
-  for (const auto* stored : sorted) {
-    ++listing.counts[stored->record.type];
-    if (stored->record.type == Records::SyncRecordType::device) listing.devices.push_back(stored->record);
-  }
-  listing.lastChange = sorted.back()->savedAt;
-  for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) {
-    if (Records::isMutable((*it)->record.type)) {
-      listing.lastAuthored = (*it)->record;
-      break;
-    }
-  }
-  return listing;
-}
-
-std::vector<SealedSyncRecord> InMemoryCloud::allRecords() const {
+std::vector<SealedSyncRecord> InMemoryCloud::allRecords() {
   return read([](const State& state) {
     std::vector<SealedSyncRecord> records;
     for (const auto& [name, stored] : state.records) records.push_back(stored.record);
@@ -120,13 +26,7 @@ void InMemoryCloud::setClock(std::optional<TolvaCore::Date> clock) {
 }
 
 void InMemoryCloud::deleteZone(ZoneDeletionReason reason, std::optional<TolvaCore::Uuid> author) {
-  update([&](State& state) {
-    state.records.clear();
-    state.log.clear();
-    state.keyCheck = std::nullopt;
-    ++state.generation;
-    state.deletion = Deletion{reason, author};
-  });
+  update([&](State& state) { state.deleteZone(reason, author); });
 }
 
 void InMemoryCloud::switchAccount(std::string account) {
@@ -134,6 +34,72 @@ void InMemoryCloud::switchAccount(std::string account) {
     state = State{};
     state.account = std::move(account);
   });
+}
+
+void InMemoryCloud::storeSound(const Bytes& bytes, const std::string& name) {
+  if (shared_) return shared_->storeSound(bytes, name);
+  update([&](State& state) {
+    std::map<std::string, std::int64_t> sizes;
+    for (const auto& [other, blob] : state.sound) sizes[other] = static_cast<std::int64_t>(blob.size());
+    if (!state.soundFits(sizes, name, static_cast<std::int64_t>(bytes.size())))
+      throw SoundTransferError::of(SoundTransferError::Kind::storageFull);
+    state.sound[name] = bytes;
+  });
+}
+
+std::optional<Bytes> InMemoryCloud::sound(const std::string& name) {
+  if (shared_) return shared_->sound(name);
+  return read([&](const State& state) -> std::optional<Bytes> {
+    const auto blob = state.sound.find(name);
+    if (blob == state.sound.end()) return std::nullopt;
+    return blob->second;
+  });
+}
+
+std::map<std::string, std::int64_t> InMemoryCloud::soundByteCounts() {
+  if (shared_) return shared_->soundByteCounts();
+  return read([](const State& state) {
+    std::map<std::string, std::int64_t> sizes;
+    for (const auto& [name, blob] : state.sound) sizes[name] = static_cast<std::int64_t>(blob.size());
+    return sizes;
+  });
+}
+
+void InMemoryCloud::deleteSounds(const std::vector<std::string>& names) {
+  if (shared_) return shared_->deleteSounds(names);
+  update([&](State& state) {
+    for (const auto& name : names) state.sound.erase(name);
+  });
+}
+
+void InMemoryCloud::setSoundByteLimit(std::optional<std::int64_t> limit) {
+  update([&](State& state) { state.soundByteLimit = limit; });
+}
+
+void InMemoryCloud::carryUpload(const Bytes& bytes, const std::string& name) {
+  update([&](State& state) { state.carriedUploads[name] = bytes; });
+}
+
+std::optional<Bytes> InMemoryCloud::takeCarriedUpload(const std::string& name) {
+  return update([&](State& state) -> std::optional<Bytes> {
+    const auto carried = state.carriedUploads.find(name);
+    if (carried == state.carriedUploads.end()) return std::nullopt;
+    auto bytes = std::move(carried->second);
+    state.carriedUploads.erase(carried);
+    return bytes;
+  });
+}
+
+std::set<std::string> InMemoryCloud::carriedUploadNames() {
+  return read([](const State& state) {
+    std::set<std::string> names;
+    for (const auto& [name, bytes] : state.carriedUploads) names.insert(name);
+    return names;
+  });
+}
+
+void InMemoryCloud::keepCarriedUploads(const std::set<std::string>& names) {
+  update([&](State& state) { std::erase_if(state.carriedUploads, [&](const auto& entry) { return !names.contains(entry.first); }); });
 }
 
 }  // namespace tolva::TolvaSync

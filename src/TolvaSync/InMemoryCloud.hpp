@@ -1,111 +1,91 @@
 #pragma once
-// A simulated cloud private database in memory: one record zone of sealed
-// records with a change log, the key-check payload and the account the zone
-// belongs to. Its operations produce at will what the real service produces
-// now and then: records changed elsewhere, a full quota, a deleted or purged
-// zone, a reset of encrypted data, another account.
+// A simulated cloud private database: one record zone of sealed records with
+// a change log, the key-check payload, the sound blobs and the account the
+// zone belongs to. Its operations produce at will what the real service
+// produces now and then: records changed elsewhere, a full quota, a deleted
+// or purged zone, a reset of encrypted data, another account, uploads that
+// the system carried over from an earlier run.
 //
-// Every operation takes the one mutex for its whole length and never waits
-// for anything else while holding it: safe from any thread, and any number
-// of cloud databases may share one cloud.
-#include "TolvaSync/CloudEvent.hpp"
-#include "TolvaSync/CloudLibraryListing.hpp"
-#include "TolvaCore/Date.hpp"
-#include "TolvaCore/Uuid.hpp"
+// In memory mode every operation takes the one mutex for its whole length and
+// never waits for anything else while holding it. In shared mode every
+// operation runs on the state kept outside the process, as one locked unit of
+// that place, so several processes share one account. Either way: safe from
+// any thread, and any number of cloud and sound databases may share one cloud.
+#include "TolvaSync/CloudState.hpp"
+#include "TolvaSync/SharedCloudState.hpp"
 
-#include <cstdint>
-#include <map>
+#include <memory>
 #include <mutex>
-#include <optional>
-#include <string>
-#include <vector>
+#include <set>
+#include <type_traits>
 
 namespace tolva::TolvaSync {
 
 class InMemoryCloud {
  public:
-  // One stored version of a record.
-  struct Stored {
-    SealedSyncRecord record;
-    std::int64_t tag = 0;
-    TolvaCore::Date savedAt;
-  };
-  // One entry of the zone's change log.
-  struct Change {
-    std::string name;
-    Records::SyncRecordType type = Records::SyncRecordType::folder;
-    TolvaCore::Uuid author;
-  };
-  struct Deletion {
-    ZoneDeletionReason reason = ZoneDeletionReason::deleted;
-    std::optional<TolvaCore::Uuid> author;  // none for a deletion by the service itself
-  };
-  struct Outcome {
-    std::vector<SealedSyncRecord> saved;
-    std::vector<SyncRecordReference> deleted;
-    std::vector<CloudSendFailure> failures;
-  };
-  struct ChangesSince {
-    std::vector<SealedSyncRecord> changed;
-    std::vector<SyncRecordReference> deleted;
-    std::int64_t position = 0;
-  };
+  using State = CloudState;
+  using Outcome = CloudState::Outcome;
+  using ChangesSince = CloudState::ChangesSince;
 
-  struct State {
-    std::string account = "account-1";
-    std::map<std::string, Stored> records;
-    std::vector<Change> log;  // oldest first; a reader's position is an index into it
-    std::int64_t nextTag = 1;
-    std::int64_t generation = 0;  // raised by every zone deletion
-    std::optional<Deletion> deletion;
-    std::optional<std::int64_t> recordLimit;
-    std::optional<Bytes> keyCheck;
-    std::optional<TolvaCore::Date> clock;  // stamped on stored records instead of the current time
+  // Memory mode, a fresh state.
+  InMemoryCloud() = default;
+  // Shared mode over `shared`; the cloud's own state is never used.
+  explicit InMemoryCloud(std::shared_ptr<SharedCloudState> shared) : shared_(std::move(shared)) {}
 
-    // Saves first, then deletes, each in order; a refused save becomes a
-    // failure and the batch goes on.
-    Outcome apply(const std::vector<SealedSyncRecord>& saves, const std::vector<SyncRecordReference>& deletes,
-                  const TolvaCore::Uuid& author);
-    // What others changed since `position`, each record once in its present
-    // state; the reader's own changes are passed over.
-    ChangesSince changes(std::int64_t position, const TolvaCore::Uuid& reader) const;
-    // None when the zone holds no record.
-    std::optional<CloudLibraryListing> listing() const;
+  static Bytes tagData(std::int64_t tag) { return CloudState::tagData(tag); }
 
-    TolvaCore::Date stamp() const;
-    void store(SealedSyncRecord record, const TolvaCore::Uuid& author);
-  };
-
-  // The stored form of a change tag: "tag-" and the tag in decimal.
-  static Bytes tagData(std::int64_t tag);
-
-  std::vector<SealedSyncRecord> allRecords() const;  // by name
+  std::vector<SealedSyncRecord> allRecords();  // by name
   // Stores a record as another device would, without any test.
   void putRecord(SealedSyncRecord record);
   void setRecordLimit(std::optional<std::int64_t> limit);
   void setClock(std::optional<TolvaCore::Date> clock);
-  // Empties the zone and its log, clears the key check, raises the
-  // generation and records the deletion; tags, quota and clock stay.
   void deleteZone(ZoneDeletionReason reason, std::optional<TolvaCore::Uuid> author);
   void purgeZone() { deleteZone(ZoneDeletionReason::purged, std::nullopt); }
   void resetEncryptedData() { deleteZone(ZoneDeletionReason::encryptedDataReset, std::nullopt); }
   // A fresh state under another account name.
   void switchAccount(std::string account);
 
-  // Runs `body(state)` as one atomic operation of the cloud.
+  // Sound blobs. storeSound throws SoundTransferError::storageFull over the
+  // byte quota (nothing changes), and interrupted in shared mode when the
+  // blob cannot be written.
+  void storeSound(const Bytes& bytes, const std::string& name);
+  std::optional<Bytes> sound(const std::string& name);
+  std::map<std::string, std::int64_t> soundByteCounts();
+  void deleteSounds(const std::vector<std::string>& names);
+  void setSoundByteLimit(std::optional<std::int64_t> limit);
+
+  // Uploads the system carries on between runs. The shared place keeps none,
+  // so in shared mode one lasts only until the end of the operation.
+  void carryUpload(const Bytes& bytes, const std::string& name);
+  std::optional<Bytes> takeCarriedUpload(const std::string& name);
+  std::set<std::string> carriedUploadNames();
+  void keepCarriedUploads(const std::set<std::string>& names);
+
+  // Runs `body(state)` as one atomic operation of the cloud; in shared mode
+  // the state is stored back when the body changed it.
   template <class Body>
   auto update(Body&& body) {
-    std::lock_guard lock(mutex_);
-    return body(state_);
+    using Result = std::invoke_result_t<Body&, State&>;
+    if (!shared_) {
+      std::lock_guard lock(mutex_);
+      return body(state_);
+    }
+    if constexpr (std::is_void_v<Result>) {
+      shared_->update([&](State& state) { body(state); });
+    } else {
+      std::optional<Result> result;
+      shared_->update([&](State& state) { result.emplace(body(state)); });
+      return std::move(*result);
+    }
   }
   template <class Body>
-  auto read(Body&& body) const {
-    std::lock_guard lock(mutex_);
-    return body(state_);
+  auto read(Body&& body) {
+    return update([&](const State& state) { return body(state); });
   }
 
  private:
-  mutable std::mutex mutex_;
+  const std::shared_ptr<SharedCloudState> shared_;
+  std::mutex mutex_;
   State state_;
 };
 
