@@ -1,18 +1,24 @@
 #pragma once
+#include "AppCore/AppDiagnostics.hpp"
 #include "AppCore/ModelFiles.hpp"
 #include "AppCore/SpeedRecords.hpp"
 #include "SettingsUI/ServiceContracts.hpp"
+#include "TolvaCore/StopToken.hpp"
 #include "TolvaCore/WallClock.hpp"
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 namespace tolva::AppCore {
 
-// Readies an installed pack's model for this device: loads the recogniser
-// stage by stage from the pack's folder, measures its speed, keeps the figures
-// in the speed records and marks the pack prepared on this build.
+// Readies an installed pack's models for this device: loads the recogniser
+// stage by stage from the pack's folder, the speech detector and the speaker
+// separator from the shared models folder, times the recogniser and the
+// separator on the same 30-second test sound, keeps the check in the speed
+// records and marks the pack prepared on this build. Each step and failure
+// goes to the diagnostics log.
 class ModelPreparer final : public SettingsUI::ModelPreparing {
  public:
   // Thrown when no speed came out of a measurement.
@@ -22,18 +28,34 @@ class ModelPreparer final : public SettingsUI::ModelPreparing {
 
   // `systemVersion` is the operating system's version text kept with a check.
   ModelPreparer(ModelFiles models, std::shared_ptr<SpeedRecords> speeds, std::string systemVersion,
-                std::shared_ptr<const TolvaCore::WallClock> clock = std::make_shared<TolvaCore::SystemWallClock>());
+                std::shared_ptr<const TolvaCore::WallClock> clock = std::make_shared<TolvaCore::SystemWallClock>(),
+                AppDiagnostics& diagnostics = AppDiagnostics::shared());
 
-  // Progress: loading to 0.6, the measurement to 0.95, then 1. Throws what
-  // the recogniser's loading and measurement throw, SpeedNotMeasured,
-  // LanguagePacks::PackError::notInstalled without a receipt.
+  // Progress: loading to 0.6, the measurement to 0.95, then 1. Throws
+  // LanguagePacks::PackError::notInstalled without a receipt and
+  // PackError::unavailable when a model file the recogniser reads leads out
+  // of the pack's folder; what the engines' loading and measuring throw; and
+  // SpeedNotMeasured.
   void prepare(const LanguagePacks::LanguagePack& pack, const std::function<void(double)>& onProgress) override;
 
+  // One speed measurement of an installed pack, kept in the speed records;
+  // answers whether a speed was measured. Throws as `prepare`, and
+  // CancellationError when `stop` is requested between steps.
+  bool measureSpeed(const LanguagePacks::LanguagePack& pack, const TolvaCore::StopToken& stop = {});
+
  private:
+  struct Engines;
+
+  Engines loadedEngines(const LanguagePacks::LanguagePack& pack, const std::function<void(double)>& report,
+                        const TolvaCore::StopToken& stop);
+  void measure(const LanguagePacks::LanguagePack& pack, Engines& engines, const std::function<void(double)>& report,
+               const TolvaCore::StopToken& stop);
+
   ModelFiles models_;
   std::shared_ptr<SpeedRecords> speeds_;
   std::string systemVersion_;
   std::shared_ptr<const TolvaCore::WallClock> clock_;
+  AppDiagnostics* diagnostics_;
 };
 
 }  // namespace tolva::AppCore

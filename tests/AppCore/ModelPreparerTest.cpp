@@ -1,16 +1,24 @@
 #include "AppCore/InstalledPacks.hpp"
 #include "AppCore/ModelPreparer.hpp"
 #include "AppCore/PackServer.hpp"
+#include "AppCore/PreparationFixture.hpp"
+#include "DeviceCapacity/ProcessingSpeed.hpp"
 #include "LanguagePacks/PackError.hpp"
 #include "Platform/Preferences/Preferences.hpp"
-#include "Recognition/Fixtures.hpp"
+#include "SpeakerSeparation/SpeakerSeparationError.hpp"
+#include "TolvaCore/StopToken.hpp"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace tolva::AppCore {
 namespace {
 
+using AppServices::DiagnosticEvent;
+using Kind = AppServices::DiagnosticEvent::Kind;
 using LanguagePacks::PackState;
+using Recognition::ModelStage;
 
 TEST(ModelPreparerTest, ADownloadedPackIsPreparedAndItsSpeedKept) {
   // The small random-weight checkpoint with its tokenizer, served as a pack.
@@ -18,16 +26,15 @@ TEST(ModelPreparerTest, ADownloadedPackIsPreparedAndItsSpeedKept) {
   Recognition::testing::copyCheckpoint(Recognition::testing::Checkpoint::half80, served.path() / "tiny");
   TolvaCore::writePrivateFileAtomically(served.path() / "tiny" / "manifest.json",
                                         LanguagePacks::PackManifest::describingFolder(served.path() / "tiny").toJson().dump());
-  LanguagePacks::LanguagePack pack;
-  pack.id = "tiny-en";
-  pack.modelID = "tiny";
-  pack.language = TolvaCore::LanguageCode("en");
-  pack.source.value = LanguagePacks::PackSource::Hosted{"https://example.invalid", "tiny"};
+  const auto pack = testing::tinyPack();
+  testing::installSharedModels(local.path() / "packs" / "shared");
 
   testing::PackServer server(served.path());
   auto library = std::make_shared<LanguagePacks::PackLibrary>(local.path() / "packs", "test build");
   auto speeds = std::make_shared<SpeedRecords>(std::make_shared<Platform::InMemoryPreferences>());
-  ModelPreparer preparer({library, local.path() / "packs" / "shared"}, speeds, "Debian 12");
+  auto diagnostics = testing::diagnosticsIn(local.path() / "diagnostics");
+  ModelPreparer preparer({library, local.path() / "packs" / "shared"}, speeds, "Debian 12",
+                         std::make_shared<TolvaCore::SystemWallClock>(), *diagnostics);
   EXPECT_THROW(preparer.prepare(pack, {}), std::exception);  // nothing installed yet
 
   InstalledPacks installed({.library = library,
@@ -43,6 +50,9 @@ TEST(ModelPreparerTest, ADownloadedPackIsPreparedAndItsSpeedKept) {
   ASSERT_TRUE(record.check.has_value());
   EXPECT_EQ(record.systemBuild, "Debian 12");
   EXPECT_EQ(record.modelID, "tiny");
+  // The separator was timed on the test sound too, so the estimate is its own.
+  ASSERT_TRUE(record.check->separationSeconds.has_value());
+  EXPECT_GT(*record.check->separationSeconds, 0.0);
   const auto speed = installed.speed(pack);
   ASSERT_TRUE(speed.has_value());
   EXPECT_GT(speed->minutesPerHour, 0.0);
@@ -50,6 +60,105 @@ TEST(ModelPreparerTest, ADownloadedPackIsPreparedAndItsSpeedKept) {
   ASSERT_FALSE(fractions.empty());
   EXPECT_DOUBLE_EQ(fractions.back(), 1.0);
   EXPECT_TRUE(std::is_sorted(fractions.begin(), fractions.end()));
+
+  // The log tells the preparation's course, the speed figure rounded and its rating.
+  const auto events = testing::loggedEvents(*diagnostics);
+  const auto logged = testing::kinds(events);
+  ASSERT_GE(logged.size(), 2u);
+  EXPECT_EQ(logged[1], Kind::preparationFailed);  // the attempt before the download
+  EXPECT_EQ(logged.back(), Kind::preparationFinished);
+  const auto check = std::find_if(events.begin(), events.end(), [](const auto& e) { return e.kind == Kind::speedCheckFinished; });
+  ASSERT_NE(check, events.end());
+  EXPECT_EQ(check->count, std::llround(*record.checkMinutesPerHour()));
+  EXPECT_EQ(check->state, static_cast<std::int64_t>(DeviceCapacity::ProcessingSpeed::rating(*record.checkMinutesPerHour())));
+  for (const auto stage : {ModelStage::featureExtractor, ModelStage::speedCheck, ModelStage::separationCheck}) {
+    EXPECT_TRUE(std::any_of(events.begin(), events.end(), [&](const auto& e) {
+      return e.kind == Kind::modelStageFinished && e.stage == static_cast<std::int64_t>(stage);
+    })) << static_cast<int>(stage);
+  }
+}
+
+// Installs the pack through a local downloader, with or without the shared models.
+struct Prepared {
+  TempFolder local;
+  LanguagePacks::LanguagePack pack = testing::tinyPack();
+  std::shared_ptr<LanguagePacks::PackLibrary> library =
+      std::make_shared<LanguagePacks::PackLibrary>(local.path() / "packs", "test build");
+  std::shared_ptr<SpeedRecords> speeds = std::make_shared<SpeedRecords>(std::make_shared<Platform::InMemoryPreferences>());
+  std::unique_ptr<AppDiagnostics> diagnostics = testing::diagnosticsIn(local.path() / "diagnostics");
+  ModelPreparer preparer{{library, shared()}, speeds, "Debian 12", std::make_shared<TolvaCore::SystemWallClock>(), *diagnostics};
+
+  std::filesystem::path shared() const { return local.path() / "packs" / "shared"; }
+  void install(testing::LocalDownloader downloader = {}) { library->install(pack, downloader); }
+};
+
+TEST(ModelPreparerTest, AFailedPreparationLeavesThePackUnpreparedAndIsLogged) {
+  struct Case {
+    const char* name;
+    std::function<void(Prepared&)> setUp;
+    std::function<void(Prepared&)> expectThrow;
+  };
+  const auto outside = [](Prepared& p) { return p.local.path() / "elsewhere"; };
+  const std::vector<Case> cases = {
+      {"not installed", [](Prepared& p) { testing::installSharedModels(p.shared()); },
+       [](Prepared& p) { EXPECT_THROW(p.preparer.prepare(p.pack, {}), LanguagePacks::PackError); }},
+      {"separator models missing",
+       [](Prepared& p) {
+         p.install();
+         SpeechDetection::installModel(SpeechDetection::SileroSpeechDetector::modelURL(p.shared()));
+       },
+       [](Prepared& p) { EXPECT_THROW(p.preparer.prepare(p.pack, {}), SpeakerSeparation::SpeakerSeparationError); }},
+      {"tokenizer link leading out of the pack",
+       [&](Prepared& p) {
+         p.pack.tokenizerRepository = "someone/tokenizer";
+         testing::LocalDownloader downloader;
+         downloader.fill = [&](const std::filesystem::path& modelFolder) {
+           Recognition::testing::copyCheckpoint(Recognition::testing::Checkpoint::half80, modelFolder / "whisper");
+           Recognition::testing::copyCheckpoint(Recognition::testing::Checkpoint::half80, outside(p));
+           std::filesystem::create_directory_symlink(outside(p), modelFolder / "tokenizer");
+         };
+         p.install(downloader);
+         testing::installSharedModels(p.shared());
+       },
+       [](Prepared& p) { EXPECT_THROW(p.preparer.prepare(p.pack, {}), LanguagePacks::PackError); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Prepared p;
+    c.setUp(p);
+    c.expectThrow(p);
+    EXPECT_FALSE(std::holds_alternative<PackState::Ready>(p.library->state(p.pack).value));
+    EXPECT_FALSE(p.speeds->record(p.pack.id).check.has_value());
+    const auto logged = testing::kinds(testing::loggedEvents(*p.diagnostics));
+    ASSERT_FALSE(logged.empty());
+    EXPECT_EQ(logged.front(), Kind::preparationStarted);
+    EXPECT_EQ(logged.back(), Kind::preparationFailed);
+  }
+}
+
+TEST(ModelPreparerTest, AMeasurementAloneRecordsANewCheckAndStops) {
+  Prepared p;
+  p.install();
+  testing::installSharedModels(p.shared());
+  auto record = p.speeds->record(p.pack.id);
+  record.realFigures = {30.0};
+  record.systemBuild = "an older system";
+  record.automaticRecheck = "an older system|tiny";
+  p.speeds->save(p.pack.id, record);
+
+  TolvaCore::StopSource stopped;
+  stopped.request_stop();
+  EXPECT_THROW(p.preparer.measureSpeed(p.pack, stopped.get_token()), TolvaCore::CancellationError);
+  EXPECT_EQ(p.speeds->record(p.pack.id), record);
+
+  EXPECT_TRUE(p.preparer.measureSpeed(p.pack));
+  const auto measured = p.speeds->record(p.pack.id);
+  ASSERT_TRUE(measured.check.has_value());
+  EXPECT_EQ(measured.systemBuild, "Debian 12");
+  EXPECT_TRUE(measured.realFigures.empty());  // made on another system
+  EXPECT_EQ(measured.automaticRecheck, record.automaticRecheck);
+  // A measurement alone does not mark the pack prepared.
+  EXPECT_TRUE(std::holds_alternative<PackState::NeedsPreparation>(p.library->state(p.pack).value));
 }
 
 TEST(SpeedRecordsTest, AForcedSpeedStandsForEveryPack) {
