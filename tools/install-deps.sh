@@ -14,7 +14,7 @@ packages=(
   libsndfile1-dev libavformat-dev libavcodec-dev libavutil-dev libswresample-dev
   libopenblas-dev libkissfft-dev libsoxr-dev libcurl4-openssl-dev
   libqrencode-dev libsecret-1-dev libonnx-dev libprotobuf-dev protobuf-compiler
-  libpipewire-0.3-dev libsystemd-dev
+  libpipewire-0.3-dev libsystemd-dev libpq-dev
   # desktop application: Qt 6 with Qt Quick, its QML modules and Xvfb for headless runs
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools qt6-svg-dev
   qt6-qpa-plugins libqt6svg6 libgl-dev libgl1-mesa-dri
@@ -27,6 +27,8 @@ packages=(
   espeak-ng sox ffmpeg nodejs npm python3
   pipewire pipewire-bin wireplumber pipewire-pulse pulseaudio-utils dbus-user-session
   gnome-keyring libsecret-tools
+  # the cloud database server that the sync tests run privately
+  postgresql-15
   # the lock's password check, and a PAM stand-in for its tests
   libpam0g-dev libpam-wrapper
 )
