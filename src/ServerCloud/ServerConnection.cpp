@@ -1,0 +1,187 @@
+#include "ServerCloud/ServerConnection.hpp"
+
+#include "Platform/SecureStore/SecureStore.hpp"
+#include "Platform/SecureStore/SecureStoreStatus.hpp"
+#include "ServerCloud/ServerCloudError.hpp"
+
+#include <libpq-fe.h>
+#include <openssl/crypto.h>
+
+#include <bit>
+#include <utility>
+#include <cstring>
+
+namespace tolva::ServerCloud {
+namespace {
+
+std::int64_t bigEndian(std::string_view raw) {
+  std::uint64_t value = 0;
+  for (const auto byte : raw) value = (value << 8) | static_cast<std::uint8_t>(byte);
+  return static_cast<std::int64_t>(value);
+}
+
+ServerCloudError requestFailed(const std::string& detail) {
+  return ServerCloudError(ServerCloudError::Kind::requestFailed, detail);
+}
+
+// libpq's messages end in a line break.
+std::string trimmed(const char* message) {
+  std::string text = message ? message : "";
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+ServerRows::ServerRows(pg_result* result) : result_(result) {}
+ServerRows::~ServerRows() {
+  if (result_) PQclear(result_);
+}
+ServerRows::ServerRows(ServerRows&& other) noexcept : result_(std::exchange(other.result_, nullptr)) {}
+
+int ServerRows::size() const { return PQntuples(result_); }
+bool ServerRows::isNull(int row, int column) const { return PQgetisnull(result_, row, column) != 0; }
+
+std::string_view ServerRows::raw(int row, int column) const {
+  return {PQgetvalue(result_, row, column), static_cast<std::size_t>(PQgetlength(result_, row, column))};
+}
+
+std::int64_t ServerRows::integer(int row, int column) const {
+  const auto value = raw(row, column);
+  if (value.size() != 8) throw requestFailed("a column read as bigint is not one");
+  return bigEndian(value);
+}
+
+std::string ServerRows::text(int row, int column) const { return std::string(raw(row, column)); }
+
+Bytes ServerRows::bytes(int row, int column) const {
+  const auto value = raw(row, column);
+  return Bytes(value.begin(), value.end());
+}
+
+double ServerRows::real(int row, int column) const {
+  const auto value = raw(row, column);
+  if (value.size() != 8) throw requestFailed("a column read as double precision is not one");
+  return std::bit_cast<double>(static_cast<std::uint64_t>(bigEndian(value)));
+}
+
+bool ServerRows::boolean(int row, int column) const {
+  const auto value = raw(row, column);
+  return value.size() == 1 && value[0] != 0;
+}
+
+std::unique_ptr<ServerConnection> ServerConnection::connect(
+    const std::vector<std::pair<std::string, std::string>>& settings) {
+  std::vector<const char*> keywords;
+  std::vector<const char*> values;
+  for (const auto& [keyword, value] : settings) {
+    keywords.push_back(keyword.c_str());
+    values.push_back(value.c_str());
+  }
+  keywords.push_back(nullptr);
+  values.push_back(nullptr);
+  // Settings go as separate keywords and values: nothing in them is parsed
+  // as a connection string.
+  PGconn* connection = PQconnectdbParams(keywords.data(), values.data(), 0);
+  if (!connection) throw ServerCloudError(ServerCloudError::Kind::cannotConnect, "out of memory");
+  if (PQstatus(connection) != CONNECTION_OK) {
+    const auto message = trimmed(PQerrorMessage(connection));
+    PQfinish(connection);
+    throw ServerCloudError(ServerCloudError::Kind::cannotConnect, message);
+  }
+  return std::unique_ptr<ServerConnection>(new ServerConnection(connection));
+}
+
+std::unique_ptr<ServerConnection> ServerConnection::open(const ServerAccount& account,
+                                                         PlatformSecureStore::SecureStore& secrets) {
+  auto secret = secrets.read(account.passwordItem(), "");
+  if (secret.status != PlatformSecureStore::SecureStoreStatus::success || !secret.data)
+    throw ServerCloudError(ServerCloudError::Kind::passwordMissing, "");
+  // The password lives only as long as the login, and is wiped after it.
+  struct Settings {
+    std::vector<std::pair<std::string, std::string>> entries;
+    ~Settings() {
+      for (auto& [keyword, value] : entries)
+        if (keyword == "password") OPENSSL_cleanse(value.data(), value.size());
+    }
+  } settings{{
+      {"host", account.host},
+      {"port", std::to_string(account.port)},
+      {"dbname", account.database},
+      {"user", account.role},
+      {"password", std::string(secret.data->begin(), secret.data->end())},
+      {"application_name", "tolva"},
+      {"connect_timeout", "10"},
+      // Off the machine: encrypted, and the server proves its name.
+      {"sslmode", account.requiresTls() ? "verify-full" : "prefer"},
+  }};
+  OPENSSL_cleanse(secret.data->data(), secret.data->size());
+  if (account.rootCertificate) settings.entries.emplace_back("sslrootcert", *account.rootCertificate);
+  return connect(settings.entries);
+}
+
+std::unique_ptr<ServerConnection> ServerConnection::openLocal(const std::string& socketFolder, std::uint16_t port,
+                                                              const std::string& database, const std::string& role) {
+  return connect({{"host", socketFolder},
+                  {"port", std::to_string(port)},
+                  {"dbname", database},
+                  {"user", role},
+                  {"application_name", "tolva"}});
+}
+
+ServerConnection::~ServerConnection() { PQfinish(connection_); }
+
+bool ServerConnection::isOpen() const { return PQstatus(connection_) == CONNECTION_OK; }
+
+ServerRows ServerConnection::run(std::string_view sql, const std::vector<SqlParameter>& parameters) {
+  std::vector<std::string> texts(parameters.size());
+  std::vector<const char*> values(parameters.size(), nullptr);
+  std::vector<int> lengths(parameters.size(), 0);
+  std::vector<int> formats(parameters.size(), 0);
+  for (std::size_t i = 0; i < parameters.size(); ++i) {
+    if (const auto* number = std::get_if<std::int64_t>(&parameters[i])) {
+      texts[i] = std::to_string(*number);
+      values[i] = texts[i].c_str();
+    } else if (const auto* text = std::get_if<std::string>(&parameters[i])) {
+      values[i] = text->c_str();
+    } else if (const auto* bytes = std::get_if<Bytes>(&parameters[i])) {
+      static const char empty = 0;
+      values[i] = bytes->empty() ? &empty : reinterpret_cast<const char*>(bytes->data());
+      lengths[i] = static_cast<int>(bytes->size());
+      formats[i] = 1;
+    }
+  }
+  const std::string statement(sql);
+  PGresult* result = PQexecParams(connection_, statement.c_str(), static_cast<int>(parameters.size()), nullptr,
+                                  values.data(), lengths.data(), formats.data(), 1);
+  const auto status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+  if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+    const auto message = trimmed(result ? PQresultErrorMessage(result) : PQerrorMessage(connection_));
+    if (result) PQclear(result);
+    throw requestFailed(message);
+  }
+  return ServerRows(result);
+}
+
+void ServerConnection::runScript(std::string_view sql) {
+  const std::string script(sql);
+  PGresult* result = PQexec(connection_, script.c_str());
+  const auto status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+  const auto message = trimmed(result ? PQresultErrorMessage(result) : PQerrorMessage(connection_));
+  if (result) PQclear(result);
+  if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw requestFailed(message);
+}
+
+void ServerConnection::rollBack() noexcept {
+  if (PGresult* result = PQexec(connection_, "ROLLBACK")) PQclear(result);
+}
+
+std::string ServerConnection::quoteIdentifier(std::string_view name) const {
+  char* quoted = PQescapeIdentifier(connection_, name.data(), name.size());
+  if (!quoted) throw requestFailed(trimmed(PQerrorMessage(connection_)));
+  std::string result(quoted);
+  PQfreemem(quoted);
+  return result;
+}
+
+}  // namespace tolva::ServerCloud
