@@ -2,6 +2,8 @@
 
 #include "DeviceCapacity/PackSpace.hpp"
 
+#include <cmath>
+
 namespace tolva::AppCore {
 
 using LanguagePacks::LanguagePack;
@@ -15,6 +17,9 @@ void InstalledPacks::download(const LanguagePack& pack,
   const auto total = downloadSize(pack);
   const auto free = parts_.freeSpace ? parts_.freeSpace() : std::nullopt;
   if (const auto shortfall = DeviceCapacity::PackSpace::shortfall(total, 0, free)) {
+    const auto millions = [](std::int64_t bytes) { return std::llround(static_cast<double>(bytes) / 1e6); };
+    parts_.diagnostics->record(AppServices::DiagnosticEvent::Kind::downloadRefusedForSpace, {}, {}, {},
+                               millions(shortfall->neededBytes), nullptr, millions(shortfall->availableBytes));
     throw PackDownloadError(SettingsUI::NotEnoughSpace{shortfall->neededBytes, shortfall->availableBytes});
   }
   std::stop_token stop;

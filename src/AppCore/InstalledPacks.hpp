@@ -1,4 +1,5 @@
 #pragma once
+#include "AppCore/AppDiagnostics.hpp"
 #include "AppCore/ConnectionMemory.hpp"
 #include "AppCore/NetworkPackDownloader.hpp"
 #include "AppCore/SpeedRecords.hpp"
@@ -27,6 +28,8 @@ class InstalledPacks final : public SettingsUI::PackLibraryProviding {
     // The device's free bytes, none when unknown.
     std::function<std::optional<std::int64_t>()> freeSpace = {};
     std::shared_ptr<SpeedRecords> speeds = nullptr;
+    // Where a download refused for space is logged.
+    AppDiagnostics* diagnostics = &AppDiagnostics::shared();
   };
 
   explicit InstalledPacks(Parts parts) : parts_(std::move(parts)) {}

@@ -5,6 +5,7 @@
 #include "Platform/Http/UrlError.hpp"
 #include "Recognition/WhisperRecognizer.hpp"
 
+#include <chrono>
 #include <variant>
 
 namespace tolva::AppCore {
@@ -67,13 +68,24 @@ void NetworkPackDownloader::download(const LanguagePack& pack, const fs::path& m
 
 void NetworkPackDownloader::download(const LanguagePack& pack, const fs::path& modelFolder,
                                      const PackTransfer::Progress& bytes, std::stop_token stop) {
+  using Kind = AppServices::DiagnosticEvent::Kind;
+  auto& diagnostics = *configuration_.diagnostics;
+  const auto started = std::chrono::steady_clock::now();
+  const auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
+  diagnostics.record(Kind::downloadStarted);
   try {
     fetchFiles(pack, modelFolder, bytes, stop);
-    if (configuration_.connection) configuration_.connection->note({});
   } catch (const std::system_error& error) {
     if (configuration_.connection) configuration_.connection->note(error.code());
+    diagnostics.record(stop.stop_requested() && canPause(pack) ? Kind::downloadPaused : Kind::downloadFailed, {},
+                       seconds(), {}, {}, std::current_exception());
+    throw;
+  } catch (...) {
+    diagnostics.record(Kind::downloadFailed, {}, seconds(), {}, {}, std::current_exception());
     throw;
   }
+  if (configuration_.connection) configuration_.connection->note({});
+  diagnostics.record(Kind::downloadFinished, {}, seconds());
 }
 
 void NetworkPackDownloader::fetchFiles(const LanguagePack& pack, const fs::path& modelFolder,

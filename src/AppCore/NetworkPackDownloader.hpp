@@ -1,4 +1,5 @@
 #pragma once
+#include "AppCore/AppDiagnostics.hpp"
 #include "AppCore/BackgroundTransfers.hpp"
 #include "AppCore/ConnectionMemory.hpp"
 #include "LanguagePacks/PackDownloading.hpp"
@@ -30,6 +31,8 @@ class NetworkPackDownloader final : public LanguagePacks::PackDownloading {
     // The public model hub's base address, e.g. "https://host/".
     std::string hubAddress = {};
     Platform::HttpClient client = {};
+    // Where each download's start, end and failure are logged.
+    AppDiagnostics* diagnostics = &AppDiagnostics::shared();
   };
 
   explicit NetworkPackDownloader(Configuration configuration) : configuration_(std::move(configuration)) {}
@@ -38,7 +41,8 @@ class NetworkPackDownloader final : public LanguagePacks::PackDownloading {
   // or a manifest that does not validate, TransferError for a bad answer or
   // a damaged file, std::system_error with a UrlError for the network (and
   // UrlError::cancelled after `cancel`), std::filesystem::filesystem_error.
-  // The connection memory notes every outcome.
+  // The connection memory notes every outcome; the diagnostics log the start
+  // and the end: finished, paused (stopped with bytes kept) or failed.
   void download(const LanguagePacks::LanguagePack& pack, const std::filesystem::path& modelFolder, Progress progress) override;
 
   // As `download`, reporting bytes received and the whole, stopping when

@@ -1,5 +1,6 @@
 #include "AppCore/InstalledPacks.hpp"
 #include "AppCore/PackServer.hpp"
+#include "AppCore/PreparationFixture.hpp"
 #include "Platform/Preferences/Preferences.hpp"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,26 @@ TEST_F(InstalledPacksTest, FailuresAreWordedForTheScreens) {
     installed.discardUnfinished(pack);
     EXPECT_EQ(installed.unfinishedDownload(pack), std::nullopt);
   }
+}
+
+TEST_F(InstalledPacksTest, ARefusalForSpaceIsLoggedInMillionsOfBytes) {
+  pack.approximateBytes = 2'400'000'000;
+  TempFolder logFolder;
+  const auto diagnostics = testing::diagnosticsIn(logFolder.path());
+  PackServer server(served.path());
+  InstalledPacks installed({.library = library,
+                            .downloader = std::make_shared<NetworkPackDownloader>(NetworkPackDownloader::Configuration{
+                                .developmentServer = server.url(), .client = server.client()}),
+                            .freeSpace = [] { return std::optional<std::int64_t>(700'400'000); },
+                            .diagnostics = diagnostics.get()});
+  const auto failure = failureOf(installed);
+  ASSERT_TRUE(std::holds_alternative<SettingsUI::NotEnoughSpace>(failure));
+  const auto refused = std::get<SettingsUI::NotEnoughSpace>(failure);
+  const auto events = testing::loggedEvents(*diagnostics);
+  ASSERT_EQ(events.size(), 1u);  // nothing was fetched
+  EXPECT_EQ(events[0].kind, AppServices::DiagnosticEvent::Kind::downloadRefusedForSpace);
+  EXPECT_EQ(events[0].count, std::llround(static_cast<double>(refused.neededBytes) / 1e6));
+  EXPECT_EQ(events[0].state, 700);
 }
 
 }  // namespace

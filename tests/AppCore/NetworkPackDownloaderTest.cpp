@@ -1,6 +1,7 @@
 #include "AppCore/NetworkPackDownloader.hpp"
 #include "AppCore/TransferError.hpp"
 #include "AppCore/PackServer.hpp"
+#include "AppCore/PreparationFixture.hpp"
 #include "LanguagePacks/PackError.hpp"
 #include "Platform/Http/UrlError.hpp"
 
@@ -206,6 +207,49 @@ TEST_F(NetworkPackDownloaderTest, AKilledProcessResumesAfterARestart) {
   ASSERT_GE(reports.size(), 2u);
   EXPECT_EQ(reports[0].received, 1000);
   EXPECT_GT(reports[1].received, static_cast<std::int64_t>(1000 + kept));
+}
+
+TEST_F(NetworkPackDownloaderTest, EveryOutcomeIsLoggedWithItsErrorClass) {
+  using AppServices::DiagnosticEvent;
+  using Kind = DiagnosticEvent::Kind;
+  struct Case {
+    std::string mode;
+    bool stops;
+    Kind end;
+    std::optional<DiagnosticEvent::ErrorSource> source;
+  };
+  const std::vector<Case> cases = {
+      {"ok", false, Kind::downloadFinished, std::nullopt},
+      {"500", false, Kind::downloadFailed, DiagnosticEvent::ErrorSource::other},
+      {"drop", false, Kind::downloadFailed, DiagnosticEvent::ErrorSource::network},
+      {"ok", true, Kind::downloadPaused, DiagnosticEvent::ErrorSource::cancelled},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode + (c.stops ? " stopped" : ""));
+    TempFolder logFolder;
+    const auto diagnostics = testing::diagnosticsIn(logFolder.path());
+    transfers->discard("tiny-en");
+    std::filesystem::remove_all(modelFolder());
+    PackServer server(served.path(), c.mode, c.stops ? 200'000 : 0);
+    NetworkPackDownloader network({.connection = connection,
+                                   .transfers = transfers,
+                                   .developmentServer = server.url(),
+                                   .client = server.client(),
+                                   .diagnostics = diagnostics.get()});
+    std::stop_source stop;
+    try {
+      network.download(pack(), modelFolder(), [&](PackTransfer::Bytes bytes) {
+        if (c.stops && bytes.received > 100'000) stop.request_stop();
+      }, stop.get_token());
+    } catch (const std::exception&) {
+    }
+    const auto events = testing::loggedEvents(*diagnostics);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].kind, Kind::downloadStarted);
+    EXPECT_EQ(events[1].kind, c.end);
+    EXPECT_EQ(events[1].errorSource, c.source);
+    EXPECT_TRUE(events[1].seconds.has_value());
+  }
 }
 
 TEST_F(NetworkPackDownloaderTest, PackSourcesDecideWhetherAndHowToFetch) {
