@@ -1,0 +1,37 @@
+#pragma once
+#include "SyncUI/SampleSync.hpp"
+#include "SyncUI/SampleSyncService.hpp"
+
+#include <QCoreApplication>
+
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+namespace tolva::SyncUI::Testing {
+
+// The models deliver service answers through the event loop.
+void ensureApplication();
+// Runs events until `done` holds or about five seconds pass; answers `done()`.
+bool waitUntil(const std::function<bool()>& done);
+// Lets queued deliveries arrive.
+void settle();
+
+// The sample service whose recoveryKey waits until released, so a test can
+// act while a guarded operation is under way.
+class HeldKeyService : public SampleSyncService {
+ public:
+  using SampleSyncService::SampleSyncService;
+  std::string recoveryKey() override;
+  void release();
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable released_;
+  bool isReleased_ = false;
+};
+
+inline const TolvaCore::Date sampleNow = TolvaCore::Date::fromUnixSeconds(1'796'300'000);
+
+}  // namespace tolva::SyncUI::Testing
