@@ -24,7 +24,7 @@ std::string deletionWarning(SyncDeletionScope scope) {
 
 std::string authenticationSentence(BiometryKind biometry, DeviceCapacity::DeviceKind kind) {
   if (biometry != BiometryKind::none) return localizedFormat("You will be asked for %@.", {biometryName(biometry)});
-  return localized(kind == DeviceCapacity::DeviceKind::mac ? "You will be asked for the Mac's password."
+  return localized(kind == DeviceCapacity::DeviceKind::mac ? "You will be asked for the computer's password."
                                                            : "You will be asked for the passcode.");
 }
 

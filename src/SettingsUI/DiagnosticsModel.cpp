@@ -12,6 +12,14 @@
 
 namespace tolva::SettingsUI {
 
+TolvaUI::HeroActivity heroActivity(DiagnosticsPhase::Kind kind) {
+  switch (kind) {
+    case DiagnosticsPhase::Kind::sending: return TolvaUI::HeroActivity::working;
+    case DiagnosticsPhase::Kind::sent: return TolvaUI::HeroActivity::achieved;
+    default: return TolvaUI::HeroActivity::none;
+  }
+}
+
 namespace fs = std::filesystem;
 using Kind = DiagnosticsPhase::Kind;
 

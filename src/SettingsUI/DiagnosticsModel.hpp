@@ -3,6 +3,7 @@
 // and sending one report. Runs on one thread; each service call is split
 // into a begin and a finish so that the screen can run the call elsewhere.
 #include "SettingsUI/DiagnosticsProviding.hpp"
+#include "TolvaUI/Motion.hpp"
 
 #include <filesystem>
 #include <optional>
@@ -17,6 +18,9 @@ struct DiagnosticsPhase {
   std::optional<DiagnosticsFailure> failure;  // only for `failed`
   bool operator==(const DiagnosticsPhase&) const = default;
 };
+
+// The hero works while a report is sent and shows the achievement once it is.
+TolvaUI::HeroActivity heroActivity(DiagnosticsPhase::Kind kind);
 
 class DiagnosticsModel {
  public:

@@ -23,22 +23,22 @@ std::optional<std::string> lockMessage(LockState state, BiometryKind biometry) {
     case LockState::locked:
     case LockState::unlocking: return std::nullopt;
     case LockState::failed:
-      return localized("Unlocking did not succeed. Try again, or enter the phone's passcode when it is offered.");
+      return localized("Unlocking did not succeed. Try again, or enter the computer's password when it is offered.");
     case LockState::biometryUnavailable:
       if (biometry == BiometryKind::none)
         return localized(
-            "Face or fingerprint unlock is not set up on this phone. Unlock with the phone's passcode.");
-      return localizedFormat("%@ is not available right now. Unlock with the phone's passcode.",
+            "Face or fingerprint unlock is not set up on this computer. Unlock with the computer's password.");
+      return localizedFormat("%@ is not available right now. Unlock with the computer's password.",
                              {biometryName(biometry)});
     case LockState::passcodeMissing:
-      return localized("This phone no longer has a passcode, so the records cannot be opened. Set a passcode in the "
-                       "phone's Settings, then come back.");
+      return localized("This computer no longer has a password, so the records cannot be opened. Set a password in the "
+                       "computer's settings, then come back.");
     case LockState::keyMissing: break;
   }
   return localized(
-      "The key that opens your recordings is not on this phone. It is kept only on the phone it was made on, so it "
-      "does not come with a backup or from another phone, and it is erased when the passcode is turned off. What is "
-      "stored here cannot be opened. Start over to use Tolva on this phone; with iCloud sync, what you synced comes "
+      "The key that opens your recordings is not on this computer. It is kept only on the computer it was made on, so it "
+      "does not come with a backup or from another computer, and it is erased when the password is turned off. What is "
+      "stored here cannot be opened. Start over to use Tolva on this computer; with iCloud sync, what you synced comes "
       "back when you turn sync on.");
 }
 

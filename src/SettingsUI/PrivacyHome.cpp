@@ -12,9 +12,9 @@ std::string syncRowSubtitle(const PrivacySyncSummary& sync) {
 
 TitledRow unlockRow(BiometryKind biometry) {
   if (biometry == BiometryKind::none)
-    return {localized("Unlock with the phone's passcode"),
-            localized("Face or fingerprint unlock is not set up on this phone")};
-  return {localizedFormat("Unlock with %@", {biometryName(biometry)}), localized("The phone's passcode works too")};
+    return {localized("Unlock with the computer's password"),
+            localized("Face or fingerprint unlock is not set up on this computer")};
+  return {localizedFormat("Unlock with %@", {biometryName(biometry)}), localized("The computer's password works too")};
 }
 
 std::string autoLockLabel(AutoLockDelay delay) {
@@ -60,7 +60,7 @@ std::string documentsTitle(bool showsActivityLog) {
 
 std::string deleteFootnote(bool syncIsOn) {
   return localized(syncIsOn ? "iCloud sync is on, so you choose how far the deletion goes."
-                            : "Deletes every recording, transcript and folder from this phone.");
+                            : "Deletes every recording, transcript and folder from this computer.");
 }
 
 DeletionStart deletionStart(bool syncIsOn, bool hasChooseDeletionScope) {
@@ -69,7 +69,7 @@ DeletionStart deletionStart(bool syncIsOn, bool hasChooseDeletionScope) {
 
 std::string deletionConfirmationMessage(bool syncIsOn, DeviceCapacity::DeviceKind kind) {
   std::vector<std::string> sentences{
-      "Every recording, transcript and folder on this phone will be destroyed, together with your voice sample. This "
+      "Every recording, transcript and folder on this computer will be destroyed, together with your voice sample. This "
       "cannot be undone."};
   if (syncIsOn) sentences.push_back(leavingSyncText(kind));
   return joinedText(sentences);

@@ -18,17 +18,17 @@ std::vector<std::string> PrivacyWording::networkParagraphs() const {
             : "The app uses the network to download language packs, and to send a diagnostics report if you ask it "
               "to."};
   if (cloud)
-    sentences.emplace_back(isMac(kind) ? "Recordings and transcripts are encrypted on this Mac before they go to iCloud."
+    sentences.emplace_back(isMac(kind) ? "Recordings and transcripts are encrypted on this computer before they go to iCloud."
                                        : "Recordings and transcripts are encrypted on the device before they go to "
                                          "iCloud.");
   else
-    sentences.emplace_back(isMac(kind) ? "Recordings and transcripts stay on this Mac unless you turn on iCloud sync."
+    sentences.emplace_back(isMac(kind) ? "Recordings and transcripts stay on this computer unless you turn on iCloud sync."
                                        : "Recordings and transcripts stay on the device unless you turn on iCloud sync.");
   return sentences;
 }
 
 std::vector<std::string> PrivacyWording::summaryParagraphs() const {
-  const std::string place = isMac(kind) ? "this Mac" : "this device";
+  const std::string place = isMac(kind) ? "this computer" : "this device";
   std::vector<std::string> sentences{"Everything is transcribed on " + place + " and stored here encrypted."};
   if (reach == TolvaUI::LibraryReach::iCloud)
     sentences.push_back("iCloud sync is on, so your recordings and transcripts are encrypted on " + place +
@@ -43,11 +43,11 @@ std::vector<std::string> PrivacyWording::summaryParagraphs() const {
 
 std::vector<std::string> PrivacyWording::backupParagraphs() const {
   if (reach == TolvaUI::LibraryReach::iCloud)
-    return {"With iCloud sync on, your library is kept in your iCloud too. If the phone is lost, erased or replaced, "
+    return {"With iCloud sync on, your library is kept in your iCloud too. If the computer is lost, erased or replaced, "
             "turn on sync on the new one to bring it back, with your recovery key if it is asked for.",
             "If you sync Transcripts only, the sound of your recordings is not in iCloud and would be lost with the "
-            "phone."};
-  return {"Without iCloud sync nothing is backed up. If the phone is lost, erased or replaced, the recordings and "
+            "computer."};
+  return {"Without iCloud sync nothing is backed up. If the computer is lost, erased or replaced, the recordings and "
           "transcripts on it are gone. Export the transcripts you need to keep."};
 }
 
@@ -60,28 +60,28 @@ std::vector<std::string> PrivacyWording::iCloudParagraphs() {
 }
 
 std::string PrivacyWording::setupPromise() const {
-  return isMac(kind) ? "Everything is transcribed on this Mac. Recordings, transcripts and names are stored encrypted "
+  return isMac(kind) ? "Everything is transcribed on this computer. Recordings, transcripts and names are stored encrypted "
                        "here, and stay here unless you turn on iCloud sync."
                      : "Everything is transcribed on this phone. Recordings, transcripts and names are stored "
                        "encrypted here, and stay here unless you turn on iCloud sync.";
 }
 
 std::string PrivacyWording::offlineSentence() const {
-  return isMac(kind) ? "From now on the app works without a network. What you record stays on this Mac unless you "
+  return isMac(kind) ? "From now on the app works without a network. What you record stays on this computer unless you "
                        "turn on iCloud sync."
                      : "From now on the app works without a network. What you record stays on this phone unless you "
                        "turn on iCloud sync.";
 }
 
 std::vector<std::string> PrivacyWording::deletionParagraphs() const {
-  std::vector<std::string> sentences{"Every recording and transcript on this Mac is deleted for good. This cannot be "
+  std::vector<std::string> sentences{"Every recording and transcript on this computer is deleted for good. This cannot be "
                                      "undone."};
   if (reach == TolvaUI::LibraryReach::iCloud) sentences.push_back(leavingSyncText(kind));
   return sentences;
 }
 
 std::string PrivacyWording::shareMessage() {
-  return "Tolva transcribes sessions on the iPhone itself, not on a server, and keeps them encrypted. Free on the App "
+  return "Tolva transcribes sessions on the computer itself, not on a server, and keeps them encrypted. Free on the App "
          "Store:";
 }
 

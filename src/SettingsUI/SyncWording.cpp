@@ -33,17 +33,17 @@ std::optional<std::string> syncFailureMessage(SyncFailure failure) {
 }
 
 std::string thisDeviceOnlyText(DeviceKind kind) {
-  return byKind(kind, "On this iPhone only", "On this iPad only", "On this Mac only");
+  return byKind(kind, "On this iPhone only", "On this iPad only", "On this computer only");
 }
 
 std::string deleteOnThisDeviceOnlyText(DeviceKind kind) {
-  return byKind(kind, "Delete on this iPhone only", "Delete on this iPad only", "Delete on this Mac only");
+  return byKind(kind, "Delete on this iPhone only", "Delete on this iPad only", "Delete on this computer only");
 }
 
 std::string leavingSyncText(DeviceKind kind) {
   return byKind(kind, "This iPhone leaves sync and is emptied. iCloud and your other devices keep everything.",
                 "This iPad leaves sync and is emptied. iCloud and your other devices keep everything.",
-                "This Mac leaves sync and is emptied. iCloud and your other devices keep everything.");
+                "This computer leaves sync and is emptied. iCloud and your other devices keep everything.");
 }
 
 }  // namespace tolva::SettingsUI

@@ -139,6 +139,17 @@ TEST_F(DiagnosticsModelTest, NoteIsCutAtFiveHundredCharacters) {
   EXPECT_EQ(model.note().size(), 500u * 8);
 }
 
+TEST(DiagnosticsHero, WorksWhileSendingAndIsAchievedOnceSent) {
+  using TolvaUI::HeroActivity;
+  for (const auto& [kind, activity] : {std::pair{Kind::preparing, HeroActivity::none},
+                                       std::pair{Kind::ready, HeroActivity::none},
+                                       std::pair{Kind::sending, HeroActivity::working},
+                                       std::pair{Kind::sent, HeroActivity::achieved},
+                                       std::pair{Kind::failed, HeroActivity::none},
+                                       std::pair{Kind::unavailable, HeroActivity::none}})
+    EXPECT_EQ(heroActivity(kind), activity) << static_cast<int>(kind);
+}
+
 TEST(ReportText, InvalidBytesBecomeReplacementCharacters) {
   EXPECT_EQ(reportText({"R", "a\xFFz", 0, 0}), "a\xEF\xBF\xBDz");
   EXPECT_EQ(reportText({"R", "", 0, 0}), "");

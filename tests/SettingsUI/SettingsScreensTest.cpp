@@ -100,7 +100,7 @@ TEST_F(SettingsScreens, DeleteEverythingAsksFirst) {
   screen.click("delete-everything");
   EXPECT_TRUE(shown(screen, "deletion"));
   EXPECT_EQ(screen.text("deletionMessage"),
-            "Every recording, transcript and folder on this phone will be destroyed, together with your voice sample. "
+            "Every recording, transcript and folder on this computer will be destroyed, together with your voice sample. "
             "This cannot be undone.");
   screen.click("deletionCancel");
   EXPECT_FALSE(shown(screen, "deletion"));

@@ -26,14 +26,14 @@ TEST(PrivacyWording, SentencesByReachAndKind) {
                 "Recordings and transcripts are encrypted on the device before they go to iCloud.",
                 "iCloud sync is on, so your recordings and transcripts are encrypted on this device before"},
            Case{LibraryReach::iCloud, DeviceKind::mac,
-                "Recordings and transcripts are encrypted on this Mac before they go to iCloud.",
-                "iCloud sync is on, so your recordings and transcripts are encrypted on this Mac before"},
+                "Recordings and transcripts are encrypted on this computer before they go to iCloud.",
+                "iCloud sync is on, so your recordings and transcripts are encrypted on this computer before"},
            Case{LibraryReach::thisDevice, DeviceKind::iPad,
                 "Recordings and transcripts stay on the device unless you turn on iCloud sync.",
                 "Your recordings and transcripts stay on this device unless"},
            Case{LibraryReach::thisDevice, DeviceKind::mac,
-                "Recordings and transcripts stay on this Mac unless you turn on iCloud sync.",
-                "Your recordings and transcripts stay on this Mac unless"},
+                "Recordings and transcripts stay on this computer unless you turn on iCloud sync.",
+                "Your recordings and transcripts stay on this computer unless"},
        }) {
     const PrivacyWording wording{c.reach, c.kind};
     const auto network = wording.networkParagraphs();
@@ -57,12 +57,46 @@ TEST(PrivacyWording, SentencesByReachAndKind) {
 TEST(PrivacyWording, DeletionSentencesAndEquality) {
   const auto local = PrivacyWording{LibraryReach::thisDevice, DeviceKind::iPhone}.deletionParagraphs();
   ASSERT_EQ(local.size(), 1u);
-  EXPECT_NE(local[0].find("on this Mac"), std::string::npos);
+  EXPECT_NE(local[0].find("on this computer"), std::string::npos);
   const auto synced = PrivacyWording{LibraryReach::iCloud, DeviceKind::iPad}.deletionParagraphs();
   ASSERT_EQ(synced.size(), 2u);
   EXPECT_EQ(synced[1], "This iPad leaves sync and is emptied. iCloud and your other devices keep everything.");
   EXPECT_EQ(PrivacyWording::iCloudParagraphs().size(), 3u);
   EXPECT_NE((PrivacyWording{LibraryReach::iCloud, DeviceKind::mac}), (PrivacyWording{LibraryReach::iCloud, DeviceKind::iPad}));
+}
+
+// The desktop application runs on a computer: no sentence it shows names a
+// phone or a Mac.
+TEST(DeviceWording, ComputerTextsNameNoOtherDevice) {
+  std::vector<std::string> texts;
+  for (const auto reach : {LibraryReach::thisDevice, LibraryReach::iCloud}) {
+    const PrivacyWording wording{reach, DeviceKind::mac};
+    for (const auto& list : {wording.networkParagraphs(), wording.summaryParagraphs(), wording.backupParagraphs(),
+                             wording.deletionParagraphs()})
+      texts.insert(texts.end(), list.begin(), list.end());
+    texts.push_back(wording.setupPromise());
+    texts.push_back(wording.offlineSentence());
+  }
+  for (const auto state : {LockState::failed, LockState::biometryUnavailable, LockState::passcodeMissing,
+                           LockState::keyMissing})
+    for (const auto biometry : {BiometryKind::none, BiometryKind::touchID})
+      texts.push_back(*lockMessage(state, biometry));
+  for (const auto biometry : {BiometryKind::none, BiometryKind::faceID}) {
+    texts.push_back(unlockRow(biometry).title);
+    texts.push_back(unlockRow(biometry).subtitle);
+  }
+  texts.push_back(deleteFootnote(false));
+  texts.push_back(deletionConfirmationMessage(true, DeviceKind::mac));
+  texts.push_back(authenticationSentence(BiometryKind::none, DeviceKind::mac));
+  texts.push_back(deleteButtonTitle(SyncDeletionScope::thisDeviceOnly, DeviceKind::mac));
+  texts.push_back(thisDeviceOnlyText(DeviceKind::mac));
+  texts.push_back(PrivacyWording::shareMessage());
+  for (const auto& text : texts) {
+    EXPECT_EQ(text.find("phone"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Mac"), std::string::npos) << text;
+  }
+  EXPECT_EQ(leavingSyncText(DeviceKind::mac),
+            "This computer leaves sync and is emptied. iCloud and your other devices keep everything.");
 }
 
 TEST(SettingsStrings, JoinedTextAndFormats) {
@@ -102,7 +136,7 @@ TEST(LockWording, MessagesAndUnlockButtonByStateAndBiometry) {
     EXPECT_EQ(offersStartOver(c.state), c.state == LockState::keyMissing);
   }
   EXPECT_EQ(*lockMessage(LockState::biometryUnavailable, BiometryKind::faceID),
-            "Face ID is not available right now. Unlock with the phone's passcode.");
+            "Face ID is not available right now. Unlock with the computer's password.");
   EXPECT_EQ(lockMessage(LockState::biometryUnavailable, BiometryKind::none)->rfind("Face or fingerprint", 0), 0u);
 }
 
@@ -110,7 +144,7 @@ TEST(DeleteEverythingWording, CountsScopesAndAuthentication) {
   for (const auto count : {std::optional<long long>{}, std::optional<long long>{0}, std::optional<long long>{-3}})
     EXPECT_EQ(everywhereDetail(count).rfind("Every recording", 0), 0u);
   EXPECT_EQ(everywhereDetail(12).rfind("12 recordings, their transcripts", 0), 0u);
-  EXPECT_EQ(authenticationSentence(BiometryKind::none, DeviceKind::mac), "You will be asked for the Mac's password.");
+  EXPECT_EQ(authenticationSentence(BiometryKind::none, DeviceKind::mac), "You will be asked for the computer's password.");
   EXPECT_EQ(authenticationSentence(BiometryKind::none, DeviceKind::iPhone), "You will be asked for the passcode.");
   EXPECT_EQ(authenticationSentence(BiometryKind::faceID, DeviceKind::mac), "You will be asked for Face ID.");
   EXPECT_EQ(deleteButtonTitle(SyncDeletionScope::everywhere, DeviceKind::iPad), "Delete on all devices and in iCloud");
@@ -150,7 +184,7 @@ TEST(PrivacyHome, RowsByUseStatusAndSync) {
   EXPECT_EQ(syncRowSubtitle({true, true}), "On · needs you");
   EXPECT_EQ(syncRowSubtitle({true, false}), "On");
   EXPECT_EQ(syncRowSubtitle({false, true}), "Off");
-  EXPECT_EQ(unlockRow(BiometryKind::none).title, "Unlock with the phone's passcode");
+  EXPECT_EQ(unlockRow(BiometryKind::none).title, "Unlock with the computer's password");
   EXPECT_EQ(unlockRow(BiometryKind::opticID).title, "Unlock with Optic ID");
   EXPECT_EQ(autoLockLabel(AutoLockDelay::immediately), "Immediately on leaving");
   EXPECT_EQ(autoLockLabel(AutoLockDelay::fiveMinutes), "After 5 minutes");

@@ -22,6 +22,16 @@ QString DiagnosticsScreenModel::phase() const {
   return "unavailable";
 }
 
+TolvaUI::MotionObject::HeroActivity DiagnosticsScreenModel::heroActivity() const {
+  using Quick = TolvaUI::MotionObject::HeroActivity;
+  switch (SettingsUI::heroActivity(model_.phase().kind)) {
+    case TolvaUI::HeroActivity::working: return Quick::Working;
+    case TolvaUI::HeroActivity::achieved: return Quick::Achieved;
+    case TolvaUI::HeroActivity::none: break;
+  }
+  return Quick::None;
+}
+
 QString DiagnosticsScreenModel::reference() const {
   return model_.report() ? QString::fromStdString(model_.report()->reference) : QString();
 }
@@ -54,7 +64,7 @@ QString DiagnosticsScreenModel::failureText() const {
       return QString::fromStdString(localized("There is no internet connection. Nothing was sent. Connect and try "
                                               "again, or save the report as a file."));
     case DiagnosticsFailure::tooMany:
-      return QString::fromStdString(localized("Several reports were already sent from this Mac today. Try again "
+      return QString::fromStdString(localized("Several reports were already sent from this computer today. Try again "
                                               "tomorrow, or save the report as a file."));
     case DiagnosticsFailure::refused:
     case DiagnosticsFailure::failed: break;

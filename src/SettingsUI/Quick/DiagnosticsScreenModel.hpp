@@ -1,6 +1,7 @@
 #pragma once
 #include "ScreenRuntime/EngineCalls.hpp"
 #include "SettingsUI/DiagnosticsModel.hpp"
+#include "TolvaUI/Quick/MotionObject.hpp"
 
 #include <QObject>
 #include <QString>
@@ -16,7 +17,10 @@ class DiagnosticsScreenModel : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the application or the gallery.")
+  // The phase by name, for hosts and tests; the view binds the flags below.
   Q_PROPERTY(QString phase READ phase NOTIFY changed)
+  Q_PROPERTY(bool isSent READ isSent NOTIFY changed)
+  Q_PROPERTY(tolva::TolvaUI::MotionObject::HeroActivity heroActivity READ heroActivity NOTIFY changed)
   Q_PROPERTY(bool hasReport READ hasReport NOTIFY changed)
   Q_PROPERTY(QString reference READ reference NOTIFY changed)
   Q_PROPERTY(QString reportText READ reportText NOTIFY changed)
@@ -32,6 +36,8 @@ class DiagnosticsScreenModel : public QObject {
                          bool usesTherapyWording, QObject* parent = nullptr);
 
   QString phase() const;
+  bool isSent() const { return model_.phase().kind == DiagnosticsPhase::Kind::sent; }
+  TolvaUI::MotionObject::HeroActivity heroActivity() const;
   bool hasReport() const { return model_.report().has_value(); }
   QString reference() const;
   QString reportText() const;

@@ -29,9 +29,9 @@ Rectangle {
 
             HeroSymbol {
                 Layout.alignment: Qt.AlignHCenter
-                systemName: root.model.phase === "sent" ? "checkmark.circle" : "info.circle"
+                systemName: root.model.isSent ? "checkmark.circle" : "info.circle"
                 size: 76
-                activity: root.model.phase === "sending" ? Motion.Working : root.model.phase === "sent" ? Motion.Achieved : Motion.None
+                activity: root.model.heroActivity
             }
             Text {
                 Layout.fillWidth: true
@@ -41,14 +41,14 @@ Rectangle {
             }
             Text {
                 objectName: "sentText"
-                visible: root.model.phase === "sent"
+                visible: root.model.isSent
                 text: TolvaUIStrings.text("The report was sent. Thank you.")
                 font: Theme.font(Theme.Body)
                 color: Theme.text
             }
             Card {
                 Layout.fillWidth: true
-                visible: root.model.phase === "sent"
+                visible: root.model.isSent
                 ValueRow {
                     width: parent.width
                     title: TolvaUIStrings.text("Reference")
@@ -57,7 +57,7 @@ Rectangle {
             }
             ColumnLayout {
                 Layout.fillWidth: true
-                visible: root.model.phase !== "sent"
+                visible: !root.model.isSent
                 spacing: 14
                 Text {
                     Layout.fillWidth: true
@@ -69,7 +69,7 @@ Rectangle {
                 Note {
                     Layout.fillWidth: true
                     systemImage: "lock"
-                    text: TolvaUIStrings.text("It never contains recordings, transcripts, names of people or folders, or anything that was said. It has no account and nothing that identifies you or this Mac.")
+                    text: TolvaUIStrings.text("It never contains recordings, transcripts, names of people or folders, or anything that was said. It has no account and nothing that identifies you or this computer.")
                 }
                 SecondaryButton {
                     objectName: "seeFullReport"
@@ -112,7 +112,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
         height: barColumn.implicitHeight + 20
-        visible: root.model.phase !== "sent"
+        visible: !root.model.isSent
         color: Theme.background
         ColumnLayout {
             id: barColumn

@@ -38,7 +38,7 @@ Rectangle {
         }
         Text {
             Layout.fillWidth: true
-            text: TolvaUIStrings.text("Your recordings and transcripts are encrypted on this phone. Unlock to open them.")
+            text: TolvaUIStrings.text("Your recordings and transcripts are encrypted on this computer. Unlock to open them.")
             font: Theme.font(Theme.Subheadline)
             color: Theme.secondaryText
             horizontalAlignment: Text.AlignHCenter
@@ -78,7 +78,7 @@ Rectangle {
             objectName: "startOverButton"
             Layout.fillWidth: true
             visible: root.model.offersStartOver
-            text: TolvaUIStrings.text("Start over on this phone")
+            text: TolvaUIStrings.text("Start over on this computer")
             onClicked: root.model.askStartOver()
         }
     }
@@ -95,8 +95,8 @@ Rectangle {
     SettingsConfirmation {
         namePrefix: "startOver"
         shown: root.model.isConfirmingStartOver
-        title: TolvaUIStrings.text("Delete what is stored on this phone?")
-        message: TolvaUIStrings.text("The recordings and transcripts stored on this phone cannot be opened without the key, and they are removed. Nothing in iCloud is touched. This cannot be undone.")
+        title: TolvaUIStrings.text("Delete what is stored on this computer?")
+        message: TolvaUIStrings.text("The recordings and transcripts stored on this computer cannot be opened without the key, and they are removed. Nothing in iCloud is touched. This cannot be undone.")
         confirmText: TolvaUIStrings.text("Delete and start over")
         onAnswered: (confirmed) => root.model.answerStartOver(confirmed)
     }

@@ -119,7 +119,7 @@ Rectangle {
     SettingsConfirmation {
         namePrefix: "deletion"
         shown: root.model.isConfirmingDeletion
-        title: TolvaUIStrings.text("Delete everything on this phone?")
+        title: TolvaUIStrings.text("Delete everything on this computer?")
         message: root.model.deletionMessage
         confirmText: TolvaUIStrings.text("Delete everything")
         onAnswered: (confirmed) => root.model.answerDeletion(confirmed)
