@@ -1,9 +1,12 @@
 #include "AppCore/NetworkPackDownloader.hpp"
 
+#include "AppCore/SharedModelDownloads.hpp"
 #include "AppCore/TransferError.hpp"
 #include "LanguagePacks/PackError.hpp"
 #include "Platform/Http/UrlError.hpp"
 #include "Recognition/WhisperRecognizer.hpp"
+#include "SpeakerSeparation/PyannoteSpeakerSeparator.hpp"
+#include "SpeechDetection/SileroSpeechDetector.hpp"
 
 #include <chrono>
 #include <variant>
@@ -13,13 +16,9 @@ namespace tolva::AppCore {
 namespace fs = std::filesystem;
 using LanguagePacks::LanguagePack;
 using LanguagePacks::PackError;
-using LanguagePacks::PackManifest;
 using LanguagePacks::PackSource;
 
 namespace {
-
-// The manifest is read whole; a bigger answer is not a manifest.
-constexpr std::size_t manifestLimit = 4 << 20;
 
 // Percent-encodes every byte but the unreserved ones and "/", so a file name
 // cannot change the address's meaning.
@@ -106,20 +105,7 @@ void NetworkPackDownloader::fetchFiles(const LanguagePack& pack, const fs::path&
   }
 
   const auto& client = configuration_.client;
-  Platform::HttpRequest manifestRequest;
-  manifestRequest.url = address(std::string(PackManifest::fileName));
-  const auto answer = client.send(manifestRequest);
-  if (answer.status != 200) throw TransferError(TransferError::Case::badAnswer, std::string(PackManifest::fileName), answer.status);
-  if (answer.body.size() > manifestLimit) throw PackError::unavailable();
-  const auto json = TolvaCore::Json::parse(answer.body, nullptr, false);
-  if (json.is_discarded()) throw PackError::unavailable();
-  PackManifest manifest;
-  try {
-    manifest = PackManifest::fromJson(json);
-  } catch (const std::exception&) {
-    throw PackError::unavailable();  // a manifest that does not read is an unusable pack
-  }
-  manifest = manifest.validated();
+  const auto manifest = PackTransfer::fetchManifest(address, client);
 
   std::optional<BackgroundTransfers::Running> running;
   fs::path transferFolder = modelFolder / ".transfer";
@@ -133,12 +119,23 @@ void NetworkPackDownloader::fetchFiles(const LanguagePack& pack, const fs::path&
     Recognition::ModelHub modelHub(configuration_.hubAddress, std::make_shared<Recognition::HttpHubFetching>(client));
     Recognition::WhisperRecognizer::fetchTokenizer(modelHub, *pack.tokenizerRepository, modelFolder / "tokenizer", {});
   }
+  fetchSharedModels(stop);
   running.reset();
   if (configuration_.transfers) {
     configuration_.transfers->discard(pack.id);
   } else {
     fs::remove_all(transferFolder);
   }
+}
+
+void NetworkPackDownloader::fetchSharedModels(std::stop_token stop) {
+  const auto& base = configuration_.developmentServer ? configuration_.developmentServer : configuration_.sharedModelsAddress;
+  if (!configuration_.sharedDirectory || !base) return;
+  const auto root = joined(*base, "");
+  SharedModelDownloads shared([root](const std::string& path) { return root + "/" + encodedPath(path); },
+                              configuration_.client, stop);
+  SpeechDetection::SileroSpeechDetector::downloadModel(*configuration_.sharedDirectory, shared, {});
+  SpeakerSeparation::PyannoteSpeakerSeparator::downloadModels(*configuration_.sharedDirectory, shared, {});
 }
 
 }  // namespace tolva::AppCore

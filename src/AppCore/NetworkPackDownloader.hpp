@@ -18,7 +18,8 @@ namespace tolva::AppCore {
 // public model hub: the server's "manifest.json" beside the files first, then
 // each file it lists, checked against its size and SHA-256, into the model
 // folder's "whisper" subfolder; the tokenizer, when the pack names a
-// repository, into "tokenizer". With background transfers a stopped
+// repository, into "tokenizer"; then the shared models when missing
+// (SharedModelDownloads). With background transfers a stopped
 // download continues later from the bytes on disk; without, the partial
 // files live in the model folder and go with it.
 class NetworkPackDownloader final : public LanguagePacks::PackDownloading {
@@ -33,6 +34,12 @@ class NetworkPackDownloader final : public LanguagePacks::PackDownloading {
     Platform::HttpClient client = {};
     // Where each download's start, end and failure are logged.
     AppDiagnostics* diagnostics = &AppDiagnostics::shared();
+    // The folder of the models every pack shares. When given with an address
+    // (or the development server), a download also fetches the speech
+    // detector's and the separator's models there unless they are present.
+    std::optional<std::filesystem::path> sharedDirectory = std::nullopt;
+    // The maker's server address below which the shared models' folders lie.
+    std::optional<std::string> sharedModelsAddress = std::nullopt;
   };
 
   explicit NetworkPackDownloader(Configuration configuration) : configuration_(std::move(configuration)) {}
@@ -60,6 +67,7 @@ class NetworkPackDownloader final : public LanguagePacks::PackDownloading {
  private:
   void fetchFiles(const LanguagePacks::LanguagePack& pack, const std::filesystem::path& modelFolder,
                   const PackTransfer::Progress& bytes, std::stop_token stop);
+  void fetchSharedModels(std::stop_token stop);
 
   Configuration configuration_;
   std::mutex lock_;

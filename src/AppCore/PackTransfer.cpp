@@ -1,6 +1,7 @@
 #include "AppCore/PackTransfer.hpp"
 
 #include "AppCore/TransferError.hpp"
+#include "LanguagePacks/PackError.hpp"
 #include "Platform/Http/UrlError.hpp"
 #include "TolvaCore/PrivateFiles.hpp"
 #include "TolvaCore/TextCase.hpp"
@@ -84,7 +85,27 @@ class AppendFile {
   int fd_;
 };
 
+// The manifest is read whole; a bigger answer is not a manifest.
+constexpr std::size_t manifestLimit = 4 << 20;
+
 }  // namespace
+
+PackManifest PackTransfer::fetchManifest(const Address& address, const Platform::HttpClient& client) {
+  Platform::HttpRequest request;
+  request.url = address(std::string(PackManifest::fileName));
+  const auto answer = client.send(request);
+  if (answer.status != 200) throw TransferError(TransferError::Case::badAnswer, std::string(PackManifest::fileName), answer.status);
+  if (answer.body.size() > manifestLimit) throw LanguagePacks::PackError::unavailable();
+  const auto json = TolvaCore::Json::parse(answer.body, nullptr, false);
+  if (json.is_discarded()) throw LanguagePacks::PackError::unavailable();
+  PackManifest manifest;
+  try {
+    manifest = PackManifest::fromJson(json);
+  } catch (const std::exception&) {
+    throw LanguagePacks::PackError::unavailable();  // a manifest that does not read is an unusable pack
+  }
+  return manifest.validated();
+}
 
 void PackTransfer::run(const PackManifest& manifest, const Address& address, const fs::path& into,
                        const Platform::HttpClient& client, const Progress& progress, std::stop_token stop) {

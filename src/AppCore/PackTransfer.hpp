@@ -31,6 +31,12 @@ class PackTransfer {
 
   explicit PackTransfer(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
+  // The validated manifest that `address` serves as "manifest.json". Throws
+  // TransferError for an answer other than 200, LanguagePacks::PackError::
+  // unavailable for one too big, unreadable or invalid, and what the client
+  // throws.
+  static LanguagePacks::PackManifest fetchManifest(const Address& address, const Platform::HttpClient& client);
+
   // Fetches every file of `manifest` (validated by the caller) into `into`,
   // continuing from what the folder holds when its plan is the same manifest;
   // another plan starts over. Throws TransferError (answer, size, digest: the

@@ -252,6 +252,37 @@ TEST_F(NetworkPackDownloaderTest, EveryOutcomeIsLoggedWithItsErrorClass) {
   }
 }
 
+TEST_F(NetworkPackDownloaderTest, TheSharedModelsAreFetchedOnlyWhenMissing) {
+  testing::publishSharedModels(served.path());
+  const auto shared = local.path() / "packs" / "shared";
+  const auto network = [&](const PackServer& server) {
+    return NetworkPackDownloader({.developmentServer = server.url(), .client = server.client(), .sharedDirectory = shared});
+  };
+  {
+    PackServer server(served.path());
+    network(server).download(pack(), modelFolder(), {}, {});
+  }
+  expectAllFilesArrived();
+  EXPECT_TRUE(SpeechDetection::SileroSpeechDetector::isModelPresent(shared));
+  EXPECT_TRUE(SpeakerSeparation::PyannoteSpeakerSeparator::isModelPresent(shared));
+  for (const auto& file : SpeakerSeparation::PyannoteSpeakerSeparator::modelFiles(shared)) {
+    EXPECT_EQ(TolvaCore::readWholeFile(file),
+              TolvaCore::readWholeFile(served.path() / "speaker-diarization" / file.filename()));
+  }
+  EXPECT_FALSE(std::filesystem::exists(shared / ".silero-vad.transfer"));
+
+  // With the shared models in place the server is not asked for them again.
+  std::filesystem::remove_all(served.path() / "silero-vad");
+  std::filesystem::remove_all(served.path() / "speaker-diarization");
+  std::filesystem::remove_all(modelFolder());
+  PackServer server(served.path());
+  EXPECT_NO_THROW(network(server).download(pack(), modelFolder(), {}, {}));
+
+  // A missing one is fetched, and a server without it fails the download.
+  std::filesystem::remove(SpeechDetection::SileroSpeechDetector::modelURL(shared));
+  EXPECT_THROW(network(server).download(pack(), modelFolder(), {}, {}), TransferError);
+}
+
 TEST_F(NetworkPackDownloaderTest, PackSourcesDecideWhetherAndHowToFetch) {
   auto announced = pack();
   announced.source.value = PackSource::NotYetAvailable{};

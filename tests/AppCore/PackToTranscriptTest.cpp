@@ -1,6 +1,6 @@
-// The whole road of a pack: served over HTTPS, downloaded and installed,
-// prepared with its speed measured, then a real job with the real engines
-// transcribes spoken sound with it. The random-weight model's words mean
+// The whole road of a pack: served over HTTPS with the shared models,
+// downloaded and installed, prepared with its speed measured, then a real job
+// with the real engines transcribes spoken sound with it. The random-weight model's words mean
 // nothing; the job reaching review with the pack's model is the point.
 #include "AppCore/InstalledPacks.hpp"
 #include "AppCore/ModelPreparer.hpp"
@@ -49,15 +49,15 @@ TEST(PackToTranscriptTest, ADownloadedAndPreparedPackTranscribesARealJob) {
   Recognition::testing::copyCheckpoint(Recognition::testing::Checkpoint::half80, served.path() / "tiny");
   testing::publishPack(served.path() / "tiny", {});
   const auto pack = testing::tinyPack();
+  testing::publishSharedModels(served.path());
   const auto shared = local.path() / "packs" / "shared";
-  testing::installSharedModels(shared);
 
   testing::PackServer server(served.path());
   auto library = std::make_shared<LanguagePacks::PackLibrary>(local.path() / "packs", "test build");
   auto speeds = std::make_shared<SpeedRecords>(std::make_shared<Platform::InMemoryPreferences>());
   InstalledPacks installed({.library = library,
                             .downloader = std::make_shared<NetworkPackDownloader>(NetworkPackDownloader::Configuration{
-                                .developmentServer = server.url(), .client = server.client()}),
+                                .developmentServer = server.url(), .client = server.client(), .sharedDirectory = shared}),
                             .speeds = speeds});
   installed.download(pack, {});
   ModelPreparer({library, shared}, speeds, "Debian 12").prepare(pack, {});

@@ -4,6 +4,8 @@
 #include "AppCore/AppDiagnostics.hpp"
 #include "AppCore/FakeSystemFacts.hpp"
 #include "LanguagePacks/PackDownloading.hpp"
+#include "LanguagePacks/PackManifest.hpp"
+#include "TolvaCore/PrivateFiles.hpp"
 #include "Recognition/Fixtures.hpp"
 #include "SpeakerSeparation/ModelFixture.hpp"
 #include "SpeakerSeparation/PyannoteSpeakerSeparator.hpp"
@@ -33,6 +35,16 @@ inline void installSharedModels(const std::filesystem::path& shared) {
   std::filesystem::copy(SpeakerSeparation::testing::fixtureModels() / "speaker-diarization",
                         SpeakerSeparation::PyannoteSpeakerSeparator::modelFolder(shared),
                         std::filesystem::copy_options::recursive);
+}
+
+// Serves the shared models below `root` as the model server lays them out:
+// each folder with its manifest.
+inline void publishSharedModels(const std::filesystem::path& root) {
+  installSharedModels(root);
+  for (const char* folder : {"silero-vad", "speaker-diarization"}) {
+    const auto manifest = LanguagePacks::PackManifest::describingFolder(root / folder);
+    TolvaCore::writePrivateFileAtomically(root / folder / "manifest.json", manifest.toJson().dump());
+  }
 }
 
 // Installs whatever `fill` puts into the model folder, without a network.
