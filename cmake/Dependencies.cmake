@@ -21,6 +21,8 @@ pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET GLOBAL libsecret-1)
 pkg_check_modules(PIPEWIRE REQUIRED IMPORTED_TARGET GLOBAL libpipewire-0.3)
 pkg_check_modules(KISSFFT REQUIRED IMPORTED_TARGET GLOBAL kissfft-float)
 pkg_check_modules(SYSTEMD REQUIRED IMPORTED_TARGET GLOBAL libsystemd)  # sd-bus: logind, power profiles
+pkg_check_modules(X11KEYS REQUIRED IMPORTED_TARGET GLOBAL xcb x11)  # global shortcuts by key grabs
+pkg_check_modules(XCBTEST REQUIRED IMPORTED_TARGET GLOBAL xcb-xtest)  # key presses in tests
 
 # The desktop application and its screens. QtWidgets only for the tray and printing.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Qml Quick QuickControls2 QuickTest Test DBus Svg Network Widgets PrintSupport)

@@ -15,6 +15,7 @@ packages=(
   libopenblas-dev libkissfft-dev libsoxr-dev libcurl4-openssl-dev
   libqrencode-dev libsecret-1-dev libonnx-dev libprotobuf-dev protobuf-compiler
   libpipewire-0.3-dev libsystemd-dev libpq-dev
+  libxcb1-dev libx11-dev libxcb-xtest0-dev
   # desktop application: Qt 6 with Qt Quick, its QML modules and Xvfb for headless runs
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools qt6-svg-dev
   qt6-qpa-plugins libqt6svg6 libgl-dev libgl1-mesa-dri

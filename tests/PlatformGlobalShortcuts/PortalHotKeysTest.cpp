@@ -1,0 +1,56 @@
+#include "Platform/GlobalShortcuts/PortalHotKeys.hpp"
+#include "Presses.hpp"
+#include "StandInPortal.hpp"
+#include "Support/PrivateSession.hpp"
+
+#include <gtest/gtest.h>
+
+#include <X11/keysym.h>
+
+namespace tolva::Platform {
+namespace {
+
+TEST(PortalHotKeysTest, TriggersAreTheModifiersAndTheKeysymName) {
+  EXPECT_EQ(PortalHotKeys::trigger({XK_m, true, false, true, false}), "CTRL+SHIFT+m");
+  EXPECT_EQ(PortalHotKeys::trigger({XK_F5, false, true, false, true}), "ALT+LOGO+F5");
+  EXPECT_EQ(PortalHotKeys::trigger({XK_Return, false, false, false, false}), "Return");
+  EXPECT_EQ(PortalHotKeys::trigger({XK_bracketleft, true, true, true, true}), "CTRL+ALT+SHIFT+LOGO+bracketleft");
+}
+
+TEST(PortalHotKeysTest, BindsKeysInASessionReportsRefusalsAndPresses) {
+  PrivateSession session("tolva-portal");
+  StandInPortal portal(session.busAddress(), {"mark"});
+  auto presses = std::make_shared<Presses>();
+  auto keys = PortalHotKeys::open(session.busAddress(), [presses](const std::string& id) { (*presses)(id); });
+  ASSERT_TRUE(keys);
+  EXPECT_EQ(keys->kind(), GlobalHotKeys::Kind::portal);
+
+  const std::map<std::string, HotKey> wanted{{"call", {XK_c, true, false, false, true}}, {"mark", {XK_F1}}};
+  EXPECT_EQ(keys->replace(wanted), std::set<std::string>{"mark"});
+  const auto bound = portal.bound();
+  ASSERT_EQ(bound.size(), 1u);
+  EXPECT_EQ(bound[0].id, "call");
+  EXPECT_EQ(bound[0].trigger, "CTRL+LOGO+c");
+
+  portal.press(bound[0].session, "call");
+  EXPECT_EQ(presses->waitFor(1), std::vector<std::string>{"call"});
+
+  // Replacing closes the old session; its presses no longer count.
+  EXPECT_TRUE(keys->replace({{"record", {XK_r, false, true, false, false}}}).empty());
+  EXPECT_EQ(portal.closed(), std::vector<std::string>{bound[0].session});
+  const auto latest = portal.bound().back();
+  EXPECT_EQ(latest.id, "record");
+  EXPECT_NE(latest.session, bound[0].session);
+  portal.press(bound[0].session, "call");
+  portal.press(latest.session, "record");
+  EXPECT_EQ(presses->waitFor(2), (std::vector<std::string>{"call", "record"}));
+}
+
+TEST(PortalHotKeysTest, ABusWithoutThePortalOffersNone) {
+  PrivateSession session("tolva-portal");
+  EXPECT_EQ(PortalHotKeys::open(session.busAddress(), [](const std::string&) {}), nullptr);
+  EXPECT_EQ(PortalHotKeys::open("unix:path=/nonexistent/tolva-bus", [](const std::string&) {}), nullptr);
+}
+
+}  // namespace
+}  // namespace tolva::Platform
