@@ -70,9 +70,12 @@ struct LocalServer {
 void BM_PackDownloadToDisk(benchmark::State& state) {
   const std::int64_t bytes = state.range(0) << 20;
   LocalServer server(bytes);
+  // Keeps the benchmark's downloads out of the user's diagnostics log.
+  AppCore::AppDiagnostics quiet(std::nullopt, std::make_shared<Platform::LinuxSystemFacts>(), {});
   AppCore::NetworkPackDownloader downloader(
       {.developmentServer = "https://127.0.0.1:" + server.port,
-       .client = Platform::HttpClient({.certificateAuthorities = server.root / "cert.pem"})});
+       .client = Platform::HttpClient({.certificateAuthorities = server.root / "cert.pem"}),
+       .diagnostics = &quiet});
   LanguagePacks::LanguagePack pack;
   pack.id = "bench";
   pack.source.value = LanguagePacks::PackSource::Hosted{"https://example.invalid", "pack"};
