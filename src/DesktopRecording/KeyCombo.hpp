@@ -25,12 +25,14 @@ struct KeyCombo {
   // The key's name from the fixed table of 81 keys ("A", "5", "=", "Space",
   // "F12", "↩"), or none for a code outside it.
   static std::optional<std::string_view> keyName(std::uint16_t keyCode);
-  // Every key of the table with its name, in ascending key code.
+  // Every key of the table with its name and X keysym, in ascending key code.
   struct NamedKey {
     std::uint16_t keyCode;
     std::string_view name;
+    std::uint32_t keysym;
   };
   static const std::vector<NamedKey>& keyTable();
+  static std::optional<NamedKey> key(std::uint16_t keyCode);
 
   TolvaCore::Json toJson() const;
   static KeyCombo fromJson(const TolvaCore::Json& json);

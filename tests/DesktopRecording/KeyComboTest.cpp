@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
+#include <string>
 
 namespace tolva::DesktopRecording {
 namespace {
@@ -32,6 +34,27 @@ TEST(KeyComboTest, KeysAreNamedByTheirPosition) {
       {0xFFFF, std::nullopt},
   };
   for (const auto& [code, name] : table) EXPECT_EQ(KeyCombo::keyName(code), name) << "key " << code;
+}
+
+// Letters and digits carry their own lower-case keysym, function keys F1's
+// onwards, so a wrong row in the table shows here.
+TEST(KeyComboTest, EachKeyCarriesTheKeysymOfItsName) {
+  std::set<std::uint32_t> keysyms;
+  for (const auto& key : KeyCombo::keyTable()) {
+    keysyms.insert(key.keysym);
+    const auto& name = key.name;
+    if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) {
+      EXPECT_EQ(key.keysym, std::uint32_t(std::tolower(name[0]))) << name;
+    } else if (name.size() > 1 && name[0] == 'F' && std::isdigit(static_cast<unsigned char>(name[1]))) {
+      EXPECT_EQ(key.keysym, 0xffbeu + std::uint32_t(std::stoi(std::string(name.substr(1)))) - 1) << name;
+    } else if (name.size() == 1) {
+      EXPECT_EQ(key.keysym, std::uint32_t(name[0])) << name;
+    }
+  }
+  EXPECT_EQ(keysyms.size(), 81u);
+  EXPECT_EQ(KeyCombo::key(0x31)->keysym, 0x20u);
+  EXPECT_EQ(KeyCombo::key(0x24)->keysym, 0xff0du);
+  EXPECT_EQ(KeyCombo::key(0x34), std::nullopt);
 }
 
 TEST(KeyComboTest, PackingKeepsTheCodeLowAndTheModifiersAbove) {
