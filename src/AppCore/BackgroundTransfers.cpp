@@ -1,9 +1,23 @@
 #include "AppCore/BackgroundTransfers.hpp"
 
+#include "AppCore/AppDiagnostics.hpp"
+#include "AppServices/AppPaths.hpp"
 #include "LanguagePacks/PackError.hpp"
 #include "TolvaCore/PathComponent.hpp"
 
 namespace tolva::AppCore {
+
+std::shared_ptr<BackgroundTransfers> BackgroundTransfers::shared() {
+  static const auto instance = []() -> std::shared_ptr<BackgroundTransfers> {
+    if (isRunningTests()) return nullptr;
+    try {
+      return std::make_shared<BackgroundTransfers>(AppServices::AppPaths::standard().packs());
+    } catch (const std::exception&) {
+      return nullptr;  // without an application folder downloads cannot be continued later
+    }
+  }();
+  return instance;
+}
 
 std::filesystem::path BackgroundTransfers::folder(const std::string& packID) const {
   if (!TolvaCore::isPlainPathComponent(packID)) throw LanguagePacks::PackError::unavailable();

@@ -2,6 +2,7 @@
 #include "AppCore/PackTransfer.hpp"
 
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -21,6 +22,10 @@ class BackgroundTransfers {
   };
 
   explicit BackgroundTransfers(std::filesystem::path packsFolder) : packsFolder_(std::move(packsFolder)) {}
+
+  // The run's one set, over the application's "packs" folder; none under the
+  // test harness or when the application's folder cannot be found.
+  static std::shared_ptr<BackgroundTransfers> shared();
 
   // The pack's transfer folder. Throws LanguagePacks::PackError::unavailable
   // when the id is not a single plain file name.
