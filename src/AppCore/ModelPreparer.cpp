@@ -9,13 +9,13 @@
 #include "SpeechDetection/SileroSpeechDetector.hpp"
 #include "TolvaCore/InMemoryPCM.hpp"
 
+#include <array>
 #include <chrono>
 #include <cmath>
 
 namespace tolva::AppCore {
 
 namespace fs = std::filesystem;
-using AppServices::DiagnosticEvent;
 using Kind = AppServices::DiagnosticEvent::Kind;
 using LanguagePacks::PackState;
 using Recognition::ModelStage;
