@@ -70,6 +70,8 @@ void FetchTenThousandRecords(benchmark::State& state) {
   auto sender = started(account, secrets);
   queueLibrary(sender);
   sender.database->sendChanges();
+  // As the server's autovacuum would by now: the planner learns the tables' sizes.
+  cluster->administrator()->run("ANALYZE");
   std::size_t fetched = 0;
   for (auto _ : state) {
     state.PauseTiming();

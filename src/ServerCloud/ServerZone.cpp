@@ -6,6 +6,7 @@
 #include "TolvaSync/SyncConfiguration.hpp"
 
 #include <map>
+#include <set>
 
 namespace tolva::ServerCloud {
 namespace {
@@ -92,20 +93,24 @@ CloudState::Outcome ServerZone::apply(const std::vector<SealedSyncRecord>& saves
       quota.size() > 0 && !quota.isNull(0, 0) ? std::optional(quota.integer(0, 0)) : std::nullopt;
   auto count = connection.run("SELECT count(*) FROM tolva.records WHERE owner = $1 AND zone = $2", {owner, zone})
                    .integer(0, 0);
-  const auto logChange = [&](const std::string& name, SyncRecordType type) {
-    connection.run(
-        "INSERT INTO tolva.changes (owner, zone, position, name, type, author) VALUES ($1, $2, $3, $4, $5, $6::uuid)",
-        {owner, zone, nextChange++, name, rawType(type), author.text()});
-  };
 
+  // The batch is decided here and written in a few statements: the tags
+  // stored before it, then every version this batch stores.
+  std::vector<std::string> names;
+  for (const auto& record : saves) names.push_back(record.name);
+  auto tags = storedTags(names);
+  std::map<std::string, SealedSyncRecord> written;
+  std::map<std::string, TolvaCore::Json> rows;  // the last version of each name
+  TolvaCore::Json changes = TolvaCore::Json::array();
   CloudState::Outcome outcome;
   for (const auto& record : saves) {
-    const auto stored = connection.run("SELECT tag FROM tolva.records WHERE owner = $1 AND zone = $2 AND name = $3",
-                                       {owner, zone, record.name});
-    if (stored.size() > 0) {
+    const auto stored = tags.find(record.name);
+    if (stored != tags.end()) {
       // The sender proves by the tag it kept which version it changed.
-      if (record.systemFields != CloudState::tagData(stored.integer(0, 0))) {
-        outcome.failures.push_back(CloudSendFailure::changedOnServer(*this->record(record.name)));
+      if (record.systemFields != CloudState::tagData(stored->second)) {
+        const auto current = written.find(record.name);
+        outcome.failures.push_back(CloudSendFailure::changedOnServer(
+            current != written.end() ? current->second : *this->record(record.name)));
         continue;
       }
     } else if (record.systemFields) {
@@ -117,37 +122,93 @@ CloudState::Outcome ServerZone::apply(const std::vector<SealedSyncRecord>& saves
     } else {
       ++count;
     }
-    const bool inlined = isInline(record.payload);
-    connection.run(std::string("INSERT INTO tolva.records (owner, zone, name, type, version, payload, tag, saved_at) "
-                               "VALUES ($1, $2, $3, $4, $5, $6, $7, ") +
-                       now +
-                       ") ON CONFLICT (owner, zone, name) DO UPDATE SET type = excluded.type, "
-                       "version = excluded.version, payload = excluded.payload, tag = excluded.tag, "
-                       "saved_at = excluded.saved_at",
-                   {owner, zone, record.name, rawType(record.type), record.version,
-                    inlined ? SqlParameter(record.payload) : SqlParameter(), nextTag});
-    if (inlined)
-      connection.run("DELETE FROM tolva.payload_files WHERE owner = $1 AND zone = $2 AND name = $3",
-                     {owner, zone, record.name});
-    else
-      connection.run("INSERT INTO tolva.payload_files (owner, zone, name, payload) VALUES ($1, $2, $3, $4) "
-                     "ON CONFLICT (owner, zone, name) DO UPDATE SET payload = excluded.payload",
-                     {owner, zone, record.name, record.payload});
-    logChange(record.name, record.type);
     // The cloud keeps none of the sender's bookkeeping.
-    outcome.saved.push_back({record.type, record.name, record.version, record.payload, CloudState::tagData(nextTag)});
-    ++nextTag;
+    SealedSyncRecord kept{record.type, record.name, record.version, record.payload, CloudState::tagData(nextTag)};
+    rows[record.name] = {{"name", record.name},
+                         {"type", rawType(record.type)},
+                         {"version", record.version},
+                         {"payload", isInline(record.payload) ? TolvaCore::Json(TolvaCore::base64Encode(record.payload))
+                                                              : TolvaCore::Json()},
+                         {"tag", nextTag}};
+    changes.push_back({{"position", nextChange++}, {"name", record.name}, {"type", rawType(record.type)}});
+    tags[record.name] = nextTag++;
+    written[record.name] = kept;
+    outcome.saved.push_back(std::move(kept));
   }
-  for (const auto& reference : deletes) {
+  writeRecords(rows, written);
+  logChanges(changes, author);
+
+  if (!deletes.empty()) {
+    std::vector<std::string> deleteNames;
+    for (const auto& reference : deletes) deleteNames.push_back(reference.name);
     const auto removed = connection.run(
-        "DELETE FROM tolva.records WHERE owner = $1 AND zone = $2 AND name = $3 RETURNING tag",
-        {owner, zone, reference.name});
-    if (removed.size() > 0) logChange(reference.name, reference.type);
-    outcome.deleted.push_back(reference);
+        "DELETE FROM tolva.records WHERE owner = $1 AND zone = $2 AND "
+        "name = ANY (ARRAY(SELECT jsonb_array_elements_text($3::jsonb))) RETURNING name",
+        {owner, zone, TolvaCore::Json(deleteNames).dump()});
+    std::set<std::string> gone;
+    for (int row = 0; row < removed.size(); ++row) gone.insert(removed.text(row, 0));
+    TolvaCore::Json deletions = TolvaCore::Json::array();
+    for (const auto& reference : deletes) {
+      // Deleting what is not there counts as done and logs nothing.
+      if (gone.erase(reference.name) > 0)
+        deletions.push_back(
+            {{"position", nextChange++}, {"name", reference.name}, {"type", rawType(reference.type)}});
+      outcome.deleted.push_back(reference);
+    }
+    logChanges(deletions, author);
   }
   connection.run("UPDATE tolva.zones SET next_tag = $3, next_change = $4 WHERE owner = $1 AND zone = $2",
                  {owner, zone, nextTag, nextChange});
   return outcome;
+}
+
+std::map<std::string, std::int64_t> ServerZone::storedTags(const std::vector<std::string>& names) {
+  std::map<std::string, std::int64_t> tags;
+  if (names.empty()) return tags;
+  const auto rows = connection.run(
+      "SELECT name, tag FROM tolva.records WHERE owner = $1 AND zone = $2 AND "
+      "name = ANY (ARRAY(SELECT jsonb_array_elements_text($3::jsonb)))",
+      {owner, zone, TolvaCore::Json(names).dump()});
+  for (int row = 0; row < rows.size(); ++row) tags[rows.text(row, 0)] = rows.integer(row, 1);
+  return tags;
+}
+
+void ServerZone::writeRecords(const std::map<std::string, TolvaCore::Json>& rows,
+                              const std::map<std::string, SealedSyncRecord>& written) {
+  if (rows.empty()) return;
+  TolvaCore::Json all = TolvaCore::Json::array();
+  TolvaCore::Json inlined = TolvaCore::Json::array();
+  for (const auto& [name, row] : rows) {
+    all.push_back(row);
+    if (!row["payload"].is_null()) inlined.push_back(name);
+  }
+  connection.run(std::string("INSERT INTO tolva.records (owner, zone, name, type, version, payload, tag, saved_at) "
+                             "SELECT $1, $2, x.name, x.type, x.version, decode(x.payload, 'base64'), x.tag, ") +
+                     now +
+                     " FROM jsonb_to_recordset($3::jsonb) AS x(name text, type text, version bigint, payload text, "
+                     "tag bigint) "
+                     "ON CONFLICT (owner, zone, name) DO UPDATE SET type = excluded.type, version = excluded.version, "
+                     "payload = excluded.payload, tag = excluded.tag, saved_at = excluded.saved_at",
+                 {owner, zone, all.dump()});
+  if (!inlined.empty())
+    connection.run("DELETE FROM tolva.payload_files WHERE owner = $1 AND zone = $2 AND "
+                   "name = ANY (ARRAY(SELECT jsonb_array_elements_text($3::jsonb)))",
+                   {owner, zone, inlined.dump()});
+  for (const auto& [name, row] : rows) {
+    if (!row["payload"].is_null()) continue;
+    connection.run("INSERT INTO tolva.payload_files (owner, zone, name, payload) VALUES ($1, $2, $3, $4) "
+                   "ON CONFLICT (owner, zone, name) DO UPDATE SET payload = excluded.payload",
+                   {owner, zone, name, written.at(name).payload});
+  }
+}
+
+void ServerZone::logChanges(const TolvaCore::Json& changes, const TolvaCore::Uuid& author) {
+  if (changes.empty()) return;
+  connection.run(
+      "INSERT INTO tolva.changes (owner, zone, position, name, type, author) "
+      "SELECT $1, $2, x.position, x.name, x.type, $4::uuid "
+      "FROM jsonb_to_recordset($3::jsonb) AS x(position bigint, name text, type text)",
+      {owner, zone, changes.dump(), author.text()});
 }
 
 ServerZone::ChangesPage ServerZone::changesSince(std::int64_t position, const TolvaCore::Uuid& reader,
@@ -169,10 +230,12 @@ ServerZone::ChangesPage ServerZone::changesSince(std::int64_t position, const To
     types[name] = typeOf(rows.text(row, 2));
   }
   if (names.empty()) return page;
-  const auto found = connection.run(std::string("SELECT ") + recordColumns +
-                                        "WHERE r.owner = $1 AND r.zone = $2 AND "
-                                        "r.name IN (SELECT jsonb_array_elements_text($3::jsonb))",
-                                    {owner, zone, TolvaCore::Json(names).dump()});
+  // Each wanted name looked up by the primary key, whatever the planner
+  // believes of the table's size.
+  const auto found = connection.run(
+      std::string("SELECT r.* FROM jsonb_array_elements_text($3::jsonb) AS wanted(name) CROSS JOIN LATERAL (SELECT ") +
+          recordColumns + "WHERE r.owner = $1 AND r.zone = $2 AND r.name = wanted.name) r",
+      {owner, zone, TolvaCore::Json(names).dump()});
   std::map<std::string, SealedSyncRecord> current;
   for (int row = 0; row < found.size(); ++row) {
     auto record = recordAt(found, row);

@@ -8,7 +8,10 @@
 // Each operation is one or a few statements on the given session; the
 // caller runs those that must be atomic inside one transaction.
 #include "ServerCloud/ServerConnection.hpp"
+#include "TolvaCore/Json.hpp"
 #include "TolvaSync/CloudState.hpp"
+
+#include <map>
 
 #include <optional>
 #include <string>
@@ -51,6 +54,12 @@ struct ServerZone {
 
  private:
   void ensureZone();
+  // The stored tag of each of the names that is stored.
+  std::map<std::string, std::int64_t> storedTags(const std::vector<std::string>& names);
+  void writeRecords(const std::map<std::string, TolvaCore::Json>& rows,
+                    const std::map<std::string, TolvaSync::SealedSyncRecord>& written);
+  // Appends change rows (position, name, type) made by `author`.
+  void logChanges(const TolvaCore::Json& changes, const TolvaCore::Uuid& author);
   std::optional<TolvaSync::SealedSyncRecord> record(const std::string& name);
 };
 
