@@ -142,6 +142,16 @@ TEST_F(ServerIsolationTest, TheLoginNeedsTheAccountsPasswordFromTheSecretStore) 
   }
 }
 
+TEST_F(ServerIsolationTest, ALostSessionFailsOneRequestAndIsOpenedAgainAtTheNext) {
+  auto mine = device(first);
+  mine.send({sealed("before")});
+  server->administrator()->run("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = $1",
+                               {first.role});
+  EXPECT_THROW(mine.database->readKeyCheck(), ServerCloudError);
+  EXPECT_TRUE(mine.database->zoneExists());
+  EXPECT_EQ(mine.send({sealed("after")}).saved.size(), 1u);
+}
+
 TEST(ServerAccountTest, OnlyTheMachineItselfGoesWithoutTls) {
   const struct {
     const char* host;
