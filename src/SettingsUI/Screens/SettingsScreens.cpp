@@ -43,6 +43,7 @@ TolvaUI::GalleryScreen diagnosticsScreen(const char* name, SampleDiagnostics::Be
 std::vector<TolvaUI::GalleryScreen> settingsScreens() {
   const QString module = QStringLiteral("Tolva.SettingsUI");
   return {
+      {"settings.kit", module, "SettingsKitScreen", [](QObject*) { return QVariantMap{}; }},
       {"settings.privacy", module, "PrivacyScreen",
        [](QObject* owner) {
          const auto now = QDateTime::currentSecsSinceEpoch();

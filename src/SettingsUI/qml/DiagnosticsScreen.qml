@@ -33,18 +33,11 @@ Rectangle {
                 size: 76
                 activity: root.model.heroActivity
             }
-            Text {
-                Layout.fillWidth: true
-                text: TolvaUIStrings.text("Diagnostics report")
-                font: Theme.font(Theme.Title2, Font.Bold)
-                color: Theme.text
-            }
-            Text {
+            ScreenTitle { Layout.fillWidth: true; text: TolvaUIStrings.text("Diagnostics report") }
+            Paragraph {
                 objectName: "sentText"
                 visible: root.model.isSent
                 text: TolvaUIStrings.text("The report was sent. Thank you.")
-                font: Theme.font(Theme.Body)
-                color: Theme.text
             }
             Card {
                 Layout.fillWidth: true
@@ -59,12 +52,10 @@ Rectangle {
                 Layout.fillWidth: true
                 visible: !root.model.isSent
                 spacing: 14
-                Text {
+                Paragraph {
                     Layout.fillWidth: true
+                    isSecondary: true
                     text: TolvaUIStrings.text("If something does not work, you can send a report that helps find out why. Nothing is ever sent by itself: only when you press Send here and confirm.")
-                    font: Theme.font(Theme.Body)
-                    color: Theme.secondaryText
-                    wrapMode: Text.WordWrap
                 }
                 Note {
                     Layout.fillWidth: true
@@ -88,13 +79,7 @@ Rectangle {
                     text: root.model.note
                     onTextChanged: if (text !== root.model.note) root.model.note = text
                 }
-                Text {
-                    Layout.fillWidth: true
-                    text: root.model.noteWarning
-                    font: Theme.font(Theme.Footnote)
-                    color: Theme.secondaryText
-                    wrapMode: Text.WordWrap
-                }
+                Footnote { Layout.fillWidth: true; text: root.model.noteWarning }
                 Note {
                     objectName: "failureNote"
                     Layout.fillWidth: true
@@ -125,7 +110,7 @@ Rectangle {
                 Layout.fillWidth: true
                 text: root.model.sendLabel
                 enabled: root.model.canSend
-                opacity: enabled ? 1 : 0.4
+                opacity: SettingsKit.dimmedOpacity(enabled)
                 onClicked: root.confirming = true
             }
             Text {

@@ -68,7 +68,7 @@ Rectangle {
             Layout.fillWidth: true
             text: root.model.buttonTitle
             enabled: root.model.buttonEnabled
-            opacity: enabled ? 1 : 0.4
+            opacity: SettingsKit.dimmedOpacity(enabled)
             onClicked: {
                 root.model.unlock(password.text)
                 password.clear()
