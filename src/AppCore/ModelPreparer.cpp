@@ -3,6 +3,7 @@
 #include "DeviceCapacity/ProcessingSpeed.hpp"
 #include "LanguagePacks/PackError.hpp"
 #include "LanguagePacks/PackManifest.hpp"
+#include "Platform/SdBus/BusConnection.hpp"
 #include "Recognition/SpeedCheckAudio.hpp"
 #include "Recognition/WhisperRecognizer.hpp"
 #include "SpeakerSeparation/PyannoteSpeakerSeparator.hpp"
@@ -50,12 +51,14 @@ struct ModelPreparer::Engines {
 };
 
 ModelPreparer::ModelPreparer(ModelFiles models, std::shared_ptr<SpeedRecords> speeds, std::string systemVersion,
-                             std::shared_ptr<const TolvaCore::WallClock> clock, AppDiagnostics& diagnostics)
+                             std::shared_ptr<const TolvaCore::WallClock> clock, AppDiagnostics& diagnostics,
+                             std::shared_ptr<Platform::SleepInhibitor> sleep)
     : models_(std::move(models)),
       speeds_(std::move(speeds)),
       systemVersion_(std::move(systemVersion)),
       clock_(std::move(clock)),
-      diagnostics_(&diagnostics) {}
+      diagnostics_(&diagnostics),
+      sleep_(std::move(sleep)) {}
 
 ModelPreparer::Engines ModelPreparer::loadedEngines(const LanguagePacks::LanguagePack& pack,
                                                     const std::function<void(double)>& report,
@@ -145,6 +148,14 @@ void ModelPreparer::prepare(const LanguagePacks::LanguagePack& pack, const std::
 }
 
 bool ModelPreparer::measureSpeed(const LanguagePacks::LanguagePack& pack, const TolvaCore::StopToken& stop) {
+  Platform::SleepHold awake;
+  if (sleep_) {
+    try {
+      awake = sleep_->hold("Preparing the language model");
+    } catch (const Platform::BusError&) {
+      // Without logind the measurement goes on; only the computer may sleep meanwhile.
+    }
+  }
   auto engines = loadedEngines(pack, [](double) {}, stop);
   try {
     measure(pack, engines, [](double) {}, stop);

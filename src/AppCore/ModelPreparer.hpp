@@ -2,6 +2,7 @@
 #include "AppCore/AppDiagnostics.hpp"
 #include "AppCore/ModelFiles.hpp"
 #include "AppCore/SpeedRecords.hpp"
+#include "Platform/SleepInhibitor/SleepInhibitor.hpp"
 #include "SettingsUI/ServiceContracts.hpp"
 #include "TolvaCore/StopToken.hpp"
 #include "TolvaCore/WallClock.hpp"
@@ -29,7 +30,8 @@ class ModelPreparer final : public SettingsUI::ModelPreparing {
   // `systemVersion` is the operating system's version text kept with a check.
   ModelPreparer(ModelFiles models, std::shared_ptr<SpeedRecords> speeds, std::string systemVersion,
                 std::shared_ptr<const TolvaCore::WallClock> clock = std::make_shared<TolvaCore::SystemWallClock>(),
-                AppDiagnostics& diagnostics = AppDiagnostics::shared());
+                AppDiagnostics& diagnostics = AppDiagnostics::shared(),
+                std::shared_ptr<Platform::SleepInhibitor> sleep = nullptr);
 
   // Progress: loading to 0.6, the measurement to 0.95, then 1. Throws
   // LanguagePacks::PackError::notInstalled without a receipt and
@@ -38,8 +40,9 @@ class ModelPreparer final : public SettingsUI::ModelPreparing {
   // SpeedNotMeasured.
   void prepare(const LanguagePacks::LanguagePack& pack, const std::function<void(double)>& onProgress) override;
 
-  // One speed measurement of an installed pack, kept in the speed records;
-  // answers whether a speed was measured. Throws as `prepare`, and
+  // One speed measurement of an installed pack, kept in the speed records,
+  // with the computer kept awake ("Preparing the language model") when it
+  // can be; answers whether a speed was measured. Throws as `prepare`, and
   // CancellationError when `stop` is requested between steps.
   bool measureSpeed(const LanguagePacks::LanguagePack& pack, const TolvaCore::StopToken& stop = {});
 
@@ -56,6 +59,7 @@ class ModelPreparer final : public SettingsUI::ModelPreparing {
   std::string systemVersion_;
   std::shared_ptr<const TolvaCore::WallClock> clock_;
   AppDiagnostics* diagnostics_;
+  std::shared_ptr<Platform::SleepInhibitor> sleep_;
 };
 
 }  // namespace tolva::AppCore

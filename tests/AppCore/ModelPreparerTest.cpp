@@ -5,6 +5,7 @@
 #include "DeviceCapacity/ProcessingSpeed.hpp"
 #include "LanguagePacks/PackError.hpp"
 #include "Platform/Preferences/Preferences.hpp"
+#include "Platform/SleepInhibitor/MemorySleepInhibitor.hpp"
 #include "SpeakerSeparation/SpeakerSeparationError.hpp"
 #include "TolvaCore/StopToken.hpp"
 
@@ -151,7 +152,13 @@ TEST(ModelPreparerTest, AMeasurementAloneRecordsANewCheckAndStops) {
   EXPECT_THROW(p.preparer.measureSpeed(p.pack, stopped.get_token()), TolvaCore::CancellationError);
   EXPECT_EQ(p.speeds->record(p.pack.id), record);
 
-  EXPECT_TRUE(p.preparer.measureSpeed(p.pack));
+  // The computer stays awake for the measurement and may sleep again after it.
+  auto sleep = std::make_shared<Platform::MemorySleepInhibitor>();
+  ModelPreparer awake({p.library, p.shared()}, p.speeds, "Debian 12", std::make_shared<TolvaCore::SystemWallClock>(),
+                      *p.diagnostics, sleep);
+  EXPECT_TRUE(awake.measureSpeed(p.pack));
+  EXPECT_EQ(sleep->reasons(), std::vector<std::string>{"Preparing the language model"});
+  EXPECT_EQ(sleep->heldCount(), 0);
   const auto measured = p.speeds->record(p.pack.id);
   ASSERT_TRUE(measured.check.has_value());
   EXPECT_EQ(measured.systemBuild, "Debian 12");
