@@ -1,0 +1,63 @@
+#pragma once
+#include "Capture/TrackRecorder.hpp"
+#include "DesktopRecording/MacRecording.hpp"
+#include "TolvaCore/RecordingManifest.hpp"
+
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+namespace tolva::DesktopRecording {
+
+// The recording service over the capture module's multi-track recorder on
+// an audio host: each recording in a "recording-<UUID>" folder of its own,
+// handed with its manifest to `onFinished` when it ends. The desktop asks
+// no permission for the microphone or the other applications' sound, so
+// both are always allowed. Operations run one at a time.
+class DesktopRecorder final : public MacRecording {
+ public:
+  // Takes the finished recording; the folder still holds its segments.
+  using Finished = std::function<void(const MacRecordingRequest& request, const TolvaCore::RecordingManifest& manifest,
+                                      const std::filesystem::path& folder)>;
+
+  DesktopRecorder(Platform::AudioHost& host, const TolvaCore::Clock& continuousClock,
+                  const TolvaCore::WallClock& wallClock, std::filesystem::path recordingsFolder, Finished onFinished);
+  ~DesktopRecorder() override;
+
+  std::vector<SystemAudio::AudioDeviceInfo> microphones() override;
+  std::vector<SoundApp> apps() override;
+  // Speakers and headphones cannot be told apart here.
+  AudioOutput output() override { return AudioOutput::unknown; }
+  PermissionState permission(RecordingPermission) override { return PermissionState::allowed; }
+  PermissionState requestPermission(RecordingPermission) override { return PermissionState::allowed; }
+  void openSettings(RecordingPermission) override {}
+  // Throws Capture::RecorderError when the tracks cannot start, and
+  // invalidState while a recording runs.
+  std::shared_ptr<MacRecordingEvents> start(const MacRecordingRequest& request) override;
+  void pause() override;
+  void resume() override;
+  TolvaCore::Marker markMoment(TolvaCore::Marker::Kind kind) override;
+  // Stops the recording and hands it on; what `onFinished` throws passes.
+  void finish() override;
+
+ private:
+  struct Running {
+    MacRecordingRequest request;
+    std::filesystem::path folder;
+    std::unique_ptr<Capture::TrackRecorder> recorder;
+    std::shared_ptr<MacRecordingEvents> events;
+    std::thread forwarder;
+  };
+  Running& running();
+  void endForwarding();
+
+  Platform::AudioHost& host_;
+  const TolvaCore::Clock& continuousClock_;
+  const TolvaCore::WallClock& wallClock_;
+  const std::filesystem::path recordingsFolder_;
+  const Finished onFinished_;
+  std::mutex mutex_;
+  std::optional<Running> running_;
+};
+
+}  // namespace tolva::DesktopRecording
