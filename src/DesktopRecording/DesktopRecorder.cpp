@@ -1,5 +1,6 @@
 #include "DesktopRecording/DesktopRecorder.hpp"
 
+#include "Platform/SdBus/BusConnection.hpp"
 #include "SystemAudio/AudioApp.hpp"
 #include "SystemAudio/AudioDevices.hpp"
 
@@ -9,12 +10,13 @@ using Capture::TrackRecorderEvent;
 
 DesktopRecorder::DesktopRecorder(Platform::AudioHost& host, const TolvaCore::Clock& continuousClock,
                                  const TolvaCore::WallClock& wallClock, std::filesystem::path recordingsFolder,
-                                 Finished onFinished)
+                                 Finished onFinished, Platform::SleepInhibitor* keepAwake)
     : host_(host),
       continuousClock_(continuousClock),
       wallClock_(wallClock),
       recordingsFolder_(std::move(recordingsFolder)),
-      onFinished_(std::move(onFinished)) {}
+      onFinished_(std::move(onFinished)),
+      keepAwake_(keepAwake) {}
 
 DesktopRecorder::~DesktopRecorder() {
   std::lock_guard lock(mutex_);
@@ -50,6 +52,14 @@ std::shared_ptr<MacRecordingEvents> DesktopRecorder::start(const MacRecordingReq
   auto recorder = std::make_unique<Capture::TrackRecorder>(
       configuration, Capture::TrackRecorder::hostServices(host_, configuration, continuousClock_, wallClock_,
                                                           [] { return true; }));
+  Platform::SleepHold awake;
+  if (keepAwake_) {
+    try {
+      awake = keepAwake_->hold("Recording");
+    } catch (const Platform::BusError&) {
+      // Staying awake is a courtesy: without logind the recording still runs.
+    }
+  }
   recorder->start();
   auto events = std::make_shared<MacRecordingEvents>(TolvaCore::BufferingPolicy::newest(1024));
   std::thread forwarder([events, source = &recorder->events()] {
@@ -65,7 +75,7 @@ std::shared_ptr<MacRecordingEvents> DesktopRecorder::start(const MacRecordingReq
     }
     events->finish();
   });
-  running_.emplace(Running{request, folder, std::move(recorder), events, std::move(forwarder)});
+  running_.emplace(Running{request, folder, std::move(recorder), events, std::move(forwarder), std::move(awake)});
   return events;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "Capture/TrackRecorder.hpp"
 #include "DesktopRecording/MacRecording.hpp"
+#include "Platform/SleepInhibitor/SleepInhibitor.hpp"
 #include "TolvaCore/RecordingManifest.hpp"
 
 #include <filesystem>
@@ -11,9 +12,11 @@ namespace tolva::DesktopRecording {
 
 // The recording service over the capture module's multi-track recorder on
 // an audio host: each recording in a "recording-<UUID>" folder of its own,
-// handed with its manifest to `onFinished` when it ends. The desktop asks
-// no permission for the microphone or the other applications' sound, so
-// both are always allowed. Operations run one at a time.
+// handed with its manifest to `onFinished` when it ends. The machine is kept
+// awake (when `keepAwake` is given) from the start until the recording ends.
+// The desktop asks no permission for the microphone or the other
+// applications' sound, so both are always allowed. Operations run one at a
+// time.
 class DesktopRecorder final : public MacRecording {
  public:
   // Takes the finished recording; the folder still holds its segments.
@@ -21,7 +24,8 @@ class DesktopRecorder final : public MacRecording {
                                       const std::filesystem::path& folder)>;
 
   DesktopRecorder(Platform::AudioHost& host, const TolvaCore::Clock& continuousClock,
-                  const TolvaCore::WallClock& wallClock, std::filesystem::path recordingsFolder, Finished onFinished);
+                  const TolvaCore::WallClock& wallClock, std::filesystem::path recordingsFolder, Finished onFinished,
+                  Platform::SleepInhibitor* keepAwake = nullptr);
   ~DesktopRecorder() override;
 
   std::vector<SystemAudio::AudioDeviceInfo> microphones() override;
@@ -47,6 +51,7 @@ class DesktopRecorder final : public MacRecording {
     std::unique_ptr<Capture::TrackRecorder> recorder;
     std::shared_ptr<MacRecordingEvents> events;
     std::thread forwarder;
+    Platform::SleepHold awake;
   };
   Running& running();
   void endForwarding();
@@ -56,6 +61,7 @@ class DesktopRecorder final : public MacRecording {
   const TolvaCore::WallClock& wallClock_;
   const std::filesystem::path recordingsFolder_;
   const Finished onFinished_;
+  Platform::SleepInhibitor* const keepAwake_;
   std::mutex mutex_;
   std::optional<Running> running_;
 };
