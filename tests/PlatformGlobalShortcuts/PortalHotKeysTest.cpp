@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <X11/keysym.h>
+#include <systemd/sd-bus.h>
 
 namespace tolva::Platform {
 namespace {
@@ -31,6 +32,17 @@ TEST(PortalHotKeysTest, BindsKeysInASessionReportsRefusalsAndPresses) {
   ASSERT_EQ(bound.size(), 1u);
   EXPECT_EQ(bound[0].id, "call");
   EXPECT_EQ(bound[0].trigger, "CTRL+LOGO+c");
+
+  // Another client of the bus cannot press the key.
+  sd_bus* rogue = nullptr;
+  ASSERT_GE(sd_bus_new(&rogue), 0);
+  sd_bus_set_address(rogue, session.busAddress().c_str());
+  sd_bus_set_bus_client(rogue, 1);
+  ASSERT_GE(sd_bus_start(rogue), 0);
+  ASSERT_GE(sd_bus_emit_signal(rogue, "/org/freedesktop/portal/desktop", "org.freedesktop.portal.GlobalShortcuts",
+                               "Activated", "osta{sv}", bound[0].session.c_str(), "rogue", std::uint64_t(0), 0),
+            0);
+  sd_bus_flush_close_unref(rogue);
 
   portal.press(bound[0].session, "call");
   EXPECT_EQ(presses->waitFor(1), std::vector<std::string>{"call"});

@@ -110,7 +110,8 @@ void KeyGrabHotKeys::listen(const std::stop_token& stop) {
   while (!stop.stop_requested() && !xcb_connection_has_error(connection_)) {
     poll(&watched, 1, 50);
     while (auto* event = xcb_poll_for_event(connection_)) {
-      if ((event->response_type & 0x7F) == XCB_KEY_PRESS) {
+      // A press another client sent (the high bit set) is no press of the user's.
+      if (event->response_type == XCB_KEY_PRESS) {
         const auto* press = reinterpret_cast<const xcb_key_press_event_t*>(event);
         std::optional<std::string> pressed;
         {

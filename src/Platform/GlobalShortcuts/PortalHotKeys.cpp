@@ -62,17 +62,28 @@ std::unique_ptr<PortalHotKeys> PortalHotKeys::open(const std::string& busAddress
   // A desktop without the interface answers the property with an error.
   if (r >= 0)
     r = sd_bus_get_property_trivial(bus, portalName, portalPath, shortcutsInterface, "version", nullptr, 'u', &version);
+  // Signals count only from the portal itself: any client of the bus could
+  // send one that looks like a press, so they are matched on its unique name.
+  sd_bus_message* owner = nullptr;
+  const char* unique = nullptr;
+  if (r >= 0)
+    r = sd_bus_call_method(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                           "GetNameOwner", nullptr, &owner, "s", portalName);
+  if (r >= 0) r = sd_bus_message_read(owner, "s", &unique);
+  const std::string portal = r >= 0 ? unique : "";
+  sd_bus_message_unref(owner);
   if (r < 0) {
     sd_bus_flush_close_unref(bus);
     return nullptr;
   }
-  return std::unique_ptr<PortalHotKeys>(new PortalHotKeys(bus, std::move(onPress)));
+  return std::unique_ptr<PortalHotKeys>(new PortalHotKeys(bus, portal, std::move(onPress)));
 }
 
-PortalHotKeys::PortalHotKeys(sd_bus* bus, HotKeyPressed onPress) : bus_(bus), onPress_(std::move(onPress)) {
-  sd_bus_match_signal(bus_, &responseSlot_, nullptr, nullptr, "org.freedesktop.portal.Request", "Response",
+PortalHotKeys::PortalHotKeys(sd_bus* bus, const std::string& portal, HotKeyPressed onPress)
+    : bus_(bus), onPress_(std::move(onPress)) {
+  sd_bus_match_signal(bus_, &responseSlot_, portal.c_str(), nullptr, "org.freedesktop.portal.Request", "Response",
                       &Signals::response, this);
-  sd_bus_match_signal(bus_, &activatedSlot_, nullptr, portalPath, shortcutsInterface, "Activated",
+  sd_bus_match_signal(bus_, &activatedSlot_, portal.c_str(), portalPath, shortcutsInterface, "Activated",
                       &Signals::activated, this);
   loop_ = std::jthread([this](std::stop_token stop) { run(stop); });
 }

@@ -17,8 +17,9 @@ namespace tolva::Platform {
 // Hot keys through the desktop portal's GlobalShortcuts interface: one
 // portal session holds the keys; replacing them closes it and binds the new
 // keys in a fresh one, each key offered with its trigger ("CTRL+SHIFT+m"),
-// which the desktop may change or refuse. The bus connection lives on a
-// thread of its own, which also reports presses.
+// which the desktop may change or refuse. Only signals from the portal's
+// own connection count. The bus connection lives on a thread of its own,
+// which also reports presses.
 class PortalHotKeys final : public GlobalHotKeys {
  public:
   // None when the bus cannot be reached or offers no GlobalShortcuts portal.
@@ -40,7 +41,7 @@ class PortalHotKeys final : public GlobalHotKeys {
     std::set<std::string> boundIDs;
   };
 
-  PortalHotKeys(sd_bus* bus, HotKeyPressed onPress);
+  PortalHotKeys(sd_bus* bus, const std::string& portal, HotKeyPressed onPress);
   void run(const std::stop_token& stop);
   std::set<std::string> bind(const std::map<std::string, HotKey>& keys);
   std::optional<Response> await(const std::string& requestPath);
