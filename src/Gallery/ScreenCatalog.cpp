@@ -1,6 +1,7 @@
 #include "Gallery/ScreenCatalog.hpp"
 
 #include "Gallery/GalleryError.hpp"
+#include "LibraryUI/Screens/LibraryScreens.hpp"
 #include "SettingsUI/Screens/SettingsScreens.hpp"
 
 #include <QtQml/qqmlextensionplugin.h>
@@ -8,6 +9,7 @@
 // Each UI module's QML plugin, linked statically.
 Q_IMPORT_QML_PLUGIN(Tolva_TolvaUIPlugin)
 Q_IMPORT_QML_PLUGIN(Tolva_SettingsUIPlugin)
+Q_IMPORT_QML_PLUGIN(Tolva_LibraryUIPlugin)
 
 namespace tolva::Gallery {
 
@@ -25,6 +27,7 @@ const std::vector<TolvaUI::GalleryScreen>& allScreens() {
     // One line per UI module.
     add(all, TolvaUI::designScreens());
     add(all, SettingsUI::settingsScreens());
+    add(all, LibraryUI::libraryScreens());
     return all;
   }();
   return screens;
