@@ -117,11 +117,13 @@ void ModelPreparer::measure(const LanguagePacks::LanguagePack& pack, Engines& en
                          separationSeconds);
     report(0.95);
 
-    auto record = speeds_->record(pack.id);
-    record.record(speed.secondsPerWindow, speed.secondsPerToken, separationSeconds, clock_->currentDate(),
-                  systemVersion_, pack.modelID);
-    speeds_->save(pack.id, record);
-    const auto minutesPerHour = record.checkMinutesPerHour().value_or(0);
+    double minutesPerHour = 0;
+    speeds_->update(pack.id, [&](DeviceCapacity::PackSpeedRecord& record) {
+      record.record(speed.secondsPerWindow, speed.secondsPerToken, separationSeconds, clock_->currentDate(),
+                    systemVersion_, pack.modelID);
+      minutesPerHour = record.checkMinutesPerHour().value_or(0);
+      return true;
+    });
     diagnostics_->record(Kind::speedCheckFinished, {}, secondsSince(started), {},
                          std::llround(minutesPerHour), nullptr,
                          static_cast<std::int64_t>(DeviceCapacity::ProcessingSpeed::rating(minutesPerHour)));

@@ -33,17 +33,18 @@ void SpeedRecheck::recheckAutomatically() {
   if (state_ == State::running || speeds_->forcedMinutesPerHour() || actions_.isBusy()) return;
   const auto pack = actions_.pack();
   if (!pack) return;
-  auto record = speeds_->record(pack->id);
-  if (!record.check || !record.needsCheck(systemVersion_, pack->modelID)) return;
   const auto mark = systemVersion_ + "|" + pack->modelID;
-  if (record.automaticRecheck == mark) return;
-  record.automaticRecheck = mark;
+  bool due = false;
   try {
-    speeds_->save(pack->id, record);
+    speeds_->update(pack->id, [&](DeviceCapacity::PackSpeedRecord& record) {
+      due = record.check && record.needsCheck(systemVersion_, pack->modelID) && record.automaticRecheck != mark;
+      if (due) record.automaticRecheck = mark;
+      return due;
+    });
   } catch (const std::exception&) {
     return;  // without the mark kept, measuring now would repeat at every launch
   }
-  startMeasuring(*pack);
+  if (due) startMeasuring(*pack);
 }
 
 void SpeedRecheck::startMeasuring(const LanguagePacks::LanguagePack& pack) {

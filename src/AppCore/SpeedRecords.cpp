@@ -7,6 +7,17 @@ SpeedRecords::SpeedRecords(std::shared_ptr<Platform::Preferences> preferences, s
 
 DeviceCapacity::PackSpeedRecord SpeedRecords::record(const std::string& packID) const {
   std::lock_guard guard(lock_);
+  return storedRecord(packID);
+}
+
+void SpeedRecords::update(const std::string& packID,
+                          const std::function<bool(DeviceCapacity::PackSpeedRecord&)>& change) {
+  std::lock_guard guard(lock_);
+  auto record = storedRecord(packID);
+  if (change(record)) preferences_->setValue(key(packID), record.toJson());
+}
+
+DeviceCapacity::PackSpeedRecord SpeedRecords::storedRecord(const std::string& packID) const {
   const auto stored = preferences_->value(key(packID));
   if (!stored) return {};
   try {

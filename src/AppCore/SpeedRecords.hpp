@@ -2,6 +2,7 @@
 #include "DeviceCapacity/PackSpeedRecord.hpp"
 #include "Platform/Preferences/Preferences.hpp"
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -26,6 +27,11 @@ class SpeedRecords {
   DeviceCapacity::PackSpeedRecord record(const std::string& packID) const;
   // Throws what the preferences throw when they cannot be written.
   void save(const std::string& packID, const DeviceCapacity::PackSpeedRecord& record);
+  // Reads the record, lets `change` alter it and writes it back when `change`
+  // answers true, all under the store's lock, so that two writers never lose
+  // each other's change. Throws what the preferences throw when they cannot
+  // be written.
+  void update(const std::string& packID, const std::function<bool(DeviceCapacity::PackSpeedRecord&)>& change);
   // Drops the stored record. Never fails.
   void remove(const std::string& packID);
 
@@ -34,6 +40,8 @@ class SpeedRecords {
   std::optional<DeviceCapacity::PackSpeed> speed(const std::string& packID) const;
 
  private:
+  DeviceCapacity::PackSpeedRecord storedRecord(const std::string& packID) const;  // under the lock
+
   std::shared_ptr<Platform::Preferences> preferences_;
   std::optional<double> forced_;
   mutable std::mutex lock_;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <thread>
 
 namespace tolva::AppCore {
 namespace {
@@ -183,6 +184,28 @@ TEST(SpeedRecordsTest, AForcedSpeedStandsForEveryPack) {
   SpeedRecords forced(preferences, 12.0);
   EXPECT_EQ(forced.speed("a"), (DeviceCapacity::PackSpeed{12.0, false}));
   EXPECT_EQ(forced.speed("never checked"), (DeviceCapacity::PackSpeed{12.0, false}));
+}
+
+TEST(SpeedRecordsTest, UpdatesNeverLoseEachOther) {
+  auto preferences = std::make_shared<Platform::InMemoryPreferences>();
+  SpeedRecords records(preferences);
+  records.update("a", [](DeviceCapacity::PackSpeedRecord&) { return false; });
+  EXPECT_FALSE(preferences->value("packSpeed.a").has_value());  // nothing changed, nothing written
+
+  // Each update adds one mark to what it read: a lost update shows as a shorter text.
+  std::vector<std::thread> writers;
+  for (int writer = 0; writer < 4; ++writer) {
+    writers.emplace_back([&] {
+      for (int i = 0; i < 100; ++i) {
+        records.update("a", [](DeviceCapacity::PackSpeedRecord& record) {
+          record.automaticRecheck = record.automaticRecheck.value_or("") + "x";
+          return true;
+        });
+      }
+    });
+  }
+  for (auto& writer : writers) writer.join();
+  EXPECT_EQ(records.record("a").automaticRecheck->size(), 400u);
 }
 
 }  // namespace
