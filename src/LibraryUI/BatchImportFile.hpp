@@ -1,4 +1,5 @@
 #pragma once
+#include "AudioImport/ImportError.hpp"
 #include "TolvaCore/Date.hpp"
 
 #include <filesystem>
@@ -15,6 +16,8 @@ struct BatchImportFile {
   std::optional<double> durationSeconds;  // none when the file is unreadable
   std::optional<TolvaCore::Date> fileDate;  // none when the file is unreadable
   Format format = Format::audio;
+  // Why the importer refused an unsupported file, when it said.
+  std::optional<AudioImport::ImportError::Case> refusal;
 
   // The last path component, extension included.
   std::string fileName() const;

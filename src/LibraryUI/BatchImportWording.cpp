@@ -73,6 +73,10 @@ std::string fileNote(const BatchImportFile& file, std::string_view language) {
   switch (file.format) {
     case BatchImportFile::Format::movie: return localized("Video: only the sound is imported", language);
     case BatchImportFile::Format::unsupported:
+      // A file of a known kind that cannot be used says why, rather than
+      // calling its kind unsupported.
+      if (file.refusal && *file.refusal != AudioImport::ImportError::Case::unsupportedType)
+        return localized(importErrorReason(*file.refusal), language);
       return withText(localized("%@ files are not supported", language), file.extensionLabel());
     case BatchImportFile::Format::audio: break;
   }

@@ -16,8 +16,9 @@ namespace tolva::LibraryUI::BatchImportWording {
 std::string title(const BatchImport& batch, std::string_view language = "en");
 std::string explanation(std::string_view language = "en");
 
-// Under a file's name: the movie note, the not-supported note with the
-// extension in upper case, or nothing for sound files.
+// Under a file's name: the movie note; for an unsupported file the reason the
+// importer refused it, or the not-supported note with the extension in upper
+// case when its kind is unknown; nothing for sound files.
 std::string fileNote(const BatchImportFile& file, std::string_view language = "en");
 // "Unknown" without a length, else the whole-second list duration.
 std::string lengthText(const BatchImportFile& file, std::string_view locale = "en");

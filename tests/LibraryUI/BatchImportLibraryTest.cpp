@@ -127,7 +127,13 @@ TEST_F(BatchImportLibraryTest, GoodFilesBecomeSessionsAndBadOnesAreReportedByNam
     EXPECT_GT(*row.file.durationSeconds, 1.0) << row.file.fileName();
     EXPECT_EQ(row.mode, TolvaCore::RecordingMode::meeting);
   }
-  EXPECT_EQ(m->rows()[2].toMap()["note"].toString(), "Video: only the sound is imported");  // more/movie.mov
+  // Each refused file says why.
+  std::map<QString, QString> notes;
+  for (const auto& row : m->rows()) notes[row.toMap()["fileName"].toString()] = row.toMap()["note"].toString();
+  EXPECT_EQ(notes["movie.mov"], "Video: only the sound is imported");
+  EXPECT_EQ(notes["short.wav"], "The sound is shorter than one second.");
+  EXPECT_EQ(notes["broken.m4a"], "The file could not be read. It may be damaged.");
+  EXPECT_EQ(notes["speech.ogg"], "OGG files are not supported");
 
   // The file changes between the reading and the import: the import refuses it.
   std::ofstream(chosen / "changed.wav", std::ios::trunc) << "no longer sound";

@@ -101,6 +101,7 @@ TEST(BatchImportScreen, ImportingShowsProgressThenEachFailedFileWithItsReason) {
   Screen screen("library.batchImport.patientFolder");
   screen.click("batch-import");
   EXPECT_EQ(modelOf(screen).phase(), "importing");
+  EXPECT_EQ(screen.text("batch-progress-text"), "Importing file 1 of 3: Monday intake.m4a");
   EXPECT_TRUE(shown(screen, "batch-stop"));
   EXPECT_FALSE(shown(screen, "batch-import"));
   ASSERT_TRUE(runEventsUntil([&] { return modelOf(screen).phase() == "finished"; }, 10'000));

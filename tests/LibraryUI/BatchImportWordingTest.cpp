@@ -73,6 +73,11 @@ TEST(BatchImportWording, RowCells) {
   EXPECT_EQ(BatchImportWording::fileNote({"/a/clip.mov", 1, {}, Format::movie}), "Video: only the sound is imported");
   EXPECT_EQ(BatchImportWording::fileNote({"/a/notes.docx", {}, {}, Format::unsupported}), "DOCX files are not supported");
   EXPECT_EQ(BatchImportWording::fileNote({"/a/README", {}, {}, Format::unsupported}), " files are not supported");
+  using Refusal = AudioImport::ImportError::Case;
+  EXPECT_EQ(BatchImportWording::fileNote({"/a/x.ogg", {}, {}, Format::unsupported, Refusal::unsupportedType}),
+            "OGG files are not supported");
+  EXPECT_EQ(BatchImportWording::fileNote({"/a/short.wav", {}, {}, Format::unsupported, Refusal::tooShort}),
+            "The sound is shorter than one second.");
   EXPECT_EQ(BatchImportWording::fileNote({"/a/talk.m4a", 1, {}, Format::audio}), "");
 
   EXPECT_EQ(BatchImportWording::lengthText({"/a.m4a", std::nullopt, {}, Format::audio}), "Unknown");

@@ -44,9 +44,9 @@ BatchImportFile probe(const fs::path& file) {
     const auto type = AudioImport::AudioImporter::detectType(file);
     const bool movie = type && AudioImport::AudioImporter::isMovieType(*type);
     return {file, info.duration, info.creationDate, movie ? BatchImportFile::Format::movie : BatchImportFile::Format::audio};
-  } catch (const AudioImport::ImportError&) {
+  } catch (const AudioImport::ImportError& error) {
     // The batch lists a refused file as unsupported and imports it never.
-    return {file, std::nullopt, std::nullopt, BatchImportFile::Format::unsupported};
+    return {file, std::nullopt, std::nullopt, BatchImportFile::Format::unsupported, error.kind()};
   }
 }
 

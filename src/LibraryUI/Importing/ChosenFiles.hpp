@@ -14,8 +14,8 @@ namespace tolva::LibraryUI::ChosenFiles {
 std::vector<std::filesystem::path> expand(const std::vector<std::filesystem::path>& chosen);
 
 // The file as the importer's inspection finds it: its length and date, and a
-// movie when its type is a movie type; unsupported, with neither, when the
-// inspection refuses it.
+// movie when its type is a movie type; unsupported, with neither and with the
+// importer's reason, when the inspection refuses it.
 BatchImportFile probe(const std::filesystem::path& file);
 
 }  // namespace tolva::LibraryUI::ChosenFiles
