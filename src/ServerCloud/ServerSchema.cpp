@@ -70,7 +70,8 @@ BEGIN
   FOREACH t IN ARRAY ARRAY['zones', 'records', 'payload_files', 'changes', 'key_checks', 'quotas'] LOOP
     EXECUTE format('ALTER TABLE tolva.%I ENABLE ROW LEVEL SECURITY', t);
     EXECUTE format('ALTER TABLE tolva.%I FORCE ROW LEVEL SECURITY', t);
-    IF NOT EXISTS (SELECT 1 FROM pg_policies WHERE schemaname = 'tolva' AND tablename = t AND policyname = 'own_rows') THEN
+    IF NOT EXISTS (SELECT 1 FROM pg_policies
+                   WHERE schemaname = 'tolva' AND tablename = t AND policyname = 'own_rows') THEN
       EXECUTE format('CREATE POLICY own_rows ON tolva.%I TO tolva_accounts '
                      'USING (owner = current_user) WITH CHECK (owner = current_user)', t);
     END IF;

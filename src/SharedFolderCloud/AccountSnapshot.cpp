@@ -71,7 +71,8 @@ CloudState decodeState(const Json& json) {
                          TolvaCore::required<TolvaCore::Uuid>(entry, "author")});
   if (const auto deletion = json.find("deletion"); deletion != json.end() && !deletion->is_null()) {
     const auto reason = TolvaCore::caseForRaw(reasons, TolvaCore::required<std::string>(*deletion, "reason"));
-    if (reason) state.deletion = CloudState::Deletion{*reason, TolvaCore::optional<TolvaCore::Uuid>(*deletion, "author")};
+    if (reason)
+      state.deletion = CloudState::Deletion{*reason, TolvaCore::optional<TolvaCore::Uuid>(*deletion, "author")};
   }
   return state;
 }

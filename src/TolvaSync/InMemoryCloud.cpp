@@ -99,7 +99,9 @@ std::set<std::string> InMemoryCloud::carriedUploadNames() {
 }
 
 void InMemoryCloud::keepCarriedUploads(const std::set<std::string>& names) {
-  update([&](State& state) { std::erase_if(state.carriedUploads, [&](const auto& entry) { return !names.contains(entry.first); }); });
+  update([&](State& state) {
+    std::erase_if(state.carriedUploads, [&](const auto& entry) { return !names.contains(entry.first); });
+  });
 }
 
 }  // namespace tolva::TolvaSync

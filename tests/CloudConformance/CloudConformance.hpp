@@ -123,7 +123,8 @@ TEST_P(CloudConformanceTest, DeletingTheLibraryIsNewsToOtherDevicesOnly) {
   // A record that was stored before is gone, not new.
   auto old = sealed("r");
   old.systemFields = stored.saved[0].systemFields;
-  EXPECT_EQ(b.send({old}).failures, (std::vector<CloudSendFailure>{CloudSendFailure::gone({SyncRecordType::folder, "r"})}));
+  EXPECT_EQ(b.send({old}).failures,
+            (std::vector<CloudSendFailure>{CloudSendFailure::gone({SyncRecordType::folder, "r"})}));
 }
 
 TEST_P(CloudConformanceTest, APurgeIsReportedOnceAndLaterRecordsArriveAgain) {

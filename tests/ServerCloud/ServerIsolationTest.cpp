@@ -77,7 +77,8 @@ TEST_F(ServerIsolationTest, AnotherAccountsRoleCannotReadOrChangeTheRowsInSql) {
 
   for (const std::string table : {"zones", "records", "payload_files", "changes", "key_checks", "quotas"})
     EXPECT_EQ(count(*intruder, "SELECT count(*) FROM tolva." + table), 0) << table;
-  EXPECT_EQ(intruder->run("UPDATE tolva.records SET payload = '\\x00' WHERE owner = $1 RETURNING name", owner).size(), 0);
+  EXPECT_EQ(intruder->run("UPDATE tolva.records SET payload = '\\x00' WHERE owner = $1 RETURNING name", owner).size(),
+            0);
   EXPECT_EQ(intruder->run("DELETE FROM tolva.records WHERE owner = $1 RETURNING name", owner).size(), 0);
   EXPECT_EQ(intruder->run("DELETE FROM tolva.key_checks RETURNING zone").size(), 0);
   // Rows written in another account's name are refused.

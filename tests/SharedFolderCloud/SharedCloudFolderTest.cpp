@@ -41,8 +41,11 @@ class SharedCloudFolderTest : public ::testing::Test {
   InMemoryCloud cloud{shared};
 
   std::string snapshot() const { return TolvaCore::readWholeFile(folder / "account.json").value_or(""); }
-  void writeSnapshot(std::string_view text) const { TolvaCore::writePrivateFileAtomically(folder / "account.json", text); }
-  static std::optional<SoundTransferError::Kind> storing(InMemoryCloud& cloud, std::size_t count, const std::string& name) {
+  void writeSnapshot(std::string_view text) const {
+    TolvaCore::writePrivateFileAtomically(folder / "account.json", text);
+  }
+  static std::optional<SoundTransferError::Kind> storing(InMemoryCloud& cloud, std::size_t count,
+                                                         const std::string& name) {
     try {
       cloud.storeSound(Bytes(count, 1), name);
     } catch (const SoundTransferError& error) {
@@ -127,10 +130,15 @@ TEST_F(SharedCloudFolderTest, ALoadedRecordHasItsTagAsSystemFieldsAndNoSenderBoo
 
 TEST_F(SharedCloudFolderTest, WhatIsNoSnapshotReadsAsAFreshAccount) {
   const std::string fresh = R"({"account":"account-1","generation":0,"log":[],"nextTag":1,"records":[]})";
-  for (const std::string text : {"not json", "[]", R"({"account":"a","generation":0,"log":[],"records":[]})",
-                                 R"({"account":"a","generation":"0","log":[],"nextTag":1,"records":[]})",
-                                 R"({"account":"a","generation":0,"log":[],"nextTag":1,"records":[)"
-                                 R"({"name":"r","payload":"AQ==","savedAt":1,"tag":4,"type":"KeyCheck","version":2}]})"}) {
+  const std::string notSnapshots[] = {
+      "not json",
+      "[]",
+      R"({"account":"a","generation":0,"log":[],"records":[]})",
+      R"({"account":"a","generation":"0","log":[],"nextTag":1,"records":[]})",
+      R"({"account":"a","generation":0,"log":[],"nextTag":1,"records":[)"
+      R"({"name":"r","payload":"AQ==","savedAt":1,"tag":4,"type":"KeyCheck","version":2}]})",
+  };
+  for (const auto& text : notSnapshots) {
     writeSnapshot(text);
     EXPECT_TRUE(cloud.allRecords().empty()) << text;
     EXPECT_EQ(snapshot(), fresh) << text;
