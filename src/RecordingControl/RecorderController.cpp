@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <utility>
+
 namespace tolva::RecordingControl {
 
 using Capture::RecorderError;
@@ -130,10 +132,13 @@ void RecorderController::resume() {
 }
 
 void RecorderController::finish(std::function<void()> done) {
-  if (phase_.value == Phase::Case::idle || phase_.value == Phase::Case::finished || finishing_) {
+  if (phase_.value == Phase::Case::idle || phase_.value == Phase::Case::finished) {
     if (done) done();
     return;
   }
+  if (done) finishWaiters_.push_back(std::move(done));
+  // A second finish while the first stops the recorder waits for that one.
+  if (finishing_) return;
   finishing_ = true;
   auto recorder = recorder_;
   services_.calls->run(
@@ -149,7 +154,7 @@ void RecorderController::finish(std::function<void()> done) {
         }
         return std::nullopt;
       },
-      [this, done = std::move(done)](ScreenRuntime::Outcome<std::optional<TolvaCore::RecordingManifest>> outcome) {
+      [this](ScreenRuntime::Outcome<std::optional<TolvaCore::RecordingManifest>> outcome) {
         auto manifest = std::move(outcome.value());
         if (manifest && manifest->segments().empty()) manifest.reset();
         assign(manifest_, std::move(manifest), &RecorderController::manifestChanged);
@@ -161,7 +166,7 @@ void RecorderController::finish(std::function<void()> done) {
         raiseRevision();
         record(Kind::recordingEnded, elapsedSeconds_, manifest_ ? std::int64_t(manifest_->segments().size()) : 0, {},
                std::int64_t(pauses_.size()));
-        if (done) done();
+        for (auto& waiter : std::exchange(finishWaiters_, {})) waiter();
       });
 }
 

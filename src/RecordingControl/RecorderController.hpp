@@ -107,8 +107,9 @@ class RecorderController : public QObject {
   // Asks the recorder to carry on, while held and not finished.
   void resume();
   // Stops the recorder (a second attempt if the first fails) and calls
-  // `done` on the main thread once the recording has ended. Nothing happens
-  // while idle or finished (`done` is called at once).
+  // `done` on the main thread once the recording has ended, also when
+  // another finish is already stopping it. Nothing happens while idle or
+  // finished (`done` is called at once).
   void finish(std::function<void()> done = {});
 
   // The condition of a free-space answer.
@@ -187,6 +188,7 @@ class RecorderController : public QObject {
   double heldAtSeconds_ = 0;
   bool holdIsCall_ = false;
   bool finishing_ = false;
+  std::vector<std::function<void()>> finishWaiters_;
   Platform::SleepHold awake_;
 };
 

@@ -283,6 +283,19 @@ TEST_F(ControllerTest, FinishingKeepsAHoldUnderWayAndDropsAnEmptyOrMissingManife
   }
 }
 
+TEST_F(ControllerTest, ASecondFinishWaitsForTheFirstAndStopsNothingMore) {
+  recorder->setManifest(manifestWith(1));
+  startRecording();
+  std::vector<Phase> seen;
+  controller->finish([&] { seen.push_back(controller->phase()); });
+  controller->finish([&] { seen.push_back(controller->phase()); });
+  EXPECT_TRUE(seen.empty());
+  ASSERT_TRUE(processEventsUntil([&] { return seen.size() == 2; }));
+  EXPECT_EQ(seen, std::vector<Phase>(2, Phase::plain(Phase::Case::finished)));
+  EXPECT_EQ(recorder->stops, 1);
+  EXPECT_EQ(std::ranges::count(kinds(), Kind::recordingEnded), 1);
+}
+
 TEST_F(ControllerTest, FreeSpaceConditionFollowsTheThresholds) {
   constexpr std::int64_t reserve = 300'000'000;
   const std::vector<std::pair<std::optional<std::int64_t>, Space>> table{
