@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the tests and the application need.
-# Safe to run again: it only asks apt for what is missing.
+# Safe to run again: it only asks apt for what is missing. Packages named as
+# arguments are installed too (the sanitizer build asks for clang this way).
 # Each step checks its own outcome: a failing step says in one line what
 # failed and what to do, and the script exits with status 1.
 set -uo pipefail
@@ -13,7 +14,7 @@ packages=(
   nlohmann-json3-dev libicu-dev libsqlite3-dev libssl-dev zlib1g-dev
   libsndfile1-dev libavformat-dev libavcodec-dev libavutil-dev libswresample-dev
   libopenblas-dev libkissfft-dev libsoxr-dev libcurl4-openssl-dev
-  libqrencode-dev libsecret-1-dev libonnx-dev libprotobuf-dev protobuf-compiler
+  libqrencode-dev libzbar-dev libsecret-1-dev libonnx-dev libprotobuf-dev protobuf-compiler
   libpipewire-0.3-dev libsystemd-dev libpq-dev
   libxcb1-dev libx11-dev libxcb-xtest0-dev
   # desktop application: Qt 6 with Qt Quick, its QML modules and Xvfb for headless runs
@@ -33,6 +34,7 @@ packages=(
   # the lock's password check, and a PAM stand-in for its tests
   libpam0g-dev libpam-wrapper
 )
+packages+=("$@")
 
 fail() {
   echo "install-deps: $1" >&2

@@ -16,28 +16,10 @@ fail() {
   exit 1
 }
 
-# It says itself in one line what failed.
-"$root/tools/install-deps.sh" || exit 1
-
 # clang with its sanitizer and libFuzzer runtimes, and the symbolizer that
-# turns the reports' addresses into source lines.
-missing=()
-for p in clang libclang-rt-14-dev llvm-14; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)
-  [ "$status" = "install ok installed" ] || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  sudo_cmd=()
-  if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || fail "installing ${missing[*]} needs root: run this script as root, or install sudo."
-    sudo_cmd=(sudo)
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -qq ||
-    fail "apt-get update failed (its message is above): check the network and the apt sources, then run this again."
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null ||
-    fail "apt-get install failed for ${missing[*]} (its message is above): mend what apt reports, then run this again."
-fi
+# turns the reports' addresses into source lines. It says itself in one line
+# what failed.
+"$root/tools/install-deps.sh" clang libclang-rt-14-dev llvm-14 || exit 1
 
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined"

@@ -91,6 +91,13 @@ for script in tools/test.sh tools/run.sh; do
   check "$script stops before building" '[ ! -e "$scratch/cmake-ran" ]'
 done
 
+# Packages named as arguments are asked of apt with the others.
+env PATH="$fakes:$PATH" TOLVA_THIRD_PARTY="$scratch/deps" FAKE_MISSING=clang FAKE_APT=install FAKE_NPM=ok \
+  bash "$root/tools/install-deps.sh" clang >/dev/null 2>"$scratch/stderr"
+status=$?
+last=$(tail -n 1 "$scratch/stderr")
+check "a package named as an argument is installed" '[[ "$last" == "install-deps: apt-get install failed for clang "* ]]'
+
 run tools/install-deps.sh FAKE_MISSING=sox FAKE_NPM=ok
 check "a working install exits with 0" '[ "$status" -eq 0 ]'
 check "a working install places the weights" '[ -f "$scratch/deps/silero_vad_v6.onnx" ]'
