@@ -29,6 +29,8 @@ function(tolva_tests name)
   target_link_libraries(${name}Tests PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name}Tests PRIVATE
     TOLVA_SOURCE_DIR="${PROJECT_SOURCE_DIR}" TOLVA_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name}Tests DISCOVERY_MODE PRE_TEST
+  # Listing the tests starts the binary; on a busy two-core machine or under
+  # the sanitizers that takes longer than CTest's five-second default.
+  gtest_discover_tests(${name}Tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "TOLVA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
