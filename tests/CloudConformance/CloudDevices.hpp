@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace tolva::TolvaSync::Testing {
@@ -34,6 +35,9 @@ struct NamedBackend {
   // Null when the backend cannot run here (the test is then skipped).
   std::function<std::unique_ptr<CloudBackend>()> make;
 };
+
+// Test listings name the backend rather than dump its bytes.
+inline void PrintTo(const NamedBackend& backend, std::ostream* out) { *out << backend.name; }
 
 inline std::string backendName(const ::testing::TestParamInfo<NamedBackend>& info) { return info.param.name; }
 

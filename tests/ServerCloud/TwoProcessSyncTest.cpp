@@ -83,6 +83,8 @@ struct Transport {
   std::function<std::optional<CloudMaker>(const std::filesystem::path& folder)> prepare;
 };
 
+void PrintTo(const Transport& transport, std::ostream* out) { *out << transport.name; }
+
 class TwoProcessSyncTest : public ::testing::TestWithParam<Transport> {
  protected:
   std::filesystem::path folder;
