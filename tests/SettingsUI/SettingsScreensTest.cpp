@@ -111,6 +111,34 @@ TEST_F(SettingsScreens, DeleteEverythingAsksFirst) {
   EXPECT_EQ(privacy->property("deletions").toInt(), 1);
 }
 
+TEST_F(SettingsScreens, DeleteEverythingScopeChangesTheWarningAndButtonAtOnce) {
+  Screen screen("settings.deleteEverything");
+  auto* deletion = model(screen);
+  EXPECT_EQ(screen.text("deleteButton"), "Delete on this computer only");
+  EXPECT_TRUE(screen.text("deletionWarning").startsWith("This cannot be undone on this device."));
+  EXPECT_EQ(screen.text("authenticationSentence"), "You will be asked for the computer's password.");
+
+  screen.click("scopeEverywhere");
+  EXPECT_TRUE(screen.property("scopeEverywhere", "isSelected").toBool());
+  EXPECT_FALSE(screen.property("scopeThisDevice", "isSelected").toBool());
+  EXPECT_EQ(screen.text("deleteButton"), "Delete on all devices and in iCloud");
+  EXPECT_TRUE(screen.text("deletionWarning").startsWith("This cannot be undone. Once the key is destroyed"));
+  EXPECT_FALSE(deletion->property("isDeleted").toBool());  // choosing deletes nothing
+
+  screen.click("deleteButton");
+  ASSERT_TRUE(waitFor(screen, [&] { return deletion->property("isDeleted").toBool(); }));
+  EXPECT_FALSE(shown(screen, "deletionProblem"));
+
+  Screen failing("settings.deleteEverything.noConnection");
+  auto* failed = model(failing);
+  failing.click("deleteButton");
+  ASSERT_TRUE(waitFor(failing, [&] { return !failed->property("isWorking").toBool(); }));
+  EXPECT_FALSE(failed->property("isDeleted").toBool());
+  EXPECT_TRUE(shown(failing, "deletionProblem"));
+  EXPECT_EQ(failed->property("failureText").toString(), "There is no network connection. Try again when there is one.");
+  EXPECT_TRUE(failing.property("deleteButton", "enabled").toBool());
+}
+
 TEST_F(SettingsScreens, SwitchingTherapyOffAsksOnlyWithPatientFiles) {
   Screen withFiles("settings.appUse");
   auto* use = model(withFiles);

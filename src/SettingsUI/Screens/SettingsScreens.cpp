@@ -2,6 +2,7 @@
 
 #include "Platform/PamAuthentication/PasswordCheck.hpp"
 #include "SettingsUI/Quick/AppUseModel.hpp"
+#include "SettingsUI/Quick/DeleteEverythingModel.hpp"
 #include "SettingsUI/Quick/DiagnosticsScreenModel.hpp"
 #include "SettingsUI/Quick/LockScreenModel.hpp"
 #include "SettingsUI/Quick/PrivacyModel.hpp"
@@ -38,6 +39,14 @@ TolvaUI::GalleryScreen diagnosticsScreen(const char* name, SampleDiagnostics::Be
           }};
 }
 
+// Deleting in the gallery touches nothing: it answers as told.
+TolvaUI::GalleryScreen deleteEverythingScreen(const char* name, std::optional<SyncFailure> answer) {
+  return {name, "Tolva.SettingsUI", "DeleteEverythingScreen", [answer](QObject* owner) {
+            return withModel(new DeleteEverythingModel([answer](SyncDeletionScope) { return answer; }, {}, 12,
+                                                       DeviceCapacity::DeviceKind::mac, BiometryKind::none, owner));
+          }};
+}
+
 }  // namespace
 
 std::vector<TolvaUI::GalleryScreen> settingsScreens() {
@@ -55,6 +64,8 @@ std::vector<TolvaUI::GalleryScreen> settingsScreens() {
        [](QObject* owner) { return withModel(new AppUseModel(Modes::AppUse::therapy, 3, owner)); }},
       {"settings.appUse.noPatientFiles", module, "AppUseScreen",
        [](QObject* owner) { return withModel(new AppUseModel(Modes::AppUse::therapy, 0, owner)); }},
+      deleteEverythingScreen("settings.deleteEverything", std::nullopt),
+      deleteEverythingScreen("settings.deleteEverything.noConnection", SyncFailure::noConnection),
       diagnosticsScreen("settings.diagnostics", {}),
       diagnosticsScreen("settings.diagnostics.sendFails", {true, DiagnosticsFailure::noConnection}),
   };
