@@ -14,6 +14,8 @@
 
 namespace tolva::AppCore {
 
+struct PackEngineSet;
+
 // Readies an installed pack's models for this device: loads the recogniser
 // stage by stage from the pack's folder, the speech detector and the speaker
 // separator from the shared models folder, times the recogniser and the
@@ -47,12 +49,10 @@ class ModelPreparer final : public SettingsUI::ModelPreparing {
   bool measureSpeed(const LanguagePacks::LanguagePack& pack, const TolvaCore::StopToken& stop = {});
 
  private:
-  struct Engines;
-
-  Engines loadedEngines(const LanguagePacks::LanguagePack& pack, const std::function<void(double)>& report,
-                        const TolvaCore::StopToken& stop);
-  void measure(const LanguagePacks::LanguagePack& pack, Engines& engines, const std::function<void(double)>& report,
-               const TolvaCore::StopToken& stop);
+  PackEngineSet loadedEngines(const LanguagePacks::LanguagePack& pack, const std::function<void(double)>& report,
+                              const TolvaCore::StopToken& stop);
+  void measure(const LanguagePacks::LanguagePack& pack, PackEngineSet& engines,
+               const std::function<void(double)>& report, const TolvaCore::StopToken& stop);
 
   ModelFiles models_;
   std::shared_ptr<SpeedRecords> speeds_;
