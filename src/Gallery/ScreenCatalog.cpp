@@ -2,6 +2,7 @@
 
 #include "Gallery/GalleryError.hpp"
 #include "LibraryUI/Screens/LibraryScreens.hpp"
+#include "LanguagesUI/Screens/LanguagesScreens.hpp"
 #include "SettingsUI/Screens/SettingsScreens.hpp"
 
 #include <QtQml/qqmlextensionplugin.h>
@@ -9,6 +10,7 @@
 // Each UI module's QML plugin, linked statically.
 Q_IMPORT_QML_PLUGIN(Tolva_TolvaUIPlugin)
 Q_IMPORT_QML_PLUGIN(Tolva_SettingsUIPlugin)
+Q_IMPORT_QML_PLUGIN(Tolva_LanguagesUIPlugin)
 Q_IMPORT_QML_PLUGIN(Tolva_LibraryUIPlugin)
 
 namespace tolva::Gallery {
@@ -27,6 +29,7 @@ const std::vector<TolvaUI::GalleryScreen>& allScreens() {
     // One line per UI module.
     add(all, TolvaUI::designScreens());
     add(all, SettingsUI::settingsScreens());
+    add(all, LanguagesUI::languagesScreens());
     add(all, LibraryUI::libraryScreens());
     return all;
   }();
