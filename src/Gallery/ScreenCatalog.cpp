@@ -4,12 +4,14 @@
 #include "LibraryUI/Screens/LibraryScreens.hpp"
 #include "LanguagesUI/Screens/LanguagesScreens.hpp"
 #include "SettingsUI/Screens/SettingsScreens.hpp"
+#include "SyncUI/Screens/SyncScreens.hpp"
 
 #include <QtQml/qqmlextensionplugin.h>
 
 // Each UI module's QML plugin, linked statically.
 Q_IMPORT_QML_PLUGIN(Tolva_TolvaUIPlugin)
 Q_IMPORT_QML_PLUGIN(Tolva_SettingsUIPlugin)
+Q_IMPORT_QML_PLUGIN(Tolva_SyncUIPlugin)
 Q_IMPORT_QML_PLUGIN(Tolva_LanguagesUIPlugin)
 Q_IMPORT_QML_PLUGIN(Tolva_LibraryUIPlugin)
 
@@ -29,6 +31,7 @@ const std::vector<TolvaUI::GalleryScreen>& allScreens() {
     // One line per UI module.
     add(all, TolvaUI::designScreens());
     add(all, SettingsUI::settingsScreens());
+    add(all, SyncUI::syncScreens());
     add(all, LanguagesUI::languagesScreens());
     add(all, LibraryUI::libraryScreens());
     return all;

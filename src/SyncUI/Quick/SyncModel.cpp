@@ -93,6 +93,7 @@ QString SyncModel::needsKeyText() const { return qs(SyncUI::needsKeyText(kind_))
 QString SyncModel::turningOffNoteText() const { return qs(SyncUI::turningOffNoteText(kind_)); }
 QString SyncModel::turnOffMessageText() const { return qs(SyncUI::turnOffMessageText(kind_)); }
 QString SyncModel::patientFilesText() const { return qs(patientFilesSyncText(kind_)); }
+QString SyncModel::thisDeviceOnlyText() const { return qs(SettingsUI::thisDeviceOnlyText(kind_)); }
 
 QString SyncModel::failureText() const {
   if (!failure_) return {};

@@ -51,6 +51,7 @@ class SyncModel : public QObject {
   Q_PROPERTY(QString turningOffNoteText READ turningOffNoteText CONSTANT)
   Q_PROPERTY(QString turnOffMessageText READ turnOffMessageText CONSTANT)
   Q_PROPERTY(QString patientFilesText READ patientFilesText CONSTANT)
+  Q_PROPERTY(QString thisDeviceOnlyText READ thisDeviceOnlyText CONSTANT)
   // Screen state.
   Q_PROPERTY(QString failureText READ failureText NOTIFY failureChanged)
   Q_PROPERTY(bool isWorking READ isWorking NOTIFY isWorkingChanged)
@@ -102,6 +103,7 @@ class SyncModel : public QObject {
   QString turningOffNoteText() const;
   QString turnOffMessageText() const;
   QString patientFilesText() const;
+  QString thisDeviceOnlyText() const;
   // The failure's message; empty for none and for `cancelled`.
   QString failureText() const;
   bool isWorking() const { return isWorking_; }
@@ -116,6 +118,8 @@ class SyncModel : public QObject {
   bool isWatching() const { return watch_.joinable(); }
 
   // Follows the service's status stream until stopWatching; a second call does nothing.
+  const std::shared_ptr<SyncProviding>& service() const { return service_; }
+
   Q_INVOKABLE void startWatching();
   Q_INVOKABLE void stopWatching();
   Q_INVOKABLE void hideProgress();

@@ -29,6 +29,20 @@ SyncTurnOnModel::SyncTurnOnModel(std::shared_ptr<SyncProviding> service, DeviceK
       step_(needsLibraryKey ? Step::keyNeeded : Step::offer),
       choices_(choices) {}
 
+QString SyncTurnOnModel::stepView() const {
+  switch (shownStep()) {
+    case Step::whatToSync: return QStringLiteral("SyncWhatToSyncStep.qml");
+    case Step::recoveryKey: return QStringLiteral("SyncNewKeyStep.qml");
+    case Step::libraryFound: return QStringLiteral("SyncLibraryFoundStep.qml");
+    case Step::keyNeeded: return QStringLiteral("SyncKeyNeededStep.qml");
+    case Step::typeRecoveryKey: return QStringLiteral("RecoveryKeyEntryStep.qml");
+    case Step::pairing: return QStringLiteral("SyncPairingStep.qml");
+    case Step::offer:
+    case Step::finished: break;
+  }
+  return QStringLiteral("SyncOfferStep.qml");
+}
+
 QString SyncTurnOnModel::failureText() const {
   if (!failure_) return {};
   const auto message = SettingsUI::syncFailureMessage(*failure_);

@@ -32,6 +32,7 @@ class SyncTurnOnModel : public QObject {
   Q_PROPERTY(Step step READ step NOTIFY stepChanged)
   Q_PROPERTY(Step shownStep READ shownStep NOTIFY stepChanged)
   Q_PROPERTY(bool isFinished READ isFinished NOTIFY stepChanged)
+  Q_PROPERTY(QString stepView READ stepView NOTIFY stepChanged)
   Q_PROPERTY(Outcome outcome READ outcome NOTIFY stepChanged)
   Q_PROPERTY(bool recoveryKeySavedOutcome READ recoveryKeySavedOutcome NOTIFY stepChanged)
   Q_PROPERTY(bool movedBack READ movedBack NOTIFY stepChanged)
@@ -81,6 +82,8 @@ class SyncTurnOnModel : public QObject {
   // The finished flow shows the offer until its host takes it away.
   Step shownStep() const { return step_ == Step::finished ? Step::offer : step_; }
   bool isFinished() const { return step_ == Step::finished; }
+  // The view file of the shown step, in this QML module.
+  QString stepView() const;
   // Meaningful once finished.
   Outcome outcome() const { return outcome_; }
   bool recoveryKeySavedOutcome() const { return recoveryKeySavedOutcome_; }
@@ -126,6 +129,8 @@ class SyncTurnOnModel : public QObject {
   QString keyNotReachedText() const;
   QString withoutKeyText() const;
   QString useWithoutSyncText() const;
+
+  const std::shared_ptr<SyncProviding>& service() const { return service_; }
 
   Q_INVOKABLE void lookForLibrary();
   Q_INVOKABLE void notNow();

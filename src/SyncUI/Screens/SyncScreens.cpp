@@ -1,0 +1,97 @@
+#include "SyncUI/Screens/SyncScreens.hpp"
+
+#include "SyncUI/Quick/SyncModel.hpp"
+#include "SyncUI/Quick/SyncTurnOnModel.hpp"
+#include "SyncUI/SampleSync.hpp"
+#include "SyncUI/SampleSyncService.hpp"
+
+namespace tolva::SyncUI {
+
+namespace {
+
+// Sample screens read the same in every run: a fixed moment, zone and locale.
+const TolvaCore::Date sampleNow = TolvaCore::Date::fromUnixSeconds(1'796'300'000);  // 3 December 2026 12:13 UTC
+const char* const sampleLocale = "en_US";
+
+QVariantMap withModel(QObject* model) { return QVariantMap{{"model", QVariant::fromValue(model)}}; }
+
+std::shared_ptr<SampleSyncService> sampleService(const SyncStatus& status, SyncLibraryLookup lookup = std::nullopt,
+                                                 bool keyArrives = false) {
+  return std::make_shared<SampleSyncService>(status, std::move(lookup), SampleSync::estimate(), keyArrives,
+                                             [] { return sampleNow; });
+}
+
+SyncStatus runningWith(std::vector<SyncProblem> problems, std::optional<SyncTransfer> transfer) {
+  auto status = SampleSync::status(sampleNow.advanced(-3'600), false);
+  status.problems = std::move(problems);
+  status.transfer = transfer;
+  return status;
+}
+
+TolvaUI::GalleryScreen syncScreen(const char* name, const char* component, SyncStatus status,
+                                  DeviceKind kind = DeviceKind::mac) {
+  return {name, "Tolva.SyncUI", component, [status, kind](QObject* owner) {
+            return withModel(new SyncModel(sampleService(status), status, kind, SettingsUI::BiometryKind::none,
+                                           sampleLocale, TolvaCore::Calendar::gregorian("UTC"), sampleNow, owner));
+          }};
+}
+
+TolvaUI::GalleryScreen turnOnScreen(const char* name, SyncLibraryLookup lookup, bool needsLibraryKey,
+                                    bool mentionsPatientFiles, DeviceKind kind = DeviceKind::mac) {
+  return {name, "Tolva.SyncUI", "SyncTurnOnScreen", [=](QObject* owner) {
+            return withModel(new SyncTurnOnModel(sampleService(SyncStatus::off(), lookup), kind, mentionsPatientFiles,
+                                                 SyncChoices{}, needsLibraryKey, sampleLocale,
+                                                 TolvaCore::Calendar::gregorian("UTC"), sampleNow, owner));
+          }};
+}
+
+SyncTransfer withoutTotals() {
+  return {SyncTransfer::Direction::receiving, 0, 0, 0, 0, std::nullopt};
+}
+
+SyncTransfer paused() {
+  auto transfer = SampleSync::transfer();
+  transfer.hold = SyncTransfer::Hold::paused;
+  return transfer;
+}
+
+}  // namespace
+
+std::vector<TolvaUI::GalleryScreen> syncScreens() {
+  const auto problems = SampleSync::problems();
+  auto unknownDevice = SampleSync::twoDeviceChange();
+  unknownDevice.otherDevice.reset();
+  auto keyNeeded = SampleSync::librarySummary();
+  keyNeeded.keyIsOnThisDevice = false;
+  keyNeeded.lastChangeDevice.reset();
+  auto needsKey = runningWith({}, SampleSync::transfer());
+  needsKey.needsLibraryKey = true;
+  auto patientFiles = runningWith({}, std::nullopt);
+  patientFiles.mentionsPatientFiles = true;
+  patientFiles.iCloudBytesUsed.reset();
+  return {
+      syncScreen("sync.home.storageFull", "SyncHomeCard", runningWith({problems[0]}, SampleSync::transfer())),
+      syncScreen("sync.home.signedOut", "SyncHomeCard", runningWith({problems[1]}, std::nullopt)),
+      syncScreen("sync.home.differentAccount", "SyncHomeCard", runningWith({problems[2]}, std::nullopt)),
+      syncScreen("sync.home.changedOnTwoDevices", "SyncHomeCard", runningWith({problems[3]}, std::nullopt)),
+      syncScreen("sync.home.changedOnTwoDevices.unknownDevice", "SyncHomeCard", runningWith({unknownDevice}, {})),
+      syncScreen("sync.home.backingUp", "SyncHomeCard", runningWith({}, SampleSync::transfer())),
+      syncScreen("sync.home.paused", "SyncHomeCard", runningWith({}, paused())),
+      syncScreen("sync.home.noTotals", "SyncHomeCard", runningWith({}, withoutTotals())),
+      syncScreen("sync.home.iPhone", "SyncHomeCard", runningWith({problems[0]}, std::nullopt), DeviceKind::iPhone),
+      syncScreen("sync.settings", "SyncSettingsScreen", runningWith({}, std::nullopt)),
+      syncScreen("sync.settings.off", "SyncSettingsScreen", SyncStatus::off()),
+      syncScreen("sync.settings.problems", "SyncSettingsScreen", runningWith({problems[2], problems[0]}, {})),
+      syncScreen("sync.settings.needsKey", "SyncSettingsScreen", needsKey),
+      syncScreen("sync.settings.patientFiles", "SyncSettingsScreen", patientFiles),
+      syncScreen("sync.settings.iPad", "SyncSettingsScreen", runningWith({}, std::nullopt), DeviceKind::iPad),
+      turnOnScreen("sync.turnOn", std::nullopt, false, false),
+      turnOnScreen("sync.turnOn.patientFiles", std::nullopt, false, true),
+      turnOnScreen("sync.turnOn.libraryFound", SampleSync::librarySummary(), false, false),
+      turnOnScreen("sync.turnOn.keyNeeded", keyNeeded, false, false),
+      turnOnScreen("sync.turnOn.keyMissing", std::nullopt, true, false),
+      turnOnScreen("sync.turnOn.iPhone", SampleSync::librarySummary(), false, true, DeviceKind::iPhone),
+  };
+}
+
+}  // namespace tolva::SyncUI

@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Tolva.TolvaUI
+
+// A choice of the key step: a symbol, a title, a detail and a chevron; the
+// whole row takes taps.
+AbstractButton {
+    id: control
+    property string systemImage
+    property string detail
+    implicitHeight: row.implicitHeight + 24
+    opacity: enabled ? 1 : 0.4
+    contentItem: Item {
+        RowLayout {
+            id: row
+            x: 16
+            width: parent.width - 32
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+            IconPointRow {
+                Layout.fillWidth: true
+                systemImage: control.systemImage
+                title: control.text
+                detail: control.detail
+            }
+            RowChevron {}
+        }
+    }
+    background: Rectangle { color: control.pressed ? Theme.fill : "transparent" }
+}
