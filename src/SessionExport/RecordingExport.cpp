@@ -64,7 +64,8 @@ class Export {
       : writer_(writer), gain_(gain), total_(totalFrames), progress_(progress), stop_(stop) {}
 
   void silenceUntil(std::int64_t start) {
-    const std::vector<float> zeros(static_cast<std::size_t>(std::min(blockFrames, std::max<std::int64_t>(start - written_, 0))));
+    const auto longest = std::min(blockFrames, std::max<std::int64_t>(start - written_, 0));
+    const std::vector<float> zeros(static_cast<std::size_t>(longest));
     while (written_ < start) {
       TolvaCore::throwIfStopped(stop_);
       const auto n = std::min(start - written_, blockFrames);
@@ -117,7 +118,8 @@ void write(const TolvaCore::RecordingManifest& manifest, const std::filesystem::
            const std::filesystem::path& destination, float gain, const TolvaCore::ProgressHandler& progress,
            const TolvaCore::StopToken& stop) {
   auto segments = manifest.segments();
-  std::stable_sort(segments.begin(), segments.end(), [](const auto& a, const auto& b) { return a.startTick < b.startTick; });
+  std::stable_sort(segments.begin(), segments.end(),
+                   [](const auto& a, const auto& b) { return a.startTick < b.startTick; });
   if (segments.empty()) throw Failure(Failure::Case::noAudio);
   for (const auto& segment : segments) TolvaCore::requirePlainPathComponent(segment.fileName);
 

@@ -34,7 +34,8 @@ std::string language(std::string_view locale) {
 std::string speakerName(const ReviewUI::ReviewTranscript& transcript, const ReviewUI::ReviewSegment& segment,
                         std::string_view languageCode) {
   const auto speaker = segment.speaker ? transcript.speaker(segment.speaker) : std::nullopt;
-  const ReviewUI::SpeakerLabel label = speaker ? speaker->label : ReviewUI::SpeakerLabel{ReviewUI::SpeakerLabel::Fixed::unknown};
+  const ReviewUI::SpeakerLabel unknown{ReviewUI::SpeakerLabel::Fixed::unknown};
+  const auto& label = speaker ? speaker->label : unknown;
   return label.string(languageCode);
 }
 

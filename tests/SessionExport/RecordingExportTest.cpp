@@ -27,7 +27,7 @@ using TolvaCore::RecordingSegment;
 std::vector<float> sine(double rate, std::int64_t frames, float amplitude, double frequency = 440) {
   std::vector<float> samples(static_cast<std::size_t>(frames));
   for (std::size_t i = 0; i < samples.size(); ++i)
-    samples[i] = amplitude * static_cast<float>(std::sin(2 * std::numbers::pi * frequency * static_cast<double>(i) / rate));
+    samples[i] = amplitude * static_cast<float>(std::sin(2 * std::numbers::pi * frequency * double(i) / rate));
   return samples;
 }
 
@@ -80,7 +80,8 @@ class RecordingExportTest : public ::testing::Test {
 
 TEST_F(RecordingExportTest, GapBetweenSegmentsBecomesSilenceAtTheRecordingsLength) {
   const auto tone = sine(48'000, 480'000, 0.5f);
-  const auto m = manifest({segment("a.caf", 0, 480'000, 48'000, tone), segment("b.caf", 960'000, 480'000, 48'000, tone)});
+  const auto m = manifest({segment("a.caf", 0, 480'000, 48'000, tone),  //
+                           segment("b.caf", 960'000, 480'000, 48'000, tone)});
   RecordingExport::write(m, root_ / "sound", destination(), 1.0f);
 
   const auto samples = decoded();
@@ -126,7 +127,8 @@ TEST_F(RecordingExportTest, GainAndSoftLimiterShapeTheExportedLevel) {
   // for the last case).
   for (const auto& c : {Case{0.3f, 1.0f}, Case{0.9f, 1.0f}, Case{0.25f, 4.0f}}) {
     const auto tone = sine(48'000, 96'000, c.amplitude, 300);
-    RecordingExport::write(manifest({segment("a.caf", 0, 96'000, 48'000, tone)}), root_ / "sound", destination(), c.gain);
+    const auto m = manifest({segment("a.caf", 0, 96'000, 48'000, tone)});
+    RecordingExport::write(m, root_ / "sound", destination(), c.gain);
     std::vector<float> expected(tone);
     for (auto& s : expected) s = PlaybackGain::limited(c.gain * s);
     const auto samples = decoded();
@@ -145,7 +147,8 @@ TEST_F(RecordingExportTest, BitRateAndFormatFollowTheSampleRate) {
   for (const auto& c : {Case{44'100, 64'000}, Case{48'000, 64'000}, Case{32'000, 64'000}, Case{16'000, 48'000}}) {
     std::vector<float> samples(static_cast<std::size_t>(c.rate * 4));
     for (auto& s : samples) s = noise(random);
-    RecordingExport::write(manifest({segment("a.caf", 0, 192'000, c.rate, samples)}), root_ / "sound", destination(), 1.0f);
+    const auto m = manifest({segment("a.caf", 0, 192'000, c.rate, samples)});
+    RecordingExport::write(m, root_ / "sound", destination(), 1.0f);
 
     AVFormatContext* format = nullptr;
     ASSERT_EQ(avformat_open_input(&format, destination().c_str(), nullptr, nullptr), 0);
@@ -156,7 +159,7 @@ TEST_F(RecordingExportTest, BitRateAndFormatFollowTheSampleRate) {
     EXPECT_EQ(codec->sample_rate, static_cast<int>(c.rate));
     EXPECT_EQ(codec->ch_layout.nb_channels, 1);
     // The container records the encoder's average rate, which lands near its target.
-    EXPECT_NEAR(static_cast<double>(codec->bit_rate), static_cast<double>(c.bitRate), 0.1 * static_cast<double>(c.bitRate))
+    EXPECT_NEAR(double(codec->bit_rate), double(c.bitRate), 0.1 * double(c.bitRate))
         << c.rate;
     EXPECT_NE(std::string(format->iformat->name).find("m4a"), std::string::npos);
     avformat_close_input(&format);
@@ -189,7 +192,7 @@ TEST_F(RecordingExportTest, FailedExportLeavesTheEarlierFileAndNothingElse) {
   auto oddRate = good;
   oddRate.sampleRate = 47'999;
 
-  const auto failure = [&](std::vector<RecordingSegment> segments, const TolvaCore::StopToken& stop = {}) -> std::string {
+  const auto failure = [&](std::vector<RecordingSegment> segments, const TolvaCore::StopToken& stop) -> std::string {
     try {
       RecordingExport::write(manifest(std::move(segments)), root_ / "sound", destination(), 1.0f, {}, stop);
     } catch (const RecordingExportFailure& f) {

@@ -110,7 +110,8 @@ TEST(TranscriptExportTest, ClockCutsToWholeSecondsAndSwitchesToHoursAtOneHour) {
   const Case cases[] = {{0, "00:00"},        {-0.5, "00:00"},      {59.99, "00:59"},
                         {3599.9, "59:59"},   {3600, "1:00:00"},    {36000 + 61, "10:01:01"}};
   for (const auto& c : cases) {
-    const auto text = TranscriptExport::plainText(transcript({segment(c.start, 0, "x")}, std::nullopt), "", "en_US", berlin);
+    const auto t = transcript({segment(c.start, 0, "x")}, std::nullopt);
+    const auto text = TranscriptExport::plainText(t, "", "en_US", berlin);
     EXPECT_EQ(text, "March 5, 2025\n\n[" + c.clock + "] You: x\n") << c.start;
   }
 }
