@@ -26,7 +26,7 @@ packages=(
   qml6-module-qtquick-window qml6-module-qttest
   xvfb xauth x11-utils
   # test fixtures and services
-  espeak-ng sox ffmpeg nodejs npm python3
+  espeak-ng sox ffmpeg nodejs npm python3 poppler-utils
   pipewire pipewire-bin wireplumber pipewire-pulse pulseaudio-utils dbus-user-session
   gnome-keyring libsecret-tools
   # the cloud database server that the sync tests run privately

@@ -1,6 +1,7 @@
 #include "Gallery/ScreenCatalog.hpp"
 
 #include "Gallery/GalleryError.hpp"
+#include "KeysUI/Screens/KeysScreens.hpp"
 #include "LibraryUI/Screens/LibraryScreens.hpp"
 #include "LanguagesUI/Screens/LanguagesScreens.hpp"
 #include "SettingsUI/Screens/SettingsScreens.hpp"
@@ -14,6 +15,7 @@ Q_IMPORT_QML_PLUGIN(Tolva_SettingsUIPlugin)
 Q_IMPORT_QML_PLUGIN(Tolva_SyncUIPlugin)
 Q_IMPORT_QML_PLUGIN(Tolva_LanguagesUIPlugin)
 Q_IMPORT_QML_PLUGIN(Tolva_LibraryUIPlugin)
+Q_IMPORT_QML_PLUGIN(Tolva_KeysUIPlugin)
 
 namespace tolva::Gallery {
 
@@ -34,6 +36,7 @@ const std::vector<TolvaUI::GalleryScreen>& allScreens() {
     add(all, SyncUI::syncScreens());
     add(all, LanguagesUI::languagesScreens());
     add(all, LibraryUI::libraryScreens());
+    add(all, KeysUI::keysScreens());
     return all;
   }();
   return screens;
