@@ -54,7 +54,7 @@ Rectangle {
                     x: 16
                     y: 14
                     width: parent.width - 32
-                    text: TolvaUIStrings.text("Keep it somewhere only you can reach. Anyone who has this key and your Apple Account can read your library. Tolva does not have it and cannot give it back to you.")
+                    text: TolvaUIStrings.text("Keep it somewhere only you can reach. Anyone who has this key and your Apple Account can read your library. Pellamy does not have it and cannot give it back to you.")
                     font: Theme.font(Theme.Subheadline)
                     color: Theme.cautionText
                     wrapMode: Text.Wrap
