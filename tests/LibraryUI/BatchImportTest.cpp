@@ -17,9 +17,9 @@ using TolvaCore::FolderKind;
 using TolvaCore::SessionType;
 
 BatchImportFile sound(const char* path, std::optional<double> seconds = 600, std::optional<Date> date = Date{1000}) {
-  return {path, seconds, date, Format::audio};
+  return {path, seconds, date, Format::audio, std::nullopt};
 }
-BatchImportFile unsupported(const char* path) { return {path, std::nullopt, std::nullopt, Format::unsupported}; }
+BatchImportFile unsupported(const char* path) { return {path, std::nullopt, std::nullopt, Format::unsupported, std::nullopt}; }
 
 std::vector<TolvaCore::RecordingMode> modesOf(const BatchImport& batch) {
   std::vector<TolvaCore::RecordingMode> modes;
@@ -198,7 +198,7 @@ TEST_F(BatchImportTest, TheQuestionsFollowTheImportableRows) {
 }
 
 TEST_F(BatchImportTest, FileNamesAndPickerItems) {
-  const BatchImportFile file{"/music/notes.2024.mp3", 1, Date{}, Format::audio};
+  const BatchImportFile file{"/music/notes.2024.mp3", 1, Date{}, Format::audio, std::nullopt};
   EXPECT_EQ(file.fileName(), "notes.2024.mp3");
   EXPECT_EQ(file.nameWithoutExtension(), "notes.2024");
   EXPECT_EQ(file.extensionLabel(), "MP3");

@@ -18,7 +18,7 @@ using Format = BatchImportFile::Format;
 BatchImport batchOf(const std::vector<std::optional<double>>& lengths) {
   std::vector<BatchImportFile> files;
   for (std::size_t i = 0; i < lengths.size(); ++i)
-    files.push_back({"/f" + std::to_string(i) + ".m4a", lengths[i], TolvaCore::Date{}, Format::audio});
+    files.push_back({"/f" + std::to_string(i) + ".m4a", lengths[i], TolvaCore::Date{}, Format::audio, std::nullopt});
   const auto general = folder("General");
   return BatchImport(files, {TolvaCore::RecordingMode::conversation, "en"}, {general}, general.id, false);
 }
@@ -62,7 +62,7 @@ TEST(BatchImportEstimate, TimesAndWordings) {
 
 TEST(BatchImportWording, TitleCountsOnlyImportableFiles) {
   auto batch = batchOf({60, 60, 60, 60});
-  batch.add({{"/notes.docx", std::nullopt, std::nullopt, Format::unsupported}});
+  batch.add({{"/notes.docx", std::nullopt, std::nullopt, Format::unsupported, std::nullopt}});
   EXPECT_EQ(BatchImportWording::title(batch), "Import 4 recordings");
   EXPECT_EQ(BatchImportWording::title(batchOf({})), "Import 0 recordings");
   EXPECT_EQ(BatchImportWording::explanation(),
@@ -70,18 +70,18 @@ TEST(BatchImportWording, TitleCountsOnlyImportableFiles) {
 }
 
 TEST(BatchImportWording, RowCells) {
-  EXPECT_EQ(BatchImportWording::fileNote({"/a/clip.mov", 1, {}, Format::movie}), "Video: only the sound is imported");
-  EXPECT_EQ(BatchImportWording::fileNote({"/a/notes.docx", {}, {}, Format::unsupported}), "DOCX files are not supported");
-  EXPECT_EQ(BatchImportWording::fileNote({"/a/README", {}, {}, Format::unsupported}), " files are not supported");
+  EXPECT_EQ(BatchImportWording::fileNote({"/a/clip.mov", 1, {}, Format::movie, std::nullopt}), "Video: only the sound is imported");
+  EXPECT_EQ(BatchImportWording::fileNote({"/a/notes.docx", {}, {}, Format::unsupported, std::nullopt}), "DOCX files are not supported");
+  EXPECT_EQ(BatchImportWording::fileNote({"/a/README", {}, {}, Format::unsupported, std::nullopt}), " files are not supported");
   using Refusal = AudioImport::ImportError::Case;
   EXPECT_EQ(BatchImportWording::fileNote({"/a/x.ogg", {}, {}, Format::unsupported, Refusal::unsupportedType}),
             "OGG files are not supported");
   EXPECT_EQ(BatchImportWording::fileNote({"/a/short.wav", {}, {}, Format::unsupported, Refusal::tooShort}),
             "The sound is shorter than one second.");
-  EXPECT_EQ(BatchImportWording::fileNote({"/a/talk.m4a", 1, {}, Format::audio}), "");
+  EXPECT_EQ(BatchImportWording::fileNote({"/a/talk.m4a", 1, {}, Format::audio, std::nullopt}), "");
 
-  EXPECT_EQ(BatchImportWording::lengthText({"/a.m4a", std::nullopt, {}, Format::audio}), "Unknown");
-  EXPECT_EQ(BatchImportWording::lengthText({"/a.m4a", 3910.6, {}, Format::audio}), "1 hr, 5 min");
+  EXPECT_EQ(BatchImportWording::lengthText({"/a.m4a", std::nullopt, {}, Format::audio, std::nullopt}), "Unknown");
+  EXPECT_EQ(BatchImportWording::lengthText({"/a.m4a", 3910.6, {}, Format::audio, std::nullopt}), "1 hr, 5 min");
 
   using enum TolvaCore::RecordingMode;
   EXPECT_EQ(BatchImportWording::fixedSpeakersText(session, TolvaCore::SessionType::family), "Family");

@@ -43,7 +43,8 @@ BatchImportFile probe(const fs::path& file) {
     const auto info = AudioImport::AudioImporter::inspect(file);
     const auto type = AudioImport::AudioImporter::detectType(file);
     const bool movie = type && AudioImport::AudioImporter::isMovieType(*type);
-    return {file, info.duration, info.creationDate, movie ? BatchImportFile::Format::movie : BatchImportFile::Format::audio};
+    return {file, info.duration, info.creationDate, movie ? BatchImportFile::Format::movie : BatchImportFile::Format::audio,
+            std::nullopt};
   } catch (const AudioImport::ImportError& error) {
     // The batch lists a refused file as unsupported and imports it never.
     return {file, std::nullopt, std::nullopt, BatchImportFile::Format::unsupported, error.kind()};

@@ -26,10 +26,10 @@ std::vector<BatchImportFile> sampleFiles() {
   using Format = BatchImportFile::Format;
   const Date day = Date::fromUnixSeconds(1'780'000'000);
   return {
-      {"/home/sample/Sessions/Monday intake.m4a", 3120.0, day, Format::audio},
-      {"/home/sample/Sessions/Team review.mp4", 2710.4, day.advanced(3600), Format::movie},
-      {"/home/sample/Sessions/short note.wav", 40.0, day.advanced(7200), Format::audio},
-      {"/home/sample/Sessions/notes.docx", std::nullopt, std::nullopt, Format::unsupported},
+      {"/home/sample/Sessions/Monday intake.m4a", 3120.0, day, Format::audio, std::nullopt},
+      {"/home/sample/Sessions/Team review.mp4", 2710.4, day.advanced(3600), Format::movie, std::nullopt},
+      {"/home/sample/Sessions/short note.wav", 40.0, day.advanced(7200), Format::audio, std::nullopt},
+      {"/home/sample/Sessions/notes.docx", std::nullopt, std::nullopt, Format::unsupported, std::nullopt},
   };
 }
 

@@ -20,6 +20,7 @@ Rectangle {
     }
 
     Flickable {
+        id: scroller
         anchors.fill: parent
         anchors.margins: 14
         contentHeight: rows.implicitHeight
@@ -27,7 +28,7 @@ Rectangle {
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
         ColumnLayout {
             id: rows
-            width: parent.width - 16  // clear of the scroll bar
+            width: scroller.width - 16  // clear of the scroll bar
             spacing: 10
             RowLayout {
                 Layout.fillWidth: true
