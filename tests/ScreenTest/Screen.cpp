@@ -61,6 +61,10 @@ QVariant Screen::property(const QString& objectName, const char* property) {
 QString Screen::text(const QString& objectName) { return property(objectName, "text").toString(); }
 
 QPoint Screen::centre(const QString& objectName) {
+  // Layouts place an item that has just appeared only when the next frame
+  // is polished; taking a frame first keeps a click from landing where the
+  // item is not yet.
+  host_->render();
   QQuickItem& target = item(objectName);
   return target.mapToScene(QPointF(target.width() / 2, target.height() / 2)).toPoint();
 }
