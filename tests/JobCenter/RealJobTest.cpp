@@ -11,6 +11,7 @@
 #include "SpeakerSeparation/PyannoteSpeakerSeparator.hpp"
 #include "SpeechDetection/ModelsFolder.hpp"
 #include "SpeechDetection/SileroSpeechDetector.hpp"
+#include "Support/SpokenConversation.hpp"
 
 #include <QDeadlineTimer>
 
@@ -21,23 +22,12 @@ namespace {
 
 // Two voices taking turns, written by espeak-ng into one WAVE file.
 fs::path conversation(const fs::path& folder) {
-  const std::pair<const char*, const char*> lines[] = {
+  const SpokenLine lines[] = {
       {"en-us", "Good morning, thank you for coming in today."},
       {"en+f3", "Thank you. It has been a difficult week for me."},
       {"en-us", "Tell me a little about what happened since we last met."},
   };
-  std::string parts;
-  for (std::size_t i = 0; i < std::size(lines); ++i) {
-    const auto part = folder / ("line-" + std::to_string(i) + ".wav");
-    const auto command =
-        std::string("espeak-ng -v ") + lines[i].first + " -w '" + part.string() + "' '" + lines[i].second + "'";
-    if (std::system(command.c_str()) != 0) throw std::runtime_error("espeak-ng failed");
-    parts += " '" + part.string() + "'";
-  }
-  const auto joined = folder / "conversation.wav";
-  if (std::system(("sox" + parts + " '" + joined.string() + "' pad 0 1").c_str()) != 0)
-    throw std::runtime_error("sox failed");
-  return joined;
+  return spokenConversation(folder, lines);
 }
 
 TEST_F(JobCenterTest, ARealJobRunsFromEnqueueToReadyForReview) {
