@@ -8,6 +8,7 @@
 namespace tolva::ServerCloud {
 
 using TolvaSync::CloudAccountChange;
+using TolvaSync::CloudBookkeeping;
 using TolvaSync::CloudEvent;
 
 ServerCloudDatabase::ServerCloudDatabase(Connector connect, TolvaCore::Uuid id)
@@ -37,56 +38,31 @@ auto ServerCloudDatabase::onZone(Body&& body) {
   }
 }
 
-Bytes ServerCloudDatabase::encode(const Bookkeeping& bookkeeping) {
-  TolvaCore::Json json = {{"position", bookkeeping.position}, {"generation", bookkeeping.generation}};
-  if (bookkeeping.account) json["account"] = *bookkeeping.account;
-  const auto text = TolvaCore::dumpCompact(json);
-  return Bytes(text.begin(), text.end());
-}
-
-std::optional<ServerCloudDatabase::Bookkeeping> ServerCloudDatabase::decode(const Bytes& bytes) {
-  const auto json = TolvaCore::Json::parse(bytes.begin(), bytes.end(), nullptr, false);
-  if (!json.is_object()) return std::nullopt;
-  const auto position = json.find("position");
-  const auto generation = json.find("generation");
-  if (position == json.end() || !position->is_number_integer() || generation == json.end() ||
-      !generation->is_number_integer())
-    return std::nullopt;
-  Bookkeeping bookkeeping{position->get<std::int64_t>(), generation->get<std::int64_t>(), std::nullopt};
-  if (bookkeeping.position < 0) return std::nullopt;  // only positions of the log are ever stored
-  const auto account = json.find("account");
-  if (account != json.end()) {
-    if (!account->is_string()) return std::nullopt;
-    bookkeeping.account = account->get<std::string>();
-  }
-  return bookkeeping;
-}
-
 std::shared_ptr<TolvaSync::CloudDatabaseDelegate> ServerCloudDatabase::delegate() const {
   std::lock_guard lock(lock_);
   return running_.delegate.lock();
 }
 
 void ServerCloudDatabase::publishBookkeeping() {
-  Bookkeeping bookkeeping;
+  CloudBookkeeping bookkeeping;
   {
     std::lock_guard lock(lock_);
     bookkeeping = running_.bookkeeping;
   }
-  if (const auto target = delegate()) target->handle({CloudEvent::StateChanged{encode(bookkeeping)}});
+  if (const auto target = delegate()) target->handle({CloudEvent::StateChanged{bookkeeping.encode()}});
 }
 
 void ServerCloudDatabase::start(std::weak_ptr<TolvaSync::CloudDatabaseDelegate> delegate,
                                 std::optional<Bytes> state) {
-  const auto saved = state ? decode(*state) : std::nullopt;
+  const auto saved = state ? CloudBookkeeping::decode(*state) : std::nullopt;
   const auto [account, generation] =
       onZone([](ServerZone& zone) { return std::pair(zone.owner, zone.state().generation); });
-  Bookkeeping bookkeeping;
+  CloudBookkeeping bookkeeping;
   {
     std::lock_guard lock(lock_);
     running_.delegate = std::move(delegate);
     // A fresh start does not report deletions made before it.
-    running_.bookkeeping = saved ? *saved : Bookkeeping{0, generation, std::nullopt};
+    running_.bookkeeping = saved ? *saved : CloudBookkeeping{0, generation, std::nullopt};
     bookkeeping = running_.bookkeeping;
   }
   if (bookkeeping.account != account) {
@@ -113,7 +89,7 @@ void ServerCloudDatabase::setHasPendingChanges(bool pending) {
 
 void ServerCloudDatabase::fetchChanges() {
   if (!delegate()) return;
-  Bookkeeping copy;
+  CloudBookkeeping copy;
   {
     std::lock_guard lock(lock_);
     copy = running_.bookkeeping;

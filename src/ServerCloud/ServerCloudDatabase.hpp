@@ -14,6 +14,7 @@
 // Safe from any thread. Requests on the one session take turns; the running
 // state sits behind a lock never held while the delegate is called.
 #include "ServerCloud/ServerAccount.hpp"
+#include "TolvaSync/CloudBookkeeping.hpp"
 #include "TolvaSync/CloudDatabase.hpp"
 #include "TolvaCore/Uuid.hpp"
 
@@ -57,19 +58,12 @@ class ServerCloudDatabase final : public TolvaSync::CloudDatabase {
   static constexpr std::int64_t changesPerPage = 1000;
 
  private:
-  struct Bookkeeping {
-    std::int64_t position = 0;
-    std::int64_t generation = 0;
-    std::optional<std::string> account;
-  };
   struct Running {
     std::weak_ptr<TolvaSync::CloudDatabaseDelegate> delegate;
-    Bookkeeping bookkeeping;
+    TolvaSync::CloudBookkeeping bookkeeping;
     bool waiting = false;
   };
 
-  static Bytes encode(const Bookkeeping& bookkeeping);
-  static std::optional<Bookkeeping> decode(const Bytes& bytes);
   std::shared_ptr<TolvaSync::CloudDatabaseDelegate> delegate() const;
   void publishBookkeeping();
   // Runs `body` on the account's zone over the session, opening one when

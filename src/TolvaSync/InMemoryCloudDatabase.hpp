@@ -7,6 +7,7 @@
 // Safe from any thread. The running state sits behind a lock that is never
 // held while the delegate or the cloud is called, so two operations may
 // interleave at their delegate calls; the last bookkeeping write wins.
+#include "TolvaSync/CloudBookkeeping.hpp"
 #include "TolvaSync/CloudDatabase.hpp"
 #include "TolvaSync/InMemoryCloud.hpp"
 
@@ -40,22 +41,13 @@ class InMemoryCloudDatabase final : public CloudDatabase {
   const TolvaCore::Uuid& id() const { return id_; }
 
  private:
-  // What the database remembers of the cloud between runs; travels as JSON.
-  struct Bookkeeping {
-    std::int64_t position = 0;
-    std::int64_t generation = 0;
-    std::optional<std::string> account;
-  };
   struct Running {
     std::weak_ptr<CloudDatabaseDelegate> delegate;
-    Bookkeeping bookkeeping;
+    CloudBookkeeping bookkeeping;
     bool waiting = false;
     std::int64_t fetches = 0;
   };
 
-  static Bytes encode(const Bookkeeping& bookkeeping);
-  // None for bytes that are not bookkeeping.
-  static std::optional<Bookkeeping> decode(const Bytes& bytes);
   std::shared_ptr<CloudDatabaseDelegate> delegate() const;
 
   const std::shared_ptr<InMemoryCloud> cloud_;
