@@ -33,6 +33,7 @@ cmake --build "$build" --parallel "$(nproc)" ||
 # Any report ends the process with a failure, so the test or fuzz run fails.
 export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$root/tools/lsan-suppressions.txt:print_suppressions=0"
 export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
 # Tests run side by side; one BLAS thread each keeps them from starving one another.
 export OPENBLAS_NUM_THREADS=1

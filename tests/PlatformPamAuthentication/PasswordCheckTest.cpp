@@ -25,10 +25,24 @@ TEST(PamProbe, ChecksThePasswordOnStandardInput) {
   std::cout << "verdict=" << static_cast<int>(verdict) << " kept=" << password.size() << std::endl;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool underAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool underAddressSanitizer = true;
+#else
+constexpr bool underAddressSanitizer = false;
+#endif
+#else
+constexpr bool underAddressSanitizer = false;
+#endif
+
 class PamConversation : public testing::Test {
  protected:
   void SetUp() override {
     if (!fs::exists(wrapperLibrary) || !fs::exists(matrixModule)) GTEST_SKIP() << "pam_wrapper is not installed";
+    if (underAddressSanitizer)
+      GTEST_SKIP() << "pam_wrapper loads PAM with RTLD_DEEPBIND, which AddressSanitizer cannot run";
     folder = fs::temp_directory_path() / ("tolva-pam-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder / "services");

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -20,12 +20,14 @@ namespace {
 
 // Made before the first host: the offscreen platform needs no display.
 void ensureApplication() {
-  if (QGuiApplication::instance()) return;
+  if (QCoreApplication::instance()) return;
   qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;
   static char name[] = "screen-test";
   static char* argv[] = {name, nullptr};
-  new QGuiApplication(argc, argv);
+  // A widget application: the print dialog some screens open needs one, and
+  // QtTest's mouse events take the application to be one once widgets are linked.
+  new QApplication(argc, argv);
 }
 
 QQuickItem* find(QQuickItem* item, const QString& objectName) {

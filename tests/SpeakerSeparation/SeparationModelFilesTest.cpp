@@ -62,7 +62,8 @@ std::string parameters(const std::string& psi) { return R"({"tensors": {"psi": )
 
 std::string floatsBase64(const std::vector<float>& values, std::size_t extraBytes) {
   std::vector<std::uint8_t> bytes(values.size() * 4 + extraBytes, 0xAB);
-  std::memcpy(bytes.data(), values.data(), values.size() * 4);
+  // An empty vector may have no storage at all, which memcpy must not be given.
+  if (!values.empty()) std::memcpy(bytes.data(), values.data(), values.size() * 4);
   return TolvaCore::base64Encode(bytes);
 }
 
