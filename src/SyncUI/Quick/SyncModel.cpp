@@ -9,6 +9,8 @@
 
 #include <QPointer>
 
+#include <utility>
+
 namespace tolva::SyncUI {
 
 using ScreenRuntime::assignProperty;
@@ -206,8 +208,21 @@ void SyncModel::setChoices(const SyncChoices& choices) {
   auto status = status_;
   status.choices = choices;
   setStatus(std::move(status), true);
+  unsentChoices_ = choices;
+  if (!isSendingChoices_) sendChoices();
+}
+
+// One at a time, so two quick changes cannot reach the service in the
+// wrong order and leave it with the older choices.
+void SyncModel::sendChoices() {
+  if (!unsentChoices_) return;
+  const auto choices = *std::exchange(unsentChoices_, std::nullopt);
+  isSendingChoices_ = true;
   calls_.run(this, {}, [service = service_, choices](TolvaCore::StopToken) { service->setChoices(choices); },
-             [](Outcome<void>) {});
+             [this](Outcome<void>) {
+               isSendingChoices_ = false;
+               sendChoices();
+             });
 }
 
 void SyncModel::setSyncsSound(bool value) {

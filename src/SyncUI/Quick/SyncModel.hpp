@@ -164,6 +164,7 @@ class SyncModel : public QObject {
   bool guarded(Work work, Success onSuccess, std::function<void()> onFailure = {});
   void receive(const SyncStatus& status);
   void setFailure(std::optional<SyncFailure> failure);
+  void sendChoices();
   void setWorking(bool working);
   void setStatus(SyncStatus status, bool alwaysNotify);
   TolvaCore::Date now() const;
@@ -181,6 +182,8 @@ class SyncModel : public QObject {
   bool isConfirmingTurnOff_ = false;
   std::optional<std::string> shownRecoveryKey_;
   bool isChoosingDeletionScope_ = false;
+  std::optional<SyncChoices> unsentChoices_;
+  bool isSendingChoices_ = false;
   SyncDeletionScope deletionScope_ = SyncDeletionScope::everywhere;
   ScreenRuntime::EngineCalls calls_{2};
   std::jthread watch_;
