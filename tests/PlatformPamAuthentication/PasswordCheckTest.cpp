@@ -1,4 +1,5 @@
 #include "Platform/PamAuthentication/PasswordCheck.hpp"
+#include "Support/Sanitizers.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -24,18 +25,6 @@ TEST(PamProbe, ChecksThePasswordOnStandardInput) {
   const auto verdict = checkOwnPassword(password);
   std::cout << "verdict=" << static_cast<int>(verdict) << " kept=" << password.size() << std::endl;
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool underAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool underAddressSanitizer = true;
-#else
-constexpr bool underAddressSanitizer = false;
-#endif
-#else
-constexpr bool underAddressSanitizer = false;
-#endif
 
 class PamConversation : public testing::Test {
  protected:

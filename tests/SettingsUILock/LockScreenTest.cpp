@@ -1,4 +1,5 @@
 #include "ScreenTest/Screen.hpp"
+#include "Support/Sanitizers.hpp"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,8 @@ bool waitFor(Screen& screen, Done done) {
 class LockScreen : public testing::Test {
  protected:
   void SetUp() override {
+    if (underAddressSanitizer)
+      GTEST_SKIP() << "pam_wrapper loads PAM with RTLD_DEEPBIND, which AddressSanitizer cannot run";
     if (!std::getenv("TOLVA_LOCK_PAM_FOLDER")) GTEST_SKIP() << "pam_wrapper is not installed";
   }
 };
