@@ -1,10 +1,9 @@
 #include "TolvaSync/InMemoryCloudDatabase.hpp"
 
+#include "CloudConformance/CloudDevices.hpp"
 #include "TolvaCore/Json.hpp"
 
 #include <gtest/gtest.h>
-
-#include <deque>
 
 namespace tolva::TolvaSync {
 namespace {
@@ -12,27 +11,9 @@ namespace {
 using Records::SyncRecordType;
 using TolvaCore::Uuid;
 
-// Records every event and hands out queued batches.
-struct RecordingDelegate : CloudDatabaseDelegate {
-  std::vector<CloudEvent> events;
-  std::deque<SyncBatch> batches;
-  int batchRequests = 0;
-
-  void handle(const CloudEvent& event) override { events.push_back(event); }
-  SyncBatch nextBatch() override {
-    ++batchRequests;
-    if (batches.empty()) return {};
-    auto batch = batches.front();
-    batches.pop_front();
-    return batch;
-  }
-  template <class T>
-  std::vector<T> all() const {
-    std::vector<T> found;
-    for (const auto& event : events)
-      if (const auto* value = std::get_if<T>(&event.value)) found.push_back(*value);
-    return found;
-  }
+// The conformance suite's delegate, which also reads back the last state
+// the database stored.
+struct RecordingDelegate : Testing::RecordingDelegate {
   TolvaCore::Json lastState() const {
     const auto states = all<CloudEvent::StateChanged>();
     return TolvaCore::Json::parse(states.back().state);
