@@ -111,9 +111,13 @@ QString BatchImportModel::estimateText() const {
 }
 
 QString BatchImportModel::phase() const {
-  if (run_->isRunning()) return QStringLiteral("importing");
-  return run_->totalCount() > 0 ? QStringLiteral("finished") : QStringLiteral("choosing");
+  if (isImporting()) return QStringLiteral("importing");
+  return isFinished() ? QStringLiteral("finished") : QStringLiteral("choosing");
 }
+
+bool BatchImportModel::isImporting() const { return run_->isRunning(); }
+
+bool BatchImportModel::isFinished() const { return !run_->isRunning() && run_->totalCount() > 0; }
 
 double BatchImportModel::progress() const {
   if (run_->totalCount() == 0) return 0;

@@ -46,6 +46,9 @@ class BatchImportModel : public QObject {
   Q_PROPERTY(bool canImport READ canImport NOTIFY changed)
   Q_PROPERTY(QString estimateText READ estimateText NOTIFY changed)
   Q_PROPERTY(QString phase READ phase NOTIFY changed)
+  Q_PROPERTY(bool isChoosing READ isChoosing NOTIFY changed)
+  Q_PROPERTY(bool isImporting READ isImporting NOTIFY changed)
+  Q_PROPERTY(bool isFinished READ isFinished NOTIFY changed)
   Q_PROPERTY(double progress READ progress NOTIFY changed)
   Q_PROPERTY(QString progressText READ progressText NOTIFY changed)
   Q_PROPERTY(QString resultText READ resultText NOTIFY changed)
@@ -80,6 +83,9 @@ class BatchImportModel : public QObject {
   QString estimateText() const;
   // "choosing", "importing" or "finished".
   QString phase() const;
+  bool isChoosing() const { return !isImporting() && !isFinished(); }
+  bool isImporting() const;
+  bool isFinished() const;
   double progress() const;
   QString progressText() const;
   QString resultText() const;

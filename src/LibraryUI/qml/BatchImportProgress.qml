@@ -19,7 +19,7 @@ ColumnLayout {
     Text {
         objectName: "batch-progress-text"
         Layout.fillWidth: true
-        visible: progress.model.phase === "importing"
+        visible: progress.model.isImporting
         text: progress.model.progressText
         textFormat: Text.PlainText
         elide: Text.ElideMiddle
@@ -29,7 +29,7 @@ ColumnLayout {
     Text {
         objectName: "batch-result"
         Layout.fillWidth: true
-        visible: progress.model.phase === "finished"
+        visible: progress.model.isFinished
         text: progress.model.resultText
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap

@@ -9,7 +9,7 @@ import Tolva.LibraryUI
 Rectangle {
     id: root
     required property BatchImportModel model
-    readonly property bool choosing: root.model.phase === "choosing"
+    readonly property bool choosing: root.model.isChoosing
     color: Theme.background
 
     Flickable {
@@ -64,7 +64,7 @@ Rectangle {
                 }
                 SecondaryButton {
                     objectName: "batch-stop"
-                    visible: root.model.phase === "importing"
+                    visible: root.model.isImporting
                     text: root.model.text("Stop")
                     onClicked: root.model.stopImport()
                 }
