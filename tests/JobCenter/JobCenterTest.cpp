@@ -79,7 +79,11 @@ TEST_F(JobCenterTest, ARecordingPausesRecognitionUntilItEnds) {
   const auto a = storedSession();
   center->hold().setRecording(true);
   center->enqueue(request(a));
-  ASSERT_TRUE(processEventsUntil([&] { return center->progressOf(a)->pause() == ProcessingPause::recording; }));
+  // The pause and the stage arrive as separate events from the job's thread.
+  ASSERT_TRUE(processEventsUntil([&] {
+    return center->progressOf(a)->pause() == ProcessingPause::recording &&
+           center->progressOf(a)->stage() == JobStage::recognizing;
+  }));
   EXPECT_EQ(center->progressOf(a)->stage(), JobStage::recognizing);
   processEventsFor(100);
   EXPECT_EQ(outcomeOf(a), Outcome::running);
