@@ -62,12 +62,18 @@ CREATE TABLE IF NOT EXISTS tolva.key_checks (
 CREATE TABLE IF NOT EXISTS tolva.quotas (
   owner name PRIMARY KEY,
   record_limit bigint);
+ALTER TABLE tolva.quotas ADD COLUMN IF NOT EXISTS sound_byte_limit bigint;
+CREATE TABLE IF NOT EXISTS tolva.sound_parts (
+  owner name NOT NULL DEFAULT current_user,
+  name text NOT NULL,
+  payload bytea NOT NULL,
+  PRIMARY KEY (owner, name));
 
 DO $$
 DECLARE
   t text;
 BEGIN
-  FOREACH t IN ARRAY ARRAY['zones', 'records', 'payload_files', 'changes', 'key_checks', 'quotas'] LOOP
+  FOREACH t IN ARRAY ARRAY['zones', 'records', 'payload_files', 'changes', 'key_checks', 'quotas', 'sound_parts'] LOOP
     EXECUTE format('ALTER TABLE tolva.%I ENABLE ROW LEVEL SECURITY', t);
     EXECUTE format('ALTER TABLE tolva.%I FORCE ROW LEVEL SECURITY', t);
     IF NOT EXISTS (SELECT 1 FROM pg_policies
@@ -78,7 +84,7 @@ BEGIN
   END LOOP;
 END $$;
 GRANT SELECT, INSERT, UPDATE, DELETE ON tolva.zones, tolva.records, tolva.payload_files, tolva.changes,
-  tolva.key_checks TO tolva_accounts;
+  tolva.key_checks, tolva.sound_parts TO tolva_accounts;
 GRANT SELECT ON tolva.quotas TO tolva_accounts;
 )sql";
 
@@ -94,6 +100,14 @@ void setRecordLimit(ServerConnection& administrator, const std::string& role, st
   administrator.run(
       "INSERT INTO tolva.quotas (owner, record_limit) VALUES ($1, $2::bigint) "
       "ON CONFLICT (owner) DO UPDATE SET record_limit = excluded.record_limit",
+      {role, limit ? SqlParameter(*limit) : SqlParameter()});
+}
+
+void setSoundByteLimit(ServerConnection& administrator, const std::string& role,
+                       std::optional<std::int64_t> limit) {
+  administrator.run(
+      "INSERT INTO tolva.quotas (owner, sound_byte_limit) VALUES ($1, $2::bigint) "
+      "ON CONFLICT (owner) DO UPDATE SET sound_byte_limit = excluded.sound_byte_limit",
       {role, limit ? SqlParameter(*limit) : SqlParameter()});
 }
 

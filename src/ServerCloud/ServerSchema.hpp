@@ -21,5 +21,8 @@ void admitAccount(ServerConnection& administrator, const std::string& role);
 // library's data), which devices learn of at their next fetch.
 void setRecordLimit(ServerConnection& administrator, const std::string& role, std::optional<std::int64_t> limit);
 void purgeLibraryZone(ServerConnection& administrator, const std::string& role);
+// The most bytes of sound parts the account may keep (none: no quota).
+void setSoundByteLimit(ServerConnection& administrator, const std::string& role,
+                       std::optional<std::int64_t> limit);
 
 }  // namespace tolva::ServerCloud
