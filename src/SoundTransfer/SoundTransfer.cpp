@@ -19,7 +19,7 @@ SoundTransfer::SoundTransfer(std::shared_ptr<Records::RecordsStore> store,
       rounds_([this] { runRounds(); }),
       gate_(*clock_) {}
 
-SoundTransfer::~SoundTransfer() { executor_.shutdown(); }
+SoundTransfer::~SoundTransfer() = default;
 
 SoundProgress SoundTransfer::progress() const { return published_->current(); }
 

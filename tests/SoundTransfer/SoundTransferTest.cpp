@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "SoundDevice.hpp"
@@ -248,6 +250,50 @@ TEST_F(SoundTransferTest, ARoundFetchesWhatThisDeviceKeepsAndDeletesRemovedParts
   a.transfer->runRounds();
   EXPECT_FALSE(cloud->sound(names[0]));
   EXPECT_TRUE(a.store->soundRemovals().empty());
+}
+
+TEST_F(SoundTransferTest, TwoFetchesOfOneRecordingShareItsDownloadAndItsFailure) {
+  const auto recording = sentToB({{"t0-0.caf", small}});
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool secondStarted = false, released = false;
+  int downloads = 0;
+  b.hooks->afterDownload = [&](const fs::path&) {
+    std::unique_lock lock(mutex);
+    ++downloads;
+    changed.notify_all();
+    changed.wait(lock, [&] { return released; });
+    throw SoundTransferError::of(Kind::interrupted);
+  };
+  std::optional<Kind> first, second;
+  std::thread one([&] { first = failureOf([&] { b.transfer->fetchSound(recording, std::nullopt); }); });
+  std::thread two([&] {
+    {
+      std::unique_lock lock(mutex);
+      changed.wait(lock, [&] { return downloads == 1; });
+      secondStarted = true;
+    }
+    changed.notify_all();
+    second = failureOf([&] { b.transfer->fetchSound(recording, std::nullopt); });
+  });
+  {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&] { return secondStarted; });
+  }
+  // Time for the second fetch to find the running download; one that started
+  // its own instead would count a second download.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  {
+    std::lock_guard lock(mutex);
+    released = true;
+  }
+  changed.notify_all();
+  one.join();
+  two.join();
+  EXPECT_EQ(downloads, 1);
+  EXPECT_EQ(first, Kind::interrupted);
+  EXPECT_EQ(second, Kind::interrupted);
+  EXPECT_TRUE(b.filesOf(recording).empty());
 }
 
 }  // namespace
