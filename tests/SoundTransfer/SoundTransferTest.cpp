@@ -230,7 +230,7 @@ TEST_F(SoundTransferTest, TheNetworkChangingMidRoundHoldsTheNextPartAndAsksForAn
   EXPECT_EQ(uploads, 2);
 }
 
-TEST_F(SoundTransferTest, ARoundFetchesWhatThisDeviceKeepsAndDeletesRemovedPartsFromTheCloud) {
+TEST_F(SoundTransferTest, ARoundFetchesWhatThisDeviceKeepsReleasesWhatItDoesNotUseAndDeletesRemovedParts) {
   const auto older = sentToB({{"t0-0.caf", small}});
   const auto newer = sentToB({{"t0-0.caf", big}});
   auto settings = b.store->soundSettings();
@@ -244,12 +244,38 @@ TEST_F(SoundTransferTest, ARoundFetchesWhatThisDeviceKeepsAndDeletesRemovedParts
   EXPECT_EQ(bSound->downloads(), (std::vector{b.partNames(newer)[0], b.partNames(older)[0]}));
   EXPECT_EQ(b.read(older, "t0-0.caf"), small);
 
+  settings.keepsAllSound = false;
+  b.store->saveSoundSettings(settings, b.later(1));
+  b.later(30 * 86'400 + 10);
+  b.transfer->runRounds();  // unused for 30 days: given back, the cloud keeps it
+  EXPECT_TRUE(b.filesOf(older).empty());
+  EXPECT_EQ(b.store->soundState(older), SoundState::inCloud);
+
   const auto names = a.partNames(older);
   a.store->deleteSession(older, a.later(1));
   a.network->set(Platform::NetworkCondition{true, true, true});  // deletion needs only a connection
   a.transfer->runRounds();
   EXPECT_FALSE(cloud->sound(names[0]));
   EXPECT_TRUE(a.store->soundRemovals().empty());
+}
+
+TEST_F(SoundTransferTest, TurningUploadsOffDiscardsTheUnsentPartsAndTheirCloudCopies) {
+  const auto recording = a.record({{"t0-0.caf", small}, {"t0-1.caf", small}});
+  aSound->interruptUploads(1, false);
+  a.transfer->runRounds();
+  const auto names = a.partNames(recording);
+  ASSERT_TRUE(cloud->sound(names[0]));
+  EXPECT_EQ(a.transfer->progress().recordingsToSend, 1);
+
+  auto settings = a.store->soundSettings();
+  settings.uploadsSound = false;
+  a.store->saveSoundSettings(settings, a.later(1));
+  a.transfer->runRounds();
+  EXPECT_TRUE(a.store->soundParts(recording).empty());
+  EXPECT_EQ(a.store->soundState(recording), SoundState::here);
+  EXPECT_FALSE(cloud->sound(names[0]));
+  EXPECT_EQ(a.transfer->progress().recordingsToSend, 0);
+  EXPECT_EQ(aSound->uploads().size(), 2u);
 }
 
 TEST_F(SoundTransferTest, TwoFetchesOfOneRecordingShareItsDownloadAndItsFailure) {
