@@ -26,4 +26,4 @@ pkg_check_modules(X11KEYS REQUIRED IMPORTED_TARGET GLOBAL xcb x11)  # global sho
 pkg_check_modules(XCBTEST REQUIRED IMPORTED_TARGET GLOBAL xcb-xtest)  # key presses in tests
 
 # The desktop application and its screens. QtWidgets only for the tray and printing.
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Qml Quick QuickControls2 QuickTest Test DBus Svg Network Widgets PrintSupport)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Qml Quick QuickControls2 QuickTest Test DBus Svg Network Widgets PrintSupport Multimedia)

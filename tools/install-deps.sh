@@ -19,6 +19,7 @@ packages=(
   libxcb1-dev libx11-dev libxcb-xtest0-dev
   # desktop application: Qt 6 with Qt Quick, its QML modules and Xvfb for headless runs
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools qt6-svg-dev
+  qt6-multimedia-dev qml6-module-qtmultimedia
   qt6-qpa-plugins libqt6svg6 libgl-dev libgl1-mesa-dri
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates

@@ -11,6 +11,8 @@ namespace tolva::KeysUI {
 
 // Every QR code found in the image, in the order zbar reports them.
 std::vector<std::string> readCodes(const QImage& image);
+// The same from a packed 8-bit luminance plane of `width` by `height`.
+std::vector<std::string> readCodes(std::vector<unsigned char> luminance, int width, int height);
 // The codes of an image file; none when it cannot be read as an image.
 std::vector<std::string> readCodesFromFile(const QString& path);
 
