@@ -185,6 +185,10 @@ class RecordsStore {
   OwnerProfile ownerProfile();
   // Replaces the whole profile.
   void saveOwnerProfile(const OwnerProfile& profile);
+  // Whether anything sealed under the vault's keys is stored (a folder, a
+  // session, the owner profile, an audit entry or a sync record), so that
+  // replacing the master key would make it unreadable. Needs no key.
+  bool holdsSealedRecords();
   // True without a recorded review, else when the review months have passed.
   bool minimizationReviewDue(const TolvaCore::RetentionDefaults& defaults, TolvaCore::Date now,
                              const TolvaCore::Calendar& calendar);

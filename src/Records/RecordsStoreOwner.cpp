@@ -34,6 +34,14 @@ void RecordsStore::saveOwnerProfile(const OwnerProfile& profile) {
   write([&](Database& database) { writeOwnerProfile(database, profile); });
 }
 
+bool RecordsStore::holdsSealedRecords() {
+  return read([&](Database& database) {
+    for (const char* table : {"folder", "session", "owner_profile", "audit", "sync_record"})
+      if (database.queryOne(std::string("SELECT 1 FROM ") + table + " LIMIT 1")) return true;
+    return false;
+  });
+}
+
 bool RecordsStore::minimizationReviewDue(const TolvaCore::RetentionDefaults& defaults, TolvaCore::Date now,
                                          const TolvaCore::Calendar& calendar) {
   const auto profile = ownerProfile();

@@ -1,0 +1,234 @@
+#pragma once
+#include "AppModel/AppEnvironment.hpp"
+#include "AppModel/AppPlatform.hpp"
+#include "AppModel/AppSettings.hpp"
+#include "AppModel/FolderFilter.hpp"
+#include "AppModel/LaunchHooks.hpp"
+#include "AppModel/LibraryLists.hpp"
+#include "AppModel/Notice.hpp"
+#include "AppModel/Phase.hpp"
+#include "AppModel/Route.hpp"
+#include "AppModel/ScenePhase.hpp"
+#include "DeviceCapacity/DeviceAssessment.hpp"
+#include "JobCenter/JobCenter.hpp"
+#include "Records/Folder.hpp"
+#include "ScreenRuntime/EngineCalls.hpp"
+#include "ScreenRuntime/ScreenTimer.hpp"
+#include "SettingsUI/LockWording.hpp"
+
+#include <QObject>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tolva::AppModel {
+
+// The application's central state, on the main thread: where the launch
+// stands, whether the library is locked, the navigation path, the library
+// lists with their filter and search, the owner's settings and the notice
+// for the user. It opens the environment, unlocks the library or sends a
+// first run to setup, and brings the library up in a fixed order.
+//
+// Main thread only. Operations that wait (for the keyring, the record store,
+// the pack library) hand the blocking work to a worker and go on when it
+// returns, so other main-thread work runs in between; their `done`, when
+// given, runs on the main thread once the operation is over. Re-entrance is
+// kept out by state (phase, environment, lock state), not by locks.
+// Failures reach the screens only as a notice, `loadFailed`, the phase or
+// the lock state. Each property's signal fires only when its value changes.
+class AppModel final : public QObject {
+  Q_OBJECT
+
+ public:
+  using LockState = SettingsUI::LockState;
+  using Done = std::function<void()>;
+
+  explicit AppModel(AppPlatform platform, QObject* parent = nullptr);
+  ~AppModel() override;
+
+  // --- state ---------------------------------------------------------------
+  Phase phase() const { return phase_; }
+  // None while unlocked and before the launch has decided.
+  const std::optional<LockState>& lock() const { return lock_; }
+  SettingsUI::BiometryKind biometry() const { return biometry_; }
+  const Path& path() const { return path_; }
+  void setPath(Path path);
+  void appendRoute(Route route);
+  const std::optional<TolvaCore::Uuid>& selectedFolder() const { return selectedFolder_; }
+  void setSelectedFolder(std::optional<TolvaCore::Uuid> folder);
+  const std::vector<LibraryFolder>& folders() const { return lists_.folders; }
+  const std::vector<LibrarySession>& awaitingReview() const { return lists_.awaitingReview; }
+  const std::vector<RecentRecording>& recentRecordings() const { return lists_.recentRecordings; }
+  const std::map<TolvaCore::Uuid, std::int64_t>& recordingCounts() const { return lists_.recordingCounts; }
+  const Records::NewerVersionHoldings& newerVersionHoldings() const { return lists_.newerVersionHoldings; }
+  const FolderFilter& filter() const { return filter_; }
+  void setFilter(FolderFilter filter);
+  const std::string& searchText() const { return searchText_; }
+  void setSearchText(std::string text);
+  bool loadFailed() const { return loadFailed_; }
+  bool isLanguagePackMissing() const { return isLanguagePackMissing_; }
+  const std::optional<DeviceCapacity::DeviceAssessment>& deviceAssessment() const { return deviceAssessment_; }
+  std::int64_t revision() const { return revision_; }
+  const AppSettings& settings() const { return settings_; }
+  const std::optional<TolvaCore::Date>& voiceSampleDate() const { return voiceSampleDate_; }
+  const std::optional<Notice>& notice() const { return notice_; }
+  void setNotice(std::optional<Notice> notice);
+  bool locksWhenLeft() const { return locksWhenLeft_; }
+  void setLocksWhenLeft(bool on);
+  bool wasSetUpAtLaunch() const { return wasSetUpAtLaunch_; }
+  const LaunchHooks& hooks() const { return hooks_; }
+  // None until the launch has opened it.
+  const AppEnvironment* environment() const { return environment_ ? &*environment_ : nullptr; }
+
+  // The job center and the sync coordinator, made on first use.
+  JobCenter::JobCenter& jobs();
+  SyncCoordinating& syncCoordinator() { return *platform_.sync; }
+  // After any change to the stored library: a sync, then fresh lists.
+  void libraryDidChange();
+
+  // --- launch and unlock ----------------------------------------------------
+  // Opens the environment, reads the biometry, opens sync and removes retired
+  // packs; then shows the library locked and unlocks it, or starts setup.
+  // Does nothing unless launching with no environment open.
+  void launch(Done done = {});
+  // The owner authenticates and the vault reads the master key; then the
+  // library loads. Failure leaves the reason in `lock`. Does nothing without
+  // an environment, while unlocked or while an unlock waits.
+  void unlock(Done done = {});
+  // A new master key, the first settings and voice sample in the owner
+  // profile, "setupCompleted", the main phase, then the library load.
+  // A stored master key is replaced only while the library holds no sealed
+  // records; otherwise setup fails with `setupFailed` and the key stays.
+  void finishSetup(TolvaCore::LanguageCode language, Modes::AppUse use, Done done = {});
+  // Makes the setup phase. Does nothing without an environment.
+  void beginSetup();
+  // The owner's voice sample taken during setup, stored by finishing it.
+  void setPendingVoice(std::optional<std::vector<float>> embedding) { pendingVoice_ = std::move(embedding); }
+
+  // --- library lists --------------------------------------------------------
+  // Locks the vault when idle, raises `revision` and starts a load.
+  void refreshLibrary();
+  // Reads and publishes the lists; with no environment or a locked vault it
+  // changes nothing. A failed read sets `loadFailed` and keeps the lists.
+  void loadLibrary(Done done = {});
+  std::vector<LibraryFolder> shownFolders() const;
+  std::optional<TolvaCore::Uuid> currentFolderID() const;
+  void navigationLayoutChanged(bool isSplit);
+  bool isRecordingShown() const { return topIs<Routes::Recording>(path_); }
+  std::int64_t patientFolderCount() const;
+
+  // --- settings -------------------------------------------------------------
+  // Applies `change` to a copy of the settings; an equal result changes
+  // nothing, any other is published at once and stored in the background.
+  void updateSettings(const std::function<void(AppSettings&)>& change);
+  Modes::AppUse appUse() const { return settings_.appUse; }
+  // Sets the filter back to all first, also when the use stays.
+  void setAppUse(Modes::AppUse use);
+  Modes::FeaturePolicy featurePolicy() const { return settings_.featurePolicy(); }
+  bool isSyncOn() const { return false; }
+  // The language for recordings started from outside, readable while locked.
+  TolvaCore::LanguageCode outsideRecordingLanguage() const;
+
+  // --- lock -----------------------------------------------------------------
+  void lockNow();
+  void scenePhaseChanged(ScenePhase phase);
+  // Forgets the master key while the library is locked and no job remains.
+  void lockVaultIfIdle();
+
+  // --- folders --------------------------------------------------------------
+  using FolderAnswer = std::function<void(std::optional<Records::Folder>)>;
+  void createFolder(TolvaCore::FolderKind kind, std::string name, std::string displayCode,
+                    std::optional<TolvaCore::SessionType> sessionType, FolderAnswer answer);
+  // Finds the folder that takes recordings without a chosen folder, or makes
+  // it the first time; callers asking meanwhile share the one lookup.
+  void recordingsFolder(FolderAnswer answer);
+  // Only finds it; never makes it.
+  void defaultFolder(FolderAnswer answer);
+  // The name a new recordings folder gets.
+  static std::string recordingsFolderName();
+
+ signals:
+  void phaseChanged();
+  void lockChanged();
+  void biometryChanged();
+  void pathChanged();
+  void selectedFolderChanged();
+  void foldersChanged();
+  void awaitingReviewChanged();
+  void recentRecordingsChanged();
+  void recordingCountsChanged();
+  void newerVersionHoldingsChanged();
+  void filterChanged();
+  void searchTextChanged();
+  void loadFailedChanged();
+  void isLanguagePackMissingChanged();
+  void deviceAssessmentChanged();
+  void revisionChanged();
+  void settingsChanged();
+  void voiceSampleDateChanged();
+  void noticeChanged();
+  void locksWhenLeftChanged();
+
+ private:
+  struct LoadResult;
+
+  // Runs blocking `work` on a worker and `then` with its outcome here.
+  template <class Work, class Then>
+  void offMainThread(Work work, Then then) {
+    calls_.run(this, {}, std::move(work), std::move(then));
+  }
+  void setPhase(Phase phase);
+  void setLock(std::optional<LockState> lock);
+  void setBiometry(SettingsUI::BiometryKind biometry);
+  void setRevision(std::int64_t revision);
+  void setSettings(AppSettings settings);
+  void setVoiceSampleDate(std::optional<TolvaCore::Date> date);
+  void setLoadFailed(bool failed);
+  void publish(LoadResult result);
+
+  void launchAfterOpening(Done done);
+  void unlockFailed(std::exception_ptr error, Done done);
+  void setupFailed(Done done);
+  void loadAfterUnlock(Done done);
+  void storeChangedSettings();
+  void writeOutsideRecordingLanguage();
+  bool setupCompleted() const;
+  bool jobRemains();
+  void findOrMakeRecordingsFolder(FolderAnswer answer);
+
+  AppPlatform platform_;
+  Phase phase_ = Phase::launching;
+  std::optional<LockState> lock_;
+  SettingsUI::BiometryKind biometry_ = SettingsUI::BiometryKind::none;
+  Path path_;
+  std::optional<TolvaCore::Uuid> selectedFolder_;
+  LibraryLists lists_;
+  FolderFilter filter_;
+  std::string searchText_;
+  bool loadFailed_ = false;
+  bool isLanguagePackMissing_ = false;
+  std::optional<DeviceCapacity::DeviceAssessment> deviceAssessment_;
+  std::int64_t revision_ = 0;
+  AppSettings settings_ = AppSettings::defaults();
+  std::optional<TolvaCore::Date> voiceSampleDate_;
+  std::optional<Notice> notice_;
+  bool locksWhenLeft_ = true;
+
+  std::optional<AppEnvironment> environment_;
+  LaunchHooks hooks_;
+  bool didRunLaunchHooks_ = false;
+  bool wasSetUpAtLaunch_ = false;
+  std::optional<std::vector<float>> pendingVoice_;
+  std::optional<ScreenRuntime::ScreenClock::Instant> leftForegroundAt_;
+  ScreenRuntime::ScreenTimer backgroundTimer_;
+  // Callers waiting for the recordings folder lookup that is running.
+  std::optional<std::vector<FolderAnswer>> pendingRecordingsFolder_;
+  std::unique_ptr<JobCenter::JobCenter> jobs_;
+  ScreenRuntime::EngineCalls calls_{2};
+};
+
+}  // namespace tolva::AppModel

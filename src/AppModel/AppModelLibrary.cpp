@@ -1,0 +1,112 @@
+// The library lists, their filter and search, and the layout change.
+#include "AppModel/AppModel.hpp"
+
+#include "AppModel/FolderSearch.hpp"
+#include "DeviceCapacity/SystemDeviceEligibility.hpp"
+#include "AppCore/SpeedRecords.hpp"
+#include "LanguagePacks/PackLibrary.hpp"
+#include "ScreenRuntime/ModelProperty.hpp"
+
+#include <algorithm>
+
+namespace tolva::AppModel {
+
+using ScreenRuntime::assignProperty;
+
+struct AppModel::LoadResult {
+  LibraryLists lists;
+  DeviceCapacity::DeviceAssessment assessment;
+  bool hasPack = false;
+};
+
+namespace {
+
+// The measured speed of the pack serving the language, or the forced one;
+// an estimate from the speed check does not count.
+std::optional<double> minutesPerHour(const AppCore::SpeedRecords* speeds,
+                                     const std::optional<LanguagePacks::LanguagePack>& pack) {
+  if (!speeds || !pack) return std::nullopt;
+  if (const auto forced = speeds->forcedMinutesPerHour()) return forced;
+  const auto speed = speeds->record(pack->id).speed();
+  if (!speed || !speed->isMeasured) return std::nullopt;
+  return speed->minutesPerHour;
+}
+
+}  // namespace
+
+void AppModel::refreshLibrary() {
+  lockVaultIfIdle();
+  setRevision(revision_ + 1);
+  loadLibrary();
+}
+
+void AppModel::loadLibrary(Done done) {
+  if (!environment_ || !environment_->vault->isUnlocked()) {
+    if (done) done();
+    return;
+  }
+  LibraryListInputs inputs{settings_.privacy.nameDisplay, {}};
+  offMainThread(
+      [records = environment_->records, packs = environment_->models.packs, speeds = platform_.jobs.speeds,
+       facts = platform_.systemFacts, language = settings_.defaultLanguage, inputs](TolvaCore::StopToken) {
+        LoadResult result{readLibraryLists(*records, inputs), {}, false};
+        const auto pack = packs->installedPack(language);
+        result.hasPack = pack.has_value();
+        const auto speed = minutesPerHour(speeds.get(), pack);
+        result.assessment = DeviceCapacity::SystemDeviceEligibility([speed] { return speed; }, *facts).assess();
+        return result;
+      },
+      [this, done](ScreenRuntime::Outcome<LoadResult> result) {
+        if (result.succeeded())
+          publish(std::move(result.value()));
+        else
+          setLoadFailed(true);
+        if (done) done();
+      });
+}
+
+void AppModel::publish(LoadResult result) {
+  auto& lists = result.lists;
+  assignProperty(this, &AppModel::foldersChanged, lists_.folders, std::move(lists.folders));
+  assignProperty(this, &AppModel::awaitingReviewChanged, lists_.awaitingReview, std::move(lists.awaitingReview));
+  assignProperty(this, &AppModel::recordingCountsChanged, lists_.recordingCounts, std::move(lists.recordingCounts));
+  assignProperty(this, &AppModel::recentRecordingsChanged, lists_.recentRecordings,
+                 std::move(lists.recentRecordings));
+  assignProperty(this, &AppModel::newerVersionHoldingsChanged, lists_.newerVersionHoldings,
+                 lists.newerVersionHoldings);
+  setLoadFailed(false);
+  assignProperty(this, &AppModel::deviceAssessmentChanged, deviceAssessment_,
+                 std::optional<DeviceCapacity::DeviceAssessment>(result.assessment));
+  assignProperty(this, &AppModel::isLanguagePackMissingChanged, isLanguagePackMissing_,
+                 !result.hasPack && result.assessment.tier != DeviceCapacity::DeviceTier::readsAndRecordsOnly);
+}
+
+std::vector<LibraryFolder> AppModel::shownFolders() const {
+  return ::tolva::AppModel::shownFolders(lists_.folders, filter_, searchText_);
+}
+
+std::optional<TolvaCore::Uuid> AppModel::currentFolderID() const {
+  return ::tolva::AppModel::currentFolderID(lists_.folders, selectedFolder_, filter_, searchText_);
+}
+
+void AppModel::navigationLayoutChanged(bool isSplit) {
+  if (isSplit) {
+    if (path_.size() != 1) return;
+    const auto* folder = std::get_if<Routes::Folder>(&path_.front());
+    if (!folder) return;
+    setSelectedFolder(folder->id);
+    setPath({});
+    return;
+  }
+  if (!path_.empty() || !selectedFolder_) return;
+  const auto& folders = lists_.folders;
+  if (std::any_of(folders.begin(), folders.end(), [&](const auto& folder) { return folder.id == *selectedFolder_; }))
+    setPath({Routes::Folder{*selectedFolder_}});
+}
+
+std::int64_t AppModel::patientFolderCount() const {
+  return std::count_if(lists_.folders.begin(), lists_.folders.end(),
+                       [](const auto& folder) { return folder.kind == TolvaCore::FolderKind::patient; });
+}
+
+}  // namespace tolva::AppModel

@@ -1,0 +1,52 @@
+#pragma once
+#include "AppModel/SyncCoordinating.hpp"
+#include "AppServices/AppPaths.hpp"
+#include "AppServices/DiagnosticEvent.hpp"
+#include "JobCenter/JobPlatform.hpp"
+#include "Platform/Preferences/Preferences.hpp"
+#include "Platform/SystemFacts/SystemFacts.hpp"
+#include "Platform/SecureStore/LocalAuthentication.hpp"
+#include "Platform/SecureStore/SecureStore.hpp"
+#include "ScreenRuntime/ScreenClock.hpp"
+#include "SettingsUI/ServiceContracts.hpp"
+#include "TolvaCore/WallClock.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tolva::AppModel {
+
+// The services of the computer that the application model works with. The
+// application fills it with the desktop's real services; tests give a
+// private keyring, a manual clock and in-memory preferences.
+struct AppPlatform {
+  using DiagnosticsRecorder =
+      std::function<void(AppServices::DiagnosticEvent::Kind kind, std::optional<std::int64_t> state)>;
+
+  // Names the keyring item of the master key (account "master-key").
+  std::string applicationIdentifier = "app.tolva.Tolva";
+  // The application's folders: the standard root under the user's data folder.
+  std::function<AppServices::AppPaths()> paths = [] { return AppServices::AppPaths::standard(); };
+  // Names the system and application build for the pack library's receipts.
+  std::string systemBuild;
+  std::shared_ptr<PlatformSecureStore::SecureStore> secureStore;
+  std::shared_ptr<PlatformSecureStore::LocalAuthentication> authentication;
+  std::shared_ptr<SettingsUI::DeviceSecurityChecking> deviceSecurity;
+  std::shared_ptr<Platform::Preferences> preferences;
+  // Keeps counting while the computer sleeps: how long the application was away.
+  std::shared_ptr<ScreenRuntime::ScreenClock> clock;
+  std::shared_ptr<const TolvaCore::WallClock> wallClock = std::make_shared<TolvaCore::SystemWallClock>();
+  JobCenter::JobPlatform jobs;
+  // This computer's facts, for assessing whether it can transcribe.
+  std::shared_ptr<const Platform::SystemFacts> systemFacts;
+  // Records an event in the diagnostics log, when the run keeps one.
+  DiagnosticsRecorder record = [](AppServices::DiagnosticEvent::Kind, std::optional<std::int64_t>) {};
+  std::shared_ptr<SyncCoordinating> sync = std::make_shared<NoSync>();
+  // The desktop never suspends a background application.
+  bool suspendsInBackground = false;
+};
+
+}  // namespace tolva::AppModel

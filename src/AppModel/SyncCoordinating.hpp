@@ -1,0 +1,43 @@
+#pragma once
+#include "SettingsUI/ServiceValues.hpp"
+
+#include <functional>
+
+namespace tolva::AppModel {
+
+struct AppEnvironment;
+
+// What the application model asks of sync. Main thread; nothing fails to
+// the caller, and a `done` given is called on the main thread once the step
+// is over. Sync is not available in this build, so the standing coordinator
+// is `NoSync`, which answers at once and does nothing visible.
+class SyncCoordinating {
+ public:
+  virtual ~SyncCoordinating() = default;
+
+  virtual void open(const AppEnvironment& environment, SettingsUI::BiometryKind biometry, std::function<void()> done) = 0;
+  virtual void libraryUnlocked(std::function<void()> done) = 0;
+  // The library was locked: stop working with it and cancel any pairing.
+  virtual void libraryLocked() = 0;
+  virtual void scheduleSync() = 0;
+  virtual void syncNow() = 0;
+  virtual void setMentionsPatientFiles(bool mentions) = 0;
+  virtual bool isAvailable() const = 0;
+  virtual bool offersTurnOn() const = 0;
+};
+
+class NoSync final : public SyncCoordinating {
+ public:
+  void open(const AppEnvironment&, SettingsUI::BiometryKind, std::function<void()> done) override { done(); }
+  void libraryUnlocked(std::function<void()> done) override { done(); }
+  void libraryLocked() override {}
+  void scheduleSync() override {}
+  void syncNow() override {}
+  void setMentionsPatientFiles(bool mentions) override { mentionsPatientFiles = mentions; }
+  bool isAvailable() const override { return false; }
+  bool offersTurnOn() const override { return false; }
+
+  bool mentionsPatientFiles = false;
+};
+
+}  // namespace tolva::AppModel
