@@ -71,6 +71,8 @@ class ReviewModel final : public QObject {
   const std::string& folderName() const { return folderName_; }
   const std::optional<TolvaCore::TriageReport>& triage() const { return triage_; }
   ReviewUI::TranscriptPlayback& playback() const { return *playback_; }
+  // The same playback as the object the views bind to.
+  QObject* playbackObject() const { return playbackObject_; }
   AudioState audio() const { return audio_; }
   bool isMissing() const { return isMissing_; }
   SoundForPlayback sound() const { return sound_; }
@@ -130,7 +132,6 @@ class ReviewModel final : public QObject {
   using Body = std::function<void(Done finished)>;
 
   QString folderNameText() const { return QString::fromStdString(folderName_); }
-  QObject* playbackObject() const { return playbackObject_; }
   int audioValue() const { return static_cast<int>(audio_); }
 
   template <class Work, class Then>

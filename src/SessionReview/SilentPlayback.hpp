@@ -15,7 +15,7 @@ class SilentPlayback final : public QObject, public ReviewUI::TranscriptPlayback
   Q_PROPERTY(double rate READ rate CONSTANT)
 
  public:
-  explicit SilentPlayback(double duration, QObject* parent = nullptr) : QObject(parent), duration_(duration) {}
+  explicit SilentPlayback(double duration, QObject* parent = nullptr);
 
   double currentTime() const override { return 0; }
   double duration() const override { return duration_; }

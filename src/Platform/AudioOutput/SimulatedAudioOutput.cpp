@@ -34,6 +34,10 @@ class SimulatedAudioOutput::Stream final : public OutputStream {
   bool running_ = false;
 };
 
+SimulatedAudioOutput::SimulatedAudioOutput() : shared_(std::make_shared<Shared>()) {}
+
+SimulatedAudioOutput::~SimulatedAudioOutput() = default;
+
 std::unique_ptr<OutputStream> SimulatedAudioOutput::openStream(double sampleRate, RenderHandler render) {
   return std::make_unique<Stream>(shared_, sampleRate, std::move(render));
 }

@@ -12,6 +12,9 @@ namespace tolva::Platform {
 // thread, as if the device had asked for that many samples. Thread-safe.
 class SimulatedAudioOutput final : public AudioOutput {
  public:
+  SimulatedAudioOutput();
+  ~SimulatedAudioOutput() override;
+
   std::unique_ptr<OutputStream> openStream(double sampleRate, RenderHandler render) override;
 
   // Renders `frames` samples from the running stream (none: nothing) and
@@ -24,7 +27,7 @@ class SimulatedAudioOutput final : public AudioOutput {
  private:
   struct Shared;
   class Stream;
-  std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
+  std::shared_ptr<Shared> shared_;
 };
 
 }  // namespace tolva::Platform
