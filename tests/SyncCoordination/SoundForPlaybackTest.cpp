@@ -32,7 +32,8 @@ TEST(SyncDestinationTest, RecordingDestinationsCompareByRecording) {
   const auto one = TolvaCore::Uuid::random();
   EXPECT_EQ(SyncDestination::showing(one), SyncDestination::showing(one));
   EXPECT_NE(SyncDestination::showing(one), SyncDestination::showing(TolvaCore::Uuid::random()));
-  EXPECT_EQ(SyncDestination{SyncDestination::Kind::iCloudStorage, {}}, SyncDestination{SyncDestination::Kind::iCloudStorage, {}});
+  EXPECT_EQ((SyncDestination{SyncDestination::Kind::iCloudStorage, {}}),
+            (SyncDestination{SyncDestination::Kind::iCloudStorage, {}}));
   EXPECT_NE(TranscriptWait(TranscriptWaiting{std::nullopt, false}), TranscriptWait(TranscriptWaiting{"Mac", false}));
 }
 
