@@ -6,6 +6,8 @@
 #include "AppCore/SpeedRecords.hpp"
 #include "LanguagePacks/PackLibrary.hpp"
 #include "ScreenRuntime/ModelProperty.hpp"
+#include "ReviewUI/TranscriptRows.hpp"
+#include "SessionReview/ReviewContent.hpp"
 
 #include <algorithm>
 
@@ -45,7 +47,11 @@ void AppModel::loadLibrary(Done done) {
     if (done) done();
     return;
   }
-  LibraryListInputs inputs{settings_.privacy.nameDisplay, {}};
+  LibraryListInputs inputs{settings_.privacy.nameDisplay, [records = environment_->records](const TolvaCore::Uuid& id) {
+                              const auto content = SessionReview::ReviewContent::load(id, *records);
+                              if (!content) return std::int64_t{0};
+                              return static_cast<std::int64_t>(ReviewUI::CheckQueue::entriesIn(content->transcript).size());
+                            }};
   offMainThread(
       [records = environment_->records, packs = environment_->models.packs, speeds = platform_.jobs.speeds,
        facts = platform_.systemFacts, language = settings_.defaultLanguage, inputs](TolvaCore::StopToken) {
