@@ -88,7 +88,8 @@ void AudioPlayback::close() {
 // then applies a sample's stop point and the end of the sound.
 void AudioPlayback::clockStep() {
   const double time = feed_.position();
-  const auto step = static_cast<std::int64_t>(std::floor(time / clockInterval));
+  // The margin keeps a position such as 0.15 s in its own step despite rounding.
+  const auto step = static_cast<std::int64_t>(std::floor(time / clockInterval + 1e-9));
   const bool ended = feed_.hasEnded();
   if (step != lastStep_ || ended) {
     lastStep_ = step;

@@ -76,6 +76,7 @@ void PlaybackFeed::readAhead() {
   double cursor = 0;
   double step = 1;
   bool finished = false;
+  std::size_t fresh = 0;  // blocks made for the current generation
   std::unique_lock guard(lock_);
   while (!stopping_) {
     const auto current = generation_.load(std::memory_order_acquire);
@@ -84,8 +85,12 @@ void PlaybackFeed::readAhead() {
       cursor = requestedStart_;
       step = requestedStep_;
       finished = false;
+      fresh = 0;
     }
-    const bool full = tail_.load(std::memory_order_relaxed) - head_.load(std::memory_order_acquire) >= ringBlocks;
+    // Only half the ring is filled ahead, so that after a restart the new
+    // generation's blocks fit behind the old ones at once.
+    const auto inRing = tail_.load(std::memory_order_relaxed) - head_.load(std::memory_order_acquire);
+    const bool full = inRing >= ringBlocks || std::min(fresh, inRing) >= ringBlocks / 2;
     if (finished || full) {
       // The renderer never signals, so a full ring is looked at again shortly.
       wake_.wait_for(guard, std::chrono::milliseconds(2));
@@ -93,6 +98,7 @@ void PlaybackFeed::readAhead() {
     }
     guard.unlock();
     finished = produce(generation, cursor, step);
+    ++fresh;
     guard.lock();
   }
 }

@@ -37,7 +37,7 @@ class PlaybackFeed {
 
  private:
   static constexpr std::size_t blockFrames = 1024;
-  static constexpr std::size_t ringBlocks = 16;
+  static constexpr std::size_t ringBlocks = 64;  // about 0.7 s ahead at 48 kHz
   struct Block {
     std::uint64_t generation = 0;
     double start = 0;  // timeline frame of the first sample
