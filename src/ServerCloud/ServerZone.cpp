@@ -298,6 +298,8 @@ void ServerZone::deleteZone(ServerConnection& connection, const std::string& own
   connection.run("SELECT 1 FROM tolva.zones WHERE owner = $1 AND zone = $2 FOR UPDATE", {owner, zone});
   for (const char* table : {"tolva.records", "tolva.changes", "tolva.key_checks"})
     connection.run(std::string("DELETE FROM ") + table + " WHERE owner = $1 AND zone = $2", {owner, zone});
+  // The sound belongs to the library the zone held: it goes with it, as in the in-memory cloud.
+  connection.run("DELETE FROM tolva.sound_parts WHERE owner = $1", {owner});
   connection.run(
       "UPDATE tolva.zones SET generation = generation + 1, deletion_reason = $3, deletion_author = $4::uuid "
       "WHERE owner = $1 AND zone = $2",

@@ -137,5 +137,15 @@ TEST_F(ServerSoundTransferTest, PartsAreTheAccountsOwnAndRemovedOnesLeaveTheServ
             Kind::notFound);
 }
 
+TEST_F(ServerSoundTransferTest, DeletingTheLibraryZoneTakesItsSoundWithIt) {
+  const auto recording = a->record({{"t0-0.caf", small}});
+  a->transfer->runRounds();
+  const auto name = a->partNames(recording).at(0);
+  TempFolder folder;
+  ServerCloud::purgeLibraryZone(*server->administrator(), account->account.role);
+  EXPECT_EQ(failureOf([&] { account->sound()->download(name, folder.path() / "x", [](double) {}); }),
+            Kind::notFound);
+}
+
 }  // namespace
 }  // namespace tolva::TolvaSync::Testing
