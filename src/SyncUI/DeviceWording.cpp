@@ -171,4 +171,16 @@ std::string useWithoutSyncText(DeviceKind kind) {
                 {"Use this iPhone without sync", "Use this iPad without sync", "Use this computer without sync"});
 }
 
+std::string deleteEverythingHereTitle(DeviceKind kind) {
+  return worded(kind, {"Delete everything on this iPhone?", "Delete everything on this iPad?",
+                       "Delete everything on this computer?"});
+}
+
+std::string deletedForGoodText(DeviceKind kind) {
+  return worded(kind, {"Every recording and transcript on this iPhone is deleted for good. This cannot be undone.",
+                       "Every recording and transcript on this iPad is deleted for good. This cannot be undone.",
+                       "Every recording and transcript on this computer is deleted for good. This cannot be "
+                       "undone."});
+}
+
 }  // namespace tolva::SyncUI

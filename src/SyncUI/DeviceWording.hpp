@@ -33,5 +33,8 @@ std::string startEmptyText(DeviceKind kind);
 std::string keyNotReachedText(DeviceKind kind);
 std::string withoutKeyText(DeviceKind kind);
 std::string useWithoutSyncText(DeviceKind kind);
+// The plain confirmation of deleting everything while sync is off.
+std::string deleteEverythingHereTitle(DeviceKind kind);
+std::string deletedForGoodText(DeviceKind kind);
 
 }  // namespace tolva::SyncUI

@@ -1,3 +1,4 @@
+#include "SyncUI/SyncMarkLooks.hpp"
 #include "SyncUI/SyncProblemCardContent.hpp"
 #include "SyncUI/SyncSettingsWording.hpp"
 #include "SyncUI/TransferWording.hpp"
@@ -98,6 +99,32 @@ TEST(RecordingMarkText, FractionsKeptWithinZeroAndOneAndTheCloudOnlyLabelByDevic
             "Sound is in iCloud, not on this computer");
   EXPECT_EQ(recordingMarkText({Kind::soundInICloudOnly, 0}, DeviceKind::iPhone, "en_US"),
             "Sound is in iCloud, not on this iPhone");
+}
+
+TEST(SyncMarkLooks, TheCloudButtonLooksOnlyAtProblemsAndEachMarkHasItsStyle) {
+  SyncStatus offWithProblem;
+  offWithProblem.problems = {SignedOut{}};
+  SyncStatus onIdle;
+  onIdle.isOn = true;  // no transfer: still the sending look
+  EXPECT_EQ(cloudButtonLook(offWithProblem),
+            (CloudButtonLook{true, "exclamationmark.icloud", "iCloud sync needs you"}));
+  EXPECT_EQ(cloudButtonLook(onIdle), (CloudButtonLook{false, "icloud.and.arrow.up", "iCloud sync: sending"}));
+
+  using Kind = SyncRecordingMark::Kind;
+  using Style = RecordingMarkLook::Style;
+  struct Case {
+    SyncRecordingMark mark;
+    RecordingMarkLook look;
+  };
+  const Case cases[] = {
+      {{Kind::sending, 1.3}, {Style::progress, "Sending 100%", "", "Sending 100%"}},
+      {{Kind::downloading, 0.5}, {Style::progress, "Downloading 50%", "", "Downloading 50%"}},
+      {{Kind::waitingForWiFi, 0}, {Style::waiting, "Waiting for Wi-Fi", "", "Waiting for Wi-Fi"}},
+      {{Kind::waitingForConnection, 0}, {Style::waiting, "Waiting for a connection", "", "Waiting for a connection"}},
+      {{Kind::soundInICloudOnly, 0},
+       {Style::symbol, "", "icloud.and.arrow.down", "Sound is in iCloud, not on this iPad"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(recordingMarkLook(c.mark, DeviceKind::iPad, "en_US"), c.look);
 }
 
 TEST(SyncSettingsStatusLine, DecidedInOrderOffProblemKeyTransferICloudLastSync) {

@@ -152,6 +152,31 @@ TEST_F(SyncModelTest, AFailedDeletionKeepsTheChoiceOpenWithItsFailureAndTheNextC
   EXPECT_FALSE(watched->isChoosingDeletionScope());
 }
 
+TEST_F(SyncModelTest, OnceSyncIsOffTheDeletionPromptConfirmsAndDeletesOnThisDeviceOnly) {
+  const auto running = SampleSync::status(sampleNow, false);
+  auto sync = service(running);
+  auto watched = model(sync, running);
+  watched->chooseDeletionScope();
+  EXPECT_EQ(watched->deletionPrompt(), DeletionPrompt::chooseScope);
+  EXPECT_EQ(watched->deletionSheet().value("deleteTitle"), "Delete on all devices and in iCloud");
+
+  QSignalSpy sheet(watched.get(), &SyncModel::deletionSheetChanged);
+  watched->turnOff(false);
+  ASSERT_TRUE(waitUntil([&] { return !watched->isOn(); }));
+  EXPECT_GE(sheet.count(), 1);
+  EXPECT_EQ(watched->deletionPrompt(), DeletionPrompt::confirmOnThisDevice);
+  EXPECT_FALSE(watched->asksDeletionScope());
+  EXPECT_EQ(watched->deletionSheet().value("title"), "Delete everything on this computer?");
+  EXPECT_TRUE(watched->deletesEverywhere());  // the earlier choice stays, but is not what is sent
+
+  QSignalSpy deletions(watched.get(), &SyncModel::deletionFinished);
+  watched->deleteEverything();
+  ASSERT_TRUE(waitUntil([&] { return deletions.count() == 1; }));
+  EXPECT_TRUE(deletions.front().at(0).toBool());
+  EXPECT_FALSE(deletions.front().at(1).toBool());
+  EXPECT_EQ(sync->deleted(), SyncDeletionScope::thisDeviceOnly);
+}
+
 TEST_F(SyncModelTest, ACancelledFailureIsKeptButShowsNoMessage) {
   const auto running = SampleSync::status(sampleNow, false);
   auto sync = service(running);

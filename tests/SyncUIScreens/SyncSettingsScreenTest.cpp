@@ -148,8 +148,11 @@ TEST(SyncSettingsScreen, DeletingTellsTheHostTheChosenScopeAndAFailureKeepsTheSh
   QSignalSpy deleted(&screen.host().root(), SIGNAL(deletedEverything(bool)));
   screen.click("syncDeleteEverything");
   ASSERT_TRUE(shown(screen, "deleteSheet"));
-  EXPECT_EQ(screen.text("deleteScopeSecond"), QString::fromStdString(SettingsUI::thisDeviceOnlyText(DeviceKind::mac)));
-  screen.click("deleteScopeSecond");
+  EXPECT_TRUE(screen.property("deleteScopeEverywhere", "isSelected").toBool());
+  EXPECT_EQ(screen.text("deleteConfirm"), "Delete on all devices and in iCloud");
+  screen.click("deleteScopeThisDevice");
+  EXPECT_EQ(screen.text("deleteConfirm"), "Delete on this computer only");
+  EXPECT_EQ(screen.text("deleteWarning").left(37), "This cannot be undone on this device.");
   serviceOf(screen).failNextCall(SyncFailure::failed);
   screen.click("deleteConfirm");
   ASSERT_TRUE(waitFor(screen, [&] { return shown(screen, "deleteFailure"); }));
@@ -161,6 +164,24 @@ TEST(SyncSettingsScreen, DeletingTellsTheHostTheChosenScopeAndAFailureKeepsTheSh
   EXPECT_FALSE(deleted.front().at(0).toBool());
   EXPECT_EQ(serviceOf(screen).deleted(), SyncDeletionScope::thisDeviceOnly);
   EXPECT_FALSE(shown(screen, "deleteSheet"));
+}
+
+TEST(SyncSettingsScreen, OnceSyncGoesOffTheOpenDeleteSheetOnlyConfirmsForThisDevice) {
+  Screen screen("sync.settings");
+  auto& model = modelOf<SyncModel>(screen);
+  screen.click("syncDeleteEverything");
+  ASSERT_TRUE(shown(screen, "deleteScopeEverywhere"));
+  auto off = serviceOf(screen).status();
+  off.isOn = false;
+  serviceOf(screen).publish(off);
+  ASSERT_TRUE(waitFor(screen, [&] { return !model.isOn(); }));
+  EXPECT_TRUE(shown(screen, "deleteSheet"));
+  EXPECT_FALSE(shown(screen, "deleteScopeEverywhere"));
+  EXPECT_EQ(screen.text("deleteTitle"), "Delete everything on this computer?");
+  EXPECT_EQ(screen.text("deleteConfirm"), "Delete on this computer only");
+  screen.click("deleteConfirm");
+  ASSERT_TRUE(waitFor(screen, [&] { return serviceOf(screen).deleted().has_value(); }));
+  EXPECT_EQ(serviceOf(screen).deleted(), SyncDeletionScope::thisDeviceOnly);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ TEST(TextsAndSymbolsTest, TextsAreTheirKeysWithNumbersFilledIn) {
 }
 
 TEST(TextsAndSymbolsTest, ControlsFindTheSymbolsTheyName) {
-  for (const auto name : {"minus", "plus", "chevron.forward", "info.circle", "exclamationmark.triangle", "checkmark"})
+  for (const auto name : {"minus", "plus", "chevron.forward", "info.circle", "exclamationmark.triangle", "checkmark",
+                          "exclamationmark.icloud", "icloud.and.arrow.up", "icloud.and.arrow.down"})
     EXPECT_FALSE(symbolPath(name).empty()) << name;
   EXPECT_TRUE(symbolPath("no.such.symbol").empty());
 }

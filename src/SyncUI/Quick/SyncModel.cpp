@@ -3,6 +3,7 @@
 #include "ScreenRuntime/ModelProperty.hpp"
 #include "SyncUI/DeviceWording.hpp"
 #include "SyncUI/SyncAmountWording.hpp"
+#include "SyncUI/SyncMarkLooks.hpp"
 #include "SyncUI/SyncProblemCardContent.hpp"
 #include "SyncUI/SyncSettingsWording.hpp"
 #include "SyncUI/TransferWording.hpp"
@@ -32,7 +33,11 @@ SyncModel::SyncModel(std::shared_ptr<SyncProviding> service, SyncStatus status, 
       biometry_(biometry),
       locale_(std::move(locale)),
       calendar_(std::move(calendar)),
-      now_(now) {}
+      now_(now) {
+  // The sheet's words follow both the status (on or off, the count) and the chosen scope.
+  connect(this, &SyncModel::statusChanged, this, &SyncModel::deletionSheetChanged);
+  connect(this, &SyncModel::deletionChanged, this, &SyncModel::deletionSheetChanged);
+}
 
 SyncModel::~SyncModel() {
   watch_.request_stop();
@@ -87,6 +92,11 @@ QVariantList SyncModel::devices() const {
   return rows;
 }
 
+QVariantMap SyncModel::cloudButton() const {
+  const auto look = cloudButtonLook(status_);
+  return {{"needsYou", look.needsYou}, {"symbol", qs(look.symbol)}, {"label", qs(look.accessibilityLabel)}};
+}
+
 QString SyncModel::storageUsedText() const {
   return status_.iCloudBytesUsed ? qs(byteCountText(*status_.iCloudBytesUsed, locale_)) : QString();
 }
@@ -96,6 +106,18 @@ QString SyncModel::turningOffNoteText() const { return qs(SyncUI::turningOffNote
 QString SyncModel::turnOffMessageText() const { return qs(SyncUI::turnOffMessageText(kind_)); }
 QString SyncModel::patientFilesText() const { return qs(patientFilesSyncText(kind_)); }
 QString SyncModel::thisDeviceOnlyText() const { return qs(SettingsUI::thisDeviceOnlyText(kind_)); }
+
+QVariantMap SyncModel::deletionSheet() const {
+  const auto text = deletionSheetText(deletionPrompt(), deletionScope_, status_.recordingCount, kind_, biometry_);
+  return {{"title", qs(text.title)},
+          {"message", qs(text.message)},
+          {"everywhereDetail", qs(text.everywhereDetail)},
+          {"thisDeviceTitle", qs(text.thisDeviceTitle)},
+          {"thisDeviceDetail", qs(text.thisDeviceDetail)},
+          {"warning", qs(text.warning)},
+          {"authentication", qs(text.authentication)},
+          {"deleteTitle", qs(text.deleteTitle)}};
+}
 
 QString SyncModel::failureText() const {
   if (!failure_) return {};
@@ -295,7 +317,7 @@ void SyncModel::chooseDeletionScope() {
 }
 
 void SyncModel::deleteEverything() {
-  const auto scope = deletionScope_;
+  const auto scope = scopeToDelete(deletionPrompt(), deletionScope_);
   const bool everywhere = scope == SyncDeletionScope::everywhere;
   const bool started = guarded(
       [service = service_, scope](TolvaCore::StopToken) { service->deleteEverything(scope); },

@@ -2,6 +2,7 @@
 #include "ScreenRuntime/EngineCalls.hpp"
 #include "SettingsUI/ServiceValues.hpp"
 #include "SyncUI/DeviceWording.hpp"
+#include "SyncUI/SyncDeletion.hpp"
 #include "SyncUI/SyncProviding.hpp"
 #include "TolvaCore/Calendar.hpp"
 
@@ -46,6 +47,7 @@ class SyncModel : public QObject {
   Q_PROPERTY(QString storageUsedText READ storageUsedText NOTIFY statusChanged)
   Q_PROPERTY(bool mentionsPatientFiles READ mentionsPatientFiles NOTIFY statusChanged)
   Q_PROPERTY(bool hasStatusToShow READ hasStatusToShow NOTIFY statusChanged)
+  Q_PROPERTY(QVariantMap cloudButton READ cloudButton NOTIFY statusChanged)
   // This device's sentences.
   Q_PROPERTY(QString needsKeyText READ needsKeyText CONSTANT)
   Q_PROPERTY(QString turningOffNoteText READ turningOffNoteText CONSTANT)
@@ -62,6 +64,8 @@ class SyncModel : public QObject {
   Q_PROPERTY(bool isChoosingDeletionScope READ isChoosingDeletionScope WRITE setIsChoosingDeletionScope NOTIFY
                  deletionChanged)
   Q_PROPERTY(bool deletesEverywhere READ deletesEverywhere WRITE setDeletesEverywhere NOTIFY deletionChanged)
+  Q_PROPERTY(bool asksDeletionScope READ asksDeletionScope NOTIFY statusChanged)
+  Q_PROPERTY(QVariantMap deletionSheet READ deletionSheet NOTIFY deletionSheetChanged)
   Q_PROPERTY(bool isWatching READ isWatching NOTIFY isWatchingChanged)
 
  public:
@@ -77,6 +81,7 @@ class SyncModel : public QObject {
   std::optional<SyncHomeCard> homeCard() const { return SyncUI::homeCard(status_, isProgressHidden_); }
   std::optional<SyncFailure> failure() const { return failure_; }
   SyncDeletionScope deletionScope() const { return deletionScope_; }
+  DeletionPrompt deletionPrompt() const { return SyncUI::deletionPrompt(status_); }
   DeviceKind deviceKind() const { return kind_; }
   SettingsUI::BiometryKind biometry() const { return biometry_; }
 
@@ -99,6 +104,8 @@ class SyncModel : public QObject {
   QString storageUsedText() const;
   bool mentionsPatientFiles() const { return status_.mentionsPatientFiles; }
   bool hasStatusToShow() const { return status_.hasStatusToShow(); }
+  // The cloud button's needsYou, symbol and label.
+  QVariantMap cloudButton() const;
   QString needsKeyText() const;
   QString turningOffNoteText() const;
   QString turnOffMessageText() const;
@@ -115,6 +122,10 @@ class SyncModel : public QObject {
   void setIsChoosingDeletionScope(bool value);
   bool deletesEverywhere() const { return deletionScope_ == SyncDeletionScope::everywhere; }
   void setDeletesEverywhere(bool value);
+  bool asksDeletionScope() const { return deletionPrompt() == DeletionPrompt::chooseScope; }
+  // The delete sheet's words: title, message, everywhereDetail,
+  // thisDeviceTitle, thisDeviceDetail, warning, authentication, deleteTitle.
+  QVariantMap deletionSheet() const;
   bool isWatching() const { return watch_.joinable(); }
 
   // Follows the service's status stream until stopWatching; a second call does nothing.
@@ -144,7 +155,8 @@ class SyncModel : public QObject {
   Q_INVOKABLE void hideRecoveryKey();
   // Everywhere again, and the choice of the scope on screen.
   Q_INVOKABLE void chooseDeletionScope();
-  // Guarded, with the scope read now; answers through deletionFinished.
+  // Guarded, with the scope read now (this device only while sync is off);
+  // answers through deletionFinished.
   Q_INVOKABLE void deleteEverything();
 
  signals:
@@ -154,6 +166,7 @@ class SyncModel : public QObject {
   void isConfirmingTurnOffChanged();
   void shownRecoveryKeyChanged();
   void deletionChanged();
+  void deletionSheetChanged();
   void isWatchingChanged();
   // A deletion ended: whether the service carried it out, and its scope.
   void deletionFinished(bool succeeded, bool everywhere);

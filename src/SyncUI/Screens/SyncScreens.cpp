@@ -1,5 +1,6 @@
 #include "SyncUI/Screens/SyncScreens.hpp"
 
+#include "SyncUI/Quick/RecordingMarkList.hpp"
 #include "SyncUI/Quick/SyncModel.hpp"
 #include "SyncUI/Quick/SyncTurnOnModel.hpp"
 #include "SyncUI/SampleSync.hpp"
@@ -45,6 +46,26 @@ TolvaUI::GalleryScreen turnOnScreen(const char* name, SyncLibraryLookup lookup, 
           }};
 }
 
+// The cloud button over `status` and one mark of every kind, the fractions
+// at and beyond their ends.
+TolvaUI::GalleryScreen marksScreen(const char* name, SyncStatus status) {
+  using Kind = SyncRecordingMark::Kind;
+  return {name, "Tolva.SyncUI", "SyncMarksScreen", [status](QObject* owner) {
+            auto properties = withModel(new SyncModel(sampleService(status), status, DeviceKind::mac,
+                                                      SettingsUI::BiometryKind::none, sampleLocale,
+                                                      TolvaCore::Calendar::gregorian("UTC"), sampleNow, owner));
+            const std::vector<SyncRecordingMark> marks{
+                {Kind::sending, 0.42},        {Kind::sending, 1.3},
+                {Kind::downloading, -0.2},    {Kind::waitingForWiFi, 0},
+                {Kind::waitingForLowDataModeOff, 0}, {Kind::waitingForConnection, 0},
+                {Kind::soundInICloudOnly, 0},
+            };
+            properties.insert("marks", QVariant::fromValue<QObject*>(
+                                           new RecordingMarkList(marks, DeviceKind::mac, sampleLocale, owner)));
+            return properties;
+          }};
+}
+
 SyncTransfer withoutTotals() {
   return {SyncTransfer::Direction::receiving, 0, 0, 0, 0, std::nullopt};
 }
@@ -85,6 +106,12 @@ std::vector<TolvaUI::GalleryScreen> syncScreens() {
       syncScreen("sync.settings.needsKey", "SyncSettingsScreen", needsKey),
       syncScreen("sync.settings.patientFiles", "SyncSettingsScreen", patientFiles),
       syncScreen("sync.settings.iPad", "SyncSettingsScreen", runningWith({}, std::nullopt), DeviceKind::iPad),
+      marksScreen("sync.marks", runningWith({}, std::nullopt)),
+      marksScreen("sync.marks.needsYou", [&] {
+        auto off = SyncStatus::off();
+        off.problems = {problems[1]};  // sync off, but a problem listed
+        return off;
+      }()),
       turnOnScreen("sync.turnOn", std::nullopt, false, false),
       turnOnScreen("sync.turnOn.patientFiles", std::nullopt, false, true),
       turnOnScreen("sync.turnOn.libraryFound", SampleSync::librarySummary(), false, false),

@@ -1,13 +1,16 @@
 import QtQuick
 import QtQuick.Layouts
 import Tolva.TolvaUI
+import Tolva.SettingsUI
 import Tolva.SyncUI
 
-// Deleting everything with sync on: everywhere or on this device only, with
-// the failure of the last attempt while it stays open.
+// Deleting everything. With sync on the user chooses how far it reaches;
+// once sync is off it is a plain confirmation for this device. The failure
+// of the last attempt shows while the sheet stays open.
 SyncPanel {
     id: root
     required property SyncModel model
+    readonly property var words: root.model.deletionSheet
     shown: root.model.isChoosingDeletionScope
     panelName: "deleteSheet"
 
@@ -15,36 +18,49 @@ SyncPanel {
         x: 20; y: 20
         width: parent.width - 40
         spacing: 12
-        Text {
+        ScreenTitle { objectName: "deleteTitle"; Layout.fillWidth: true; text: root.words.title }
+        Paragraph { objectName: "deleteMessage"; Layout.fillWidth: true; isSecondary: true; text: root.words.message }
+        Card {
             Layout.fillWidth: true
-            text: TolvaUIStrings.text("Delete all recordings and transcripts")
-            font: Theme.font(Theme.Headline)
-            color: Theme.text
-            wrapMode: Text.Wrap
+            visible: root.model.asksDeletionScope
+            RadioRow {
+                objectName: "deleteScopeEverywhere"
+                title: TolvaUIStrings.text("On all my devices and in iCloud")
+                detail: root.words.everywhereDetail
+                tint: Theme.danger
+                isSelected: root.model.deletesEverywhere
+                onClicked: root.model.deletesEverywhere = true
+            }
+            CardDivider { width: parent.width }
+            RadioRow {
+                objectName: "deleteScopeThisDevice"
+                title: root.words.thisDeviceTitle
+                detail: root.words.thisDeviceDetail
+                tint: Theme.danger
+                isSelected: !root.model.deletesEverywhere
+                onClicked: root.model.deletesEverywhere = false
+            }
         }
-        ChoicePair {
-            Layout.fillWidth: true
-            namePrefix: "deleteScope"
-            firstText: TolvaUIStrings.text("Everywhere")
-            secondText: root.model.thisDeviceOnlyText
-            firstChosen: root.model.deletesEverywhere
-            onChosen: (first) => root.model.deletesEverywhere = first
-        }
-        Text {
-            objectName: "deleteFailure"
+        Note {
+            objectName: "deleteWarning"
             Layout.fillWidth: true
             visible: text.length > 0
-            text: root.model.failureText
-            font: Theme.font(Theme.Subheadline)
-            color: Theme.danger
-            wrapMode: Text.Wrap
+            tone: ControlLooks.Caution
+            systemImage: "exclamationmark.triangle"
+            text: root.words.warning
         }
-        PrimaryButton {
+        ProblemLine {
+            objectName: "deleteFailure"
+            Layout.fillWidth: true
+            visible: root.model.failureText.length > 0
+            text: root.model.failureText
+        }
+        Footnote { objectName: "deleteAuthentication"; Layout.fillWidth: true; text: root.words.authentication }
+        DestructiveButton {
             objectName: "deleteConfirm"
             Layout.fillWidth: true
             enabled: !root.model.isWorking
-            text: TolvaUIStrings.text("Delete")
-            palette.button: Theme.danger
+            text: root.words.deleteTitle
             onClicked: root.model.deleteEverything()
         }
         SecondaryButton {

@@ -39,11 +39,10 @@ SyncPanel {
                 root.model.turnOff(false)
             }
         }
-        PrimaryButton {
+        DestructiveButton {
             objectName: "turnOffRemove"
             Layout.fillWidth: true
             text: TolvaUIStrings.text("Turn off and remove it from iCloud")
-            palette.button: Theme.danger
             onClicked: {
                 root.model.isConfirmingTurnOff = false
                 root.model.turnOff(true)
