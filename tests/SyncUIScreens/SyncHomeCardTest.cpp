@@ -94,7 +94,7 @@ TEST(SyncProgressCards, BackupCountsAmountPauseResumeAndHide) {
             "1.2 of 3.1 GB · transcripts are already safe. Sound goes up on Wi-Fi, also after you leave Tolva; it "
             "picks up where it stopped.");
   const double barWidth = screen.item("syncProgressBar").width();
-  EXPECT_NEAR(screen.item("syncProgressFill").width(), barWidth * 1.2 / 3.1, 1.0);
+  EXPECT_NEAR(screen.item("progressSegment").width(), barWidth * 1.2 / 3.1, 1.0);
 
   EXPECT_EQ(screen.text("syncPauseButton"), "Pause");
   screen.click("syncPauseButton");
@@ -116,7 +116,7 @@ TEST(SyncProgressCards, ATransferWithoutTotalsShowsAnEmptyBarAndOnlyHide) {
   EXPECT_EQ(screen.text("syncProgressCount"), "0 of 0");
   EXPECT_EQ(screen.text("syncProgressStatus"),
             "Zero KB of Zero KB · transcripts arrive first; sound is downloaded when you play a recording.");
-  EXPECT_EQ(screen.item("syncProgressFill").width(), 0);
+  EXPECT_EQ(screen.item("progressSegment").width(), 0);
   EXPECT_FALSE(shown(screen, "syncPauseButton"));
   EXPECT_TRUE(shown(screen, "syncHideButton"));
 }

@@ -39,9 +39,9 @@ TEST(SyncTurnOnScreen, ANewLibraryThroughWhatToSyncAndItsRecoveryKey) {
   screen.click("turnOnButton");
   ASSERT_TRUE(reaches(screen, Step::whatToSync));
   screen.wait(50);
-  EXPECT_EQ(screen.text("contentRecordingsDetail"),
+  EXPECT_EQ(screen.property("contentRecordings", "detail").toString(),
             "A full backup. About 3.1 GB of your iCloud storage for what is on this computer now.");
-  EXPECT_EQ(screen.text("contentTranscriptsDetail"),
+  EXPECT_EQ(screen.property("contentTranscripts", "detail").toString(),
             "About 4 MB. The sound stays on the device that recorded it and is not backed up.");
   ASSERT_TRUE(shown(screen, "mobileDataSwitch"));
   screen.click("mobileDataSwitch");

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tolva.TolvaUI
 
@@ -12,6 +11,7 @@ Item {
     property string detail
     property bool isOn: false
     property alias switchName: toggle.objectName
+    property alias detailName: detailText.objectName
     property bool rendersFlat: false
     signal toggled(bool on)
     width: parent ? parent.width : implicitWidth
@@ -27,9 +27,9 @@ Item {
             Layout.fillWidth: true
             spacing: 2
             Text { Layout.fillWidth: true; text: root.title; font: Theme.font(Theme.Body); color: Theme.text; wrapMode: Text.Wrap; textFormat: Text.PlainText }
-            Text { Layout.fillWidth: true; visible: text.length > 0; text: root.detail; font: Theme.font(Theme.Footnote); color: Theme.secondaryText; wrapMode: Text.Wrap; textFormat: Text.PlainText }
+            Text { id: detailText; Layout.fillWidth: true; visible: text.length > 0; text: root.detail; font: Theme.font(Theme.Footnote); color: Theme.secondaryText; wrapMode: Text.Wrap; textFormat: Text.PlainText }
         }
-        Switch {
+        Toggle {
             id: toggle
             visible: !root.rendersFlat
             checked: root.isOn

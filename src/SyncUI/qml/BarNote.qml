@@ -1,14 +1,10 @@
 import QtQuick
 import QtQuick.Layouts
-import Tolva.TolvaUI
+import Tolva.SettingsUI
 
 // A short centred note at the top of a step's bar.
-Text {
+Footnote {
     Layout.fillWidth: true
     Layout.bottomMargin: 8
-    font: Theme.font(Theme.Footnote)
-    color: Theme.secondaryText
     horizontalAlignment: Text.AlignHCenter
-    wrapMode: Text.Wrap
-    textFormat: Text.PlainText
 }

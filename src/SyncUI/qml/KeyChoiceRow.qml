@@ -1,15 +1,15 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tolva.TolvaUI
+import Tolva.SettingsUI
 
 // A choice of the key step: a symbol, a title, a detail and a chevron; the
 // whole row takes taps.
-AbstractButton {
+RowButton {
     id: control
     property string systemImage
     property string detail
-    implicitHeight: row.implicitHeight + 24
+    implicitHeight: row.implicitHeight
     opacity: enabled ? 1 : 0.4
     contentItem: Item {
         RowLayout {
@@ -18,7 +18,7 @@ AbstractButton {
             width: parent.width - 32
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
-            IconPointRow {
+            IconPoint {
                 Layout.fillWidth: true
                 systemImage: control.systemImage
                 title: control.text
@@ -27,5 +27,4 @@ AbstractButton {
             RowChevron {}
         }
     }
-    background: Rectangle { color: control.pressed ? Theme.fill : "transparent" }
 }

@@ -1,13 +1,13 @@
 import QtQuick
 import Tolva.TolvaUI
+import Tolva.SettingsUI
 
 // Whether sound may travel over mobile data; the detail follows the switch.
 Card {
     id: root
     property bool isOn: false
     signal toggled(bool on)
-    SwitchLine {
-        width: root.width
+    SwitchRow {
         switchName: "mobileDataSwitch"
         detailName: "mobileDataDetail"
         title: TolvaUIStrings.text("Send sound over mobile data")

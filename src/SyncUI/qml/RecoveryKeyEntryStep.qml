@@ -1,19 +1,18 @@
 import QtQuick
 import QtQuick.Layouts
 import Tolva.TolvaUI
+import Tolva.SettingsUI
 import Tolva.SyncUI
 
 // Typing the recovery key: what is wrong with it shows while typing and
 // after a refused attempt.
-StepFrame {
+SettingsScreen {
     id: root
     required property SyncTurnOnModel model
-    topSpace: 8
-    spacing: 16
 
-    BackButton { onClicked: root.model.goBack() }
-    StepTitle { text: TolvaUIStrings.text("Type the recovery key") }
-    StepParagraph { text: TolvaUIStrings.text("The 32 letters and digits you saved when you turned sync on. Spaces, dashes and small letters do not matter.") }
+    HeadButton { objectName: "stepBack"; isBack: true; Layout.topMargin: 8; onClicked: root.model.goBack() }
+    ScreenTitle { Layout.fillWidth: true; text: TolvaUIStrings.text("Type the recovery key") }
+    Paragraph { Layout.fillWidth: true; isSecondary: true; text: TolvaUIStrings.text("The 32 letters and digits you saved when you turned sync on. Spaces, dashes and small letters do not matter.") }
     RecoveryKeyField {
         Layout.fillWidth: true
         text: root.model.keyEntryText
@@ -21,9 +20,10 @@ StepFrame {
         onEdited: (text) => root.model.keyEntryText = text
         onSubmitted: root.model.joinWithRecoveryKey()
     }
-    ProblemText { objectName: "keyProblem"; text: root.model.keyProblemText }
+    ProblemLine { objectName: "keyProblem"; Layout.fillWidth: true; visible: text.length > 0; text: root.model.keyProblemText }
 
-    bar: [
+    bar: StepBar {
+        width: root.width
         PrimaryButton {
             objectName: "useKeyButton"
             Layout.fillWidth: true
@@ -32,5 +32,5 @@ StepFrame {
             text: TolvaUIStrings.text("Use this key")
             onClicked: root.model.joinWithRecoveryKey()
         }
-    ]
+    }
 }

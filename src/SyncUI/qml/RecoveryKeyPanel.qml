@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tolva.TolvaUI
+import Tolva.SettingsUI
 
 // A recovery key on screen: the key in two rows of four groups, the warning
 // to keep it safe, and either the after-turning-on bar (saved box, start,
@@ -18,7 +19,9 @@ ColumnLayout {
     signal done()
     spacing: 16
 
-    BackButton {
+    HeadButton {
+        objectName: "stepBack"
+        isBack: true
         visible: root.afterTurningOn
         onClicked: root.back()
     }

@@ -1,14 +1,16 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Tolva.TolvaUI
 
-// A tappable row of a card in a tint colour.
-AbstractButton {
+// A tappable row of a card whose title is in a tint colour, the accent or
+// the danger colour.
+RowButton {
     id: control
     property color tint: Theme.accent
-    implicitHeight: 50
+    implicitHeight: Math.max(50, label.implicitHeight + 24)
+    Accessible.name: text
     contentItem: Item {
         Text {
+            id: label
             x: 16
             width: parent.width - 48
             anchors.verticalCenter: parent.verticalCenter
@@ -24,5 +26,4 @@ AbstractButton {
             anchors.verticalCenter: parent.verticalCenter
         }
     }
-    background: Rectangle { color: control.pressed ? Theme.fill : "transparent" }
 }

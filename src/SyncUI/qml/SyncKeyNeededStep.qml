@@ -1,17 +1,17 @@
 import QtQuick
 import QtQuick.Layouts
 import Tolva.TolvaUI
+import Tolva.SettingsUI
 import Tolva.SyncUI
 
 // A library is in iCloud but its key is not here: pair, type the recovery
 // key, check again, or use this device without sync.
-StepFrame {
+SettingsScreen {
     id: root
     required property SyncTurnOnModel model
-    spacing: 16
 
-    StepTitle { objectName: "needsKeyTitle"; text: root.model.needsKeyText }
-    StepParagraph { text: root.model.keyNotReachedText }
+    ScreenTitle { Layout.fillWidth: true; Layout.topMargin: 24; objectName: "needsKeyTitle"; text: root.model.needsKeyText }
+    Paragraph { Layout.fillWidth: true; isSecondary: true; text: root.model.keyNotReachedText }
     Card {
         Layout.fillWidth: true
         KeyChoiceRow {
@@ -42,19 +42,22 @@ StepFrame {
             onClicked: root.model.checkForKey()
         }
     }
-    ProblemText {
+    ProblemLine {
         objectName: "keyNotArrived"
+        Layout.fillWidth: true
+        visible: text.length > 0
         text: root.model.keyNotArrivedYet ? TolvaUIStrings.text("The key has not arrived yet. Give it a few minutes, then check again.") : ""
     }
-    ProblemText { objectName: "stepFailure"; text: root.model.failureText }
-    StepParagraph { text: root.model.withoutKeyText }
+    ProblemLine { objectName: "stepFailure"; Layout.fillWidth: true; visible: text.length > 0; text: root.model.failureText }
+    Paragraph { Layout.fillWidth: true; isSecondary: true; text: root.model.withoutKeyText }
 
-    bar: [
+    bar: StepBar {
+        width: root.width
         SyncButton {
             objectName: "useWithoutSyncButton"
             Layout.alignment: Qt.AlignHCenter
             text: root.model.useWithoutSyncText
             onClicked: root.model.continueWithoutSync()
         }
-    ]
+    }
 }

@@ -1,19 +1,20 @@
 import QtQuick
 import QtQuick.Layouts
 import Tolva.TolvaUI
+import Tolva.SettingsUI
 import Tolva.SyncUI
 
 // A library is in iCloud and its key is here: bring it, or start empty.
-StepFrame {
+SettingsScreen {
     id: root
     required property SyncTurnOnModel model
 
-    HeroSymbol { Layout.alignment: Qt.AlignHCenter; systemName: "icloud.and.arrow.down"; size: 72 }
+    HeroSymbol { Layout.alignment: Qt.AlignHCenter; Layout.topMargin: 24; systemName: "icloud.and.arrow.down"; size: 72 }
     ColumnLayout {
         Layout.fillWidth: true
         spacing: 8
-        StepTitle { text: TolvaUIStrings.text("Your Tolva library is in iCloud") }
-        StepParagraph { objectName: "bringLibraryText"; text: root.model.bringLibraryHereText }
+        ScreenTitle { Layout.fillWidth: true; text: TolvaUIStrings.text("Your Tolva library is in iCloud") }
+        Paragraph { Layout.fillWidth: true; isSecondary: true; objectName: "bringLibraryText"; text: root.model.bringLibraryHereText }
     }
     Card {
         Layout.fillWidth: true
@@ -46,22 +47,23 @@ StepFrame {
             Text { objectName: "keyFound"; text: root.model.foundOnThisDeviceText; font: Theme.font(Theme.Body, Font.DemiBold); color: Theme.accent }
         }
     }
-    StepParagraph { text: TolvaUIStrings.text("Transcripts arrive first, in about a minute. Sound is downloaded when you play a recording, so it takes no space until then. Your settings and voice sample come too.") }
-    ProblemText { objectName: "stepFailure"; text: root.model.failureText }
+    Paragraph { Layout.fillWidth: true; isSecondary: true; text: TolvaUIStrings.text("Transcripts arrive first, in about a minute. Sound is downloaded when you play a recording, so it takes no space until then. Your settings and voice sample come too.") }
+    ProblemLine { objectName: "stepFailure"; Layout.fillWidth: true; visible: text.length > 0; text: root.model.failureText }
 
-    bar: [
+    bar: StepBar {
+        width: root.width
         PrimaryButton {
             objectName: "bringLibraryButton"
             Layout.fillWidth: true
             enabled: !root.model.isWorking
             text: TolvaUIStrings.text("Bring my library here")
             onClicked: root.model.joinWithKeyOnDevice()
-        },
+        }
         SyncButton {
             objectName: "startEmptyButton"
             Layout.alignment: Qt.AlignHCenter
             text: root.model.startEmptyText
             onClicked: root.model.continueWithoutSync()
         }
-    ]
+    }
 }

@@ -1,14 +1,15 @@
 import QtQuick
 import QtQuick.Layouts
 import Tolva.TolvaUI
+import Tolva.SettingsUI
 import Tolva.SyncUI
 
 // The new library's recovery key, to be saved before syncing starts.
-StepFrame {
+SettingsScreen {
     id: root
     required property SyncTurnOnModel model
-    topSpace: 8
     RecoveryKeyPanel {
+        Layout.topMargin: 8
         Layout.fillWidth: true
         afterTurningOn: true
         key: root.model.recoveryKey

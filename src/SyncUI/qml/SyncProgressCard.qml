@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Tolva.TolvaUI
+import Tolva.SettingsUI
 
 // The card of a sound transfer under way: what happens, how far it is, why
 // it waits, and pause or resume (backups only) and hide.
@@ -45,22 +46,12 @@ Rectangle {
                 textFormat: Text.PlainText
             }
         }
-        Rectangle {
+        SettingsProgressBar {
             objectName: "syncProgressBar"
             Layout.fillWidth: true
-            implicitHeight: 8
-            radius: 4
-            color: Theme.fill
-            Accessible.role: Accessible.ProgressBar
-            Accessible.name: root.card.title || ""
-            Accessible.description: root.card.amount || ""
-            Rectangle {
-                objectName: "syncProgressFill"
-                height: parent.height
-                radius: 4
-                width: parent.width * Math.max(0, Math.min(1, root.card.fraction || 0))
-                color: Theme.accent
-            }
+            fraction: root.card.fraction || 0
+            label: root.card.title || ""
+            value: root.card.amount || ""
         }
         Text {
             objectName: "syncProgressStatus"

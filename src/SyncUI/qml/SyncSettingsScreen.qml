@@ -1,18 +1,18 @@
 import QtQuick
 import QtQuick.Layouts
 import Tolva.TolvaUI
+import Tolva.SettingsUI
 import Tolva.SyncUI
 
 // The iCloud sync page of the settings. Everything it shows comes from the
 // sync model; what only the host can do is asked through its signals.
-Rectangle {
+Item {
     id: root
     required property SyncModel model
     // The host opens the turn-on flow.
     signal turnOnRequested()
     // A deletion from the delete sheet succeeded, with its reach.
     signal deletedEverything(bool everywhere)
-    color: Theme.background
     Component.onCompleted: root.model.startWatching()
 
     Connections {
@@ -22,114 +22,98 @@ Rectangle {
         }
     }
 
-    Flickable {
+    SettingsScreen {
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 48
-        clip: true
+        ScreenTitle { Layout.fillWidth: true; Layout.topMargin: 26; text: TolvaUIStrings.text("iCloud sync") }
+        SyncProblemCard {
+            Layout.fillWidth: true
+            visible: root.model.hasProblem
+            content: root.model.problemCard
+            onButtonTapped: (index) => root.model.performProblemButton(index)
+        }
+        Card {
+            Layout.fillWidth: true
+            SwitchRow {
+                switchName: "syncSwitch"
+                detailName: "syncStatusText"
+                enabled: !root.model.isWorking
+                title: TolvaUIStrings.text("Sync with iCloud")
+                detail: root.model.statusText
+                isOn: root.model.isOn
+                onToggled: (on) => on ? root.turnOnRequested() : root.model.askToTurnOff()
+            }
+        }
+        ProblemLine {
+            objectName: "syncFailure"
+            Layout.fillWidth: true
+            visible: text.length > 0
+            text: root.model.failureText
+        }
+        Card {
+            Layout.fillWidth: true
+            visible: root.model.showsNeedsKey
+            SyncActionRow {
+                objectName: "syncNeedsKeyRow"
+                width: parent.width
+                text: root.model.needsKeyText
+                onClicked: root.turnOnRequested()
+            }
+        }
         ColumnLayout {
-            id: column
-            x: 24
-            y: 26
-            width: Math.min(root.width - 48, Theme.readableWidth)
+            objectName: "syncOnSection"
+            Layout.fillWidth: true
+            visible: root.model.isOn
             spacing: 14
-
-            Text {
+            SyncChoicesCard {
                 Layout.fillWidth: true
-                text: TolvaUIStrings.text("iCloud sync")
-                font: Theme.font(Theme.Title2, Font.Bold)
-                color: Theme.text
-                Accessible.role: Accessible.Heading
+                model: root.model
             }
-            SyncProblemCard {
+            PatientFilesNote {
+                objectName: "syncPatientFilesNote"
                 Layout.fillWidth: true
-                visible: root.model.hasProblem
-                content: root.model.problemCard
-                onButtonTapped: (index) => root.model.performProblemButton(index)
+                visible: root.model.mentionsPatientFiles
+                text: root.model.patientFilesText
+            }
+            SectionLabel {
+                Layout.fillWidth: true
+                Layout.topMargin: 4
+                text: TolvaUIStrings.text("Your devices")
             }
             Card {
+                objectName: "syncDevices"
                 Layout.fillWidth: true
-                SwitchLine {
-                    width: parent.width
-                    switchName: "syncSwitch"
-                    detailName: "syncStatusText"
-                    enabled: !root.model.isWorking
-                    title: TolvaUIStrings.text("Sync with iCloud")
-                    detail: root.model.statusText
-                    isOn: root.model.isOn
-                    onToggled: (on) => on ? root.turnOnRequested() : root.model.askToTurnOff()
+                Repeater {
+                    model: root.model.devices
+                    Column {
+                        required property var modelData
+                        required property int index
+                        width: parent ? parent.width : 0
+                        CardDivider { width: parent.width; visible: index > 0 }
+                        SyncDeviceRow { width: parent.width; device: modelData }
+                    }
                 }
             }
-            ProblemText { objectName: "syncFailure"; text: root.model.failureText }
             Card {
                 Layout.fillWidth: true
-                visible: root.model.showsNeedsKey
                 SyncActionRow {
-                    objectName: "syncNeedsKeyRow"
+                    objectName: "syncShowRecoveryKey"
                     width: parent.width
-                    text: root.model.needsKeyText
-                    onClicked: root.turnOnRequested()
+                    text: TolvaUIStrings.text("Show recovery key")
+                    onClicked: root.model.showRecoveryKey()
+                }
+                CardDivider { width: parent.width }
+                SyncActionRow {
+                    objectName: "syncDeleteEverything"
+                    width: parent.width
+                    tint: Theme.danger
+                    text: TolvaUIStrings.text("Delete everything on all devices")
+                    onClicked: root.model.chooseDeletionScope()
                 }
             }
-            ColumnLayout {
-                objectName: "syncOnSection"
+            Footnote {
+                objectName: "syncTurningOffNote"
                 Layout.fillWidth: true
-                visible: root.model.isOn
-                spacing: 14
-                SyncChoicesCard {
-                    Layout.fillWidth: true
-                    model: root.model
-                }
-                Note {
-                    objectName: "syncPatientFilesNote"
-                    Layout.fillWidth: true
-                    visible: root.model.mentionsPatientFiles
-                    systemImage: "person.crop.circle.badge.checkmark"
-                    text: root.model.patientFilesText
-                }
-                SectionLabel {
-                    Layout.fillWidth: true
-                    Layout.topMargin: 4
-                    text: TolvaUIStrings.text("Your devices")
-                }
-                Card {
-                    objectName: "syncDevices"
-                    Layout.fillWidth: true
-                    Repeater {
-                        model: root.model.devices
-                        Column {
-                            required property var modelData
-                            required property int index
-                            width: parent ? parent.width : 0
-                            CardDivider { width: parent.width; visible: index > 0 }
-                            SyncDeviceRow { width: parent.width; device: modelData }
-                        }
-                    }
-                }
-                Card {
-                    Layout.fillWidth: true
-                    SyncActionRow {
-                        objectName: "syncShowRecoveryKey"
-                        width: parent.width
-                        text: TolvaUIStrings.text("Show recovery key")
-                        onClicked: root.model.showRecoveryKey()
-                    }
-                    CardDivider { width: parent.width }
-                    SyncActionRow {
-                        objectName: "syncDeleteEverything"
-                        width: parent.width
-                        tint: Theme.danger
-                        text: TolvaUIStrings.text("Delete everything on all devices")
-                        onClicked: root.model.chooseDeletionScope()
-                    }
-                }
-                Text {
-                    objectName: "syncTurningOffNote"
-                    Layout.fillWidth: true
-                    text: root.model.turningOffNoteText
-                    font: Theme.font(Theme.Footnote)
-                    color: Theme.secondaryText
-                    wrapMode: Text.Wrap
-                }
+                text: root.model.turningOffNoteText
             }
         }
     }

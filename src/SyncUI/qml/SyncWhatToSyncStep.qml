@@ -1,32 +1,31 @@
 import QtQuick
 import QtQuick.Layouts
 import Tolva.TolvaUI
+import Tolva.SettingsUI
 import Tolva.SyncUI
 
 // What to sync for a new library, with the storage it would take.
-StepFrame {
+SettingsScreen {
     id: root
     required property SyncTurnOnModel model
-    topSpace: 8
-    spacing: 16
 
-    BackButton { onClicked: root.model.goBack() }
-    StepTitle { text: TolvaUIStrings.text("What to sync") }
+    HeadButton { objectName: "stepBack"; isBack: true; Layout.topMargin: 8; onClicked: root.model.goBack() }
+    ScreenTitle { Layout.fillWidth: true; text: TolvaUIStrings.text("What to sync") }
     Card {
         Layout.fillWidth: true
-        SyncRadioRow {
+        RadioRow {
             objectName: "contentRecordings"
             width: parent.width
-            text: TolvaUIStrings.text("Recordings and transcripts")
+            title: TolvaUIStrings.text("Recordings and transcripts")
             detail: root.model.recordingsAndTranscriptsDetail
             isSelected: root.model.syncsSound
             onClicked: root.model.syncsSound = true
         }
         CardDivider { width: parent.width }
-        SyncRadioRow {
+        RadioRow {
             objectName: "contentTranscripts"
             width: parent.width
-            text: TolvaUIStrings.text("Transcripts only")
+            title: TolvaUIStrings.text("Transcripts only")
             detail: root.model.transcriptsOnlyDetail
             isSelected: !root.model.syncsSound
             onClicked: root.model.syncsSound = false
@@ -48,10 +47,11 @@ StepFrame {
         systemImage: "key"
         text: TolvaUIStrings.text("Your key travels between your devices through iCloud Keychain, when it is on. Next you get a recovery key, in case you ever lose all your devices.")
     }
-    ProblemText { objectName: "stepFailure"; text: root.model.failureText }
+    ProblemLine { objectName: "stepFailure"; Layout.fillWidth: true; visible: text.length > 0; text: root.model.failureText }
 
-    bar: [
-        BarNote { text: TolvaUIStrings.text("Language packs are downloaded on each device and are not synced.") },
+    bar: StepBar {
+        width: root.width
+        BarNote { text: TolvaUIStrings.text("Language packs are downloaded on each device and are not synced.") }
         PrimaryButton {
             objectName: "continueButton"
             Layout.fillWidth: true
@@ -59,5 +59,5 @@ StepFrame {
             text: TolvaUIStrings.text("Continue")
             onClicked: root.model.startLibrary()
         }
-    ]
+    }
 }

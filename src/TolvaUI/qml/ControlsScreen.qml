@@ -136,6 +136,30 @@ Rectangle {
                         ValueRow { width: parent.width; title: TolvaUIStrings.text("Open the recording") }
                     }
                 }
+
+                SectionLabel { Layout.fillWidth: true; text: TolvaUIStrings.text("Switches and typing") }
+                RowLayout {
+                    spacing: 12
+                    Toggle { objectName: "toggleOn"; checked: true }
+                    Toggle { objectName: "toggleOff" }
+                    Toggle { objectName: "toggleDisabled"; enabled: false; checked: true }
+                }
+                TextBox {
+                    objectName: "textBox"
+                    Layout.fillWidth: true
+                    text: TolvaUIStrings.text("Typed text, part of it selected")
+                    Component.onCompleted: select(0, 5)
+                }
+                TextBox {
+                    objectName: "textBoxEmpty"
+                    Layout.fillWidth: true
+                    placeholderText: TolvaUIStrings.text("Nothing typed yet")
+                }
+                DestructiveButton {
+                    objectName: "destructiveButton"
+                    Layout.fillWidth: true
+                    text: TolvaUIStrings.text("Delete")
+                }
             }
         }
     }
