@@ -29,14 +29,14 @@ VoiceEnroller::VoiceEnroller(std::filesystem::path directory, std::filesystem::p
       store_(std::move(store)),
       makeRecorder_(std::move(makeRecorder)) {}
 
-VoiceEnroller::~VoiceEnroller() { discard(); }
+VoiceEnroller::~VoiceEnroller() { cancelSample(); }
 
 double VoiceEnroller::level(float db) {
   if (!std::isfinite(db)) return 0;
   return std::clamp((double(db) + 60) / 60, 0.0, 1.0);
 }
 
-std::shared_ptr<VoiceEnrolmentUpdates> VoiceEnroller::start() {
+std::shared_ptr<VoiceEnrolmentUpdates> VoiceEnroller::record() {
   std::lock_guard lock(operations_);
   discardSample();
   const auto folder = directory_ / ("voice-" + TolvaCore::Uuid::random().text());
@@ -79,7 +79,7 @@ void VoiceEnroller::runPump(RecorderDriving& recorder, std::shared_ptr<VoiceEnro
   updates->finish();
 }
 
-void VoiceEnroller::finish() {
+void VoiceEnroller::saveSample() {
   std::lock_guard lock(operations_);
   if (!recorder_ || !folder_) throw VoiceEnrolmentError(VoiceEnrolmentFailure::failed);
   auto recorder = std::move(recorder_);
@@ -106,7 +106,7 @@ void VoiceEnroller::finish() {
   removeQuietly(folder);
 }
 
-void VoiceEnroller::discard() {
+void VoiceEnroller::cancelSample() {
   std::lock_guard lock(operations_);
   discardSample();
 }

@@ -2,8 +2,7 @@
 #include "Capture/RecorderConfiguration.hpp"
 #include "RecordingControl/RecorderDriving.hpp"
 #include "Records/RecordsStore.hpp"
-#include "SettingsUI/ServiceValues.hpp"
-#include "TolvaCore/EventQueue.hpp"
+#include "SettingsUI/VoiceEnrolling.hpp"
 #include "TolvaCore/WallClock.hpp"
 
 #include <filesystem>
@@ -16,32 +15,9 @@
 
 namespace tolva::RecordingControl {
 
-// How a voice sample failed, as the settings screens word it.
-class VoiceEnrolmentError : public std::exception {
- public:
-  explicit VoiceEnrolmentError(SettingsUI::VoiceEnrolmentFailure failure) : failure_(failure) {}
-  SettingsUI::VoiceEnrolmentFailure failure() const { return failure_; }
-  const char* what() const noexcept override { return "voice enrolment failed"; }
-
- private:
-  SettingsUI::VoiceEnrolmentFailure failure_;
-};
-
-using VoiceEnrolmentUpdates = TolvaCore::EventQueue<SettingsUI::VoiceEnrolmentUpdate>;
-
-// What the settings screens need to take a sample of the owner's voice.
-// Each operation blocks its caller until done.
-class VoiceEnrolling {
- public:
-  virtual ~VoiceEnrolling() = default;
-  // Begins a sample; its updates end when the recording does. Throws
-  // VoiceEnrolmentError.
-  virtual std::shared_ptr<VoiceEnrolmentUpdates> start() = 0;
-  // Ends the sample and keeps its voice. Throws VoiceEnrolmentError.
-  virtual void finish() = 0;
-  // Ends the sample without keeping it; never fails.
-  virtual void discard() = 0;
-};
+using SettingsUI::VoiceEnrolling;
+using SettingsUI::VoiceEnrolmentError;
+using SettingsUI::VoiceEnrolmentUpdates;
 
 // Records a sample of the owner's voice into a "voice-<UUID>" folder of
 // `directory` and turns it into the embedding of its one speaker, which
@@ -59,9 +35,9 @@ class VoiceEnroller final : public VoiceEnrolling {
                 MakeRecorder makeRecorder);
   ~VoiceEnroller() override;
 
-  std::shared_ptr<VoiceEnrolmentUpdates> start() override;
-  void finish() override;
-  void discard() override;
+  std::shared_ptr<VoiceEnrolmentUpdates> record() override;
+  void saveSample() override;
+  void cancelSample() override;
 
   // The update for a level in decibels: 0 at −60 dB or below (and for a
   // level that is not finite), 1 at 0 dB or above.

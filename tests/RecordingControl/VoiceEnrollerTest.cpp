@@ -104,7 +104,7 @@ TEST(VoiceEnrollerUpdatesTest, UpdatesCarryTheLastLevelAndTimeAndEndWithAFailure
     shared->inner = recorder;
     return shared;
   });
-  const auto updates = enroller.start();
+  const auto updates = enroller.record();
   using Event = Capture::RecorderEvent;
   recorder->queue.yield({Event::Elapsed{96'000}});
   recorder->queue.yield({Event::Level{-30, 0, Capture::LevelState::fine}});
@@ -114,19 +114,19 @@ TEST(VoiceEnrollerUpdatesTest, UpdatesCarryTheLastLevelAndTimeAndEndWithAFailure
   std::vector<Update> seen;
   while (auto update = updates->next()) seen.push_back(*update);
   EXPECT_EQ(seen, (std::vector<Update>{{2, 0}, {2, 0.5}, {3, 0.5}}));
-  enroller.discard();
+  enroller.cancelSample();
   EXPECT_EQ(recorder->stops, 1);
 }
 
 TEST_F(VoiceEnrollerTest, ASampleOfSpeechBecomesTheOwnersVoice) {
-  EXPECT_EQ(failureOf([&] { enroller->finish(); }), Failure::failed);
-  enroller->discard();
+  EXPECT_EQ(failureOf([&] { enroller->saveSample(); }), Failure::failed);
+  enroller->cancelSample();
 
-  auto updates = enroller->start();
+  auto updates = enroller->record();
   speakFor(6);
   ASSERT_EQ(samples(scratch).size(), 1u);
   EXPECT_EQ(samples(scratch)[0].filename().string().rfind("voice-", 0), 0u);
-  ASSERT_EQ(failureOf([&] { enroller->finish(); }), std::nullopt);
+  ASSERT_EQ(failureOf([&] { enroller->saveSample(); }), std::nullopt);
   std::optional<Update> last;
   while (auto update = updates->next()) last = update;
   ASSERT_TRUE(last);
@@ -141,30 +141,30 @@ TEST_F(VoiceEnrollerTest, ASampleOfSpeechBecomesTheOwnersVoice) {
   EXPECT_TRUE(samples(scratch).empty());
 
   // The enroller is idle again and takes a new sample.
-  enroller->start();
+  enroller->record();
   speakFor(1);
-  enroller->discard();
+  enroller->cancelSample();
   EXPECT_TRUE(samples(scratch).empty());
 }
 
 TEST_F(VoiceEnrollerTest, StartingAgainThrowsTheFirstSampleAway) {
-  enroller->start();
+  enroller->record();
   speakFor(1);
   const auto first = samples(scratch);
   ASSERT_EQ(first.size(), 1u);
-  enroller->start();
+  enroller->record();
   speakFor(1);
   const auto second = samples(scratch);
   ASSERT_EQ(second.size(), 1u);
   EXPECT_NE(second[0], first[0]);
-  enroller->discard();
+  enroller->cancelSample();
 }
 
 TEST_F(VoiceEnrollerTest, AStoreThatFailsLeavesNoSample) {
   store = [](const auto&) { throw std::runtime_error("the library is locked"); };
-  enroller->start();
+  enroller->record();
   speakFor(6);
-  EXPECT_EQ(failureOf([&] { enroller->finish(); }), Failure::failed);
+  EXPECT_EQ(failureOf([&] { enroller->saveSample(); }), Failure::failed);
   EXPECT_TRUE(samples(scratch).empty());
   EXPECT_FALSE(records->ownerProfile().voiceEmbedding);
 }
@@ -179,9 +179,9 @@ class SilentVoiceEnrollerTest : public VoiceEnrollerTest {
 };
 
 TEST_F(SilentVoiceEnrollerTest, ASampleWithoutSpeechIsTooShort) {
-  enroller->start();
+  enroller->record();
   speakFor(6);
-  EXPECT_EQ(failureOf([&] { enroller->finish(); }), Failure::tooShort);
+  EXPECT_EQ(failureOf([&] { enroller->saveSample(); }), Failure::tooShort);
   EXPECT_TRUE(samples(scratch).empty());
 }
 
@@ -190,9 +190,9 @@ TEST_F(VoiceEnrollerTest, ARefusedMicrophoneIsReportedAndAnyOtherStartFailureCle
     return std::make_unique<CaptureRecorderDriver>(std::make_unique<Capture::Recorder>(
         configuration, Capture::Recorder::hostServices(host, clock, clock, [] { return false; })));
   });
-  EXPECT_EQ(failureOf([&] { refused.start(); }), Failure::microphoneDenied);
+  EXPECT_EQ(failureOf([&] { refused.record(); }), Failure::microphoneDenied);
   host.removeDevice(microphoneID);
-  EXPECT_EQ(failureOf([&] { enroller->start(); }), Failure::failed);
+  EXPECT_EQ(failureOf([&] { enroller->record(); }), Failure::failed);
   EXPECT_TRUE(samples(scratch).empty());
 }
 
