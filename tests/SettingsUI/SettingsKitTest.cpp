@@ -86,5 +86,20 @@ TEST(SettingsKitScreen, ControlsFollowTheirCallersAndClampTheirValues) {
   EXPECT_EQ(root.property("actions").toInt(), 2);
 }
 
+TEST(KeptOffTheFold, HeldAboveTheRestWithTheBarPinnedBelowFoldedOrNot) {
+  for (const char* name : {"settings.keptOffTheFold", "settings.keptOffTheFold.folded"}) {
+    Screen screen(name);
+    auto& window = screen.host().root();
+    const auto top = [&](const QString& item) { return screen.item(item).mapToItem(&window, QPointF()).y(); };
+    const auto bottom = [&](const QString& item) { return top(item) + screen.item(item).height(); };
+    // This desktop never splits its window: folded, it shows the one-pane screen.
+    EXPECT_LT(bottom("sampleHeld"), top("sampleRest")) << name;
+    EXPECT_NEAR(top("sampleRest") - bottom("sampleHeld"), 16, 0.5) << name;
+    EXPECT_NEAR(bottom("sampleBar"), window.height(), 0.5) << name;
+    EXPECT_GT(top("sampleBar"), bottom("sampleRest")) << name;
+    EXPECT_GT(screen.item("sampleRest").width(), 0) << name;
+  }
+}
+
 }  // namespace
 }  // namespace tolva::SettingsUI

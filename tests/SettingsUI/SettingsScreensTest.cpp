@@ -94,7 +94,10 @@ TEST_F(SettingsScreens, KeepingPeriodsAreChosenFromTheirRowsAndStoredWithinLimit
 }
 
 TEST_F(SettingsScreens, DeleteEverythingAsksFirst) {
-  Screen screen("settings.privacy");
+  // Tall enough that the button at the foot of the screen is in the window.
+  Gallery::ShowOptions tall;
+  tall.size = {900, 3200};
+  Screen screen("settings.privacy", tall);
   auto* privacy = model(screen);
   EXPECT_FALSE(shown(screen, "deletion"));
   screen.click("delete-everything");

@@ -1,10 +1,17 @@
 #include "SettingsUI/Quick/PrivacyModel.hpp"
 
 #include "SettingsUI/PrivacyHome.hpp"
+#include "SettingsUI/PrivacyHomeRows.hpp"
 #include "SettingsUI/PrivacyWording.hpp"
 #include "SettingsUI/SettingsStrings.hpp"
 
+#include <QClipboard>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QLocale>
+
 #include <algorithm>
+#include <array>
 
 namespace tolva::SettingsUI {
 
@@ -29,16 +36,56 @@ PrivacyWording wordingFor(bool syncIsOn) {
   return {syncIsOn ? TolvaUI::LibraryReach::iCloud : TolvaUI::LibraryReach::thisDevice, deviceKind};
 }
 
+constexpr std::array<NameDisplay, 2> allNameDisplays{NameDisplay::initialsOnly, NameDisplay::fullNames};
+
+QString text(const std::string& value) { return QString::fromStdString(value); }
+
 }  // namespace
 
-PrivacyModel::PrivacyModel(PrivacySettings settings, PrivacyStatus status,
-                           std::function<void(const PrivacySettings&)> onChange, std::function<void()> deleteEverything,
+PrivacyModel::PrivacyModel(PrivacySettings settings, PrivacyStatus status, Modes::FeaturePolicy features,
+                           PrivacyActions actions, std::function<void(const PrivacySettings&)> onChange,
                            QObject* parent)
     : QObject(parent),
       settings_(std::move(settings)),
       status_(status),
-      onChange_(std::move(onChange)),
-      deleteEverything_(std::move(deleteEverything)) {}
+      features_(std::move(features)),
+      actions_(std::move(actions)),
+      onChange_(std::move(onChange)) {}
+
+void PrivacyModel::setStatus(const PrivacyStatus& status) {
+  if (status == status_) return;
+  status_ = status;
+  emit statusChanged();
+}
+
+QVariantMap PrivacyModel::rows() const {
+  const auto rows = privacyHomeRows(features_, status_, actions_);
+  return {
+      {"showsAppUse", rows.appUseSubtitle.has_value()},
+      {"appUseSubtitle", text(rows.appUseSubtitle.value_or(""))},
+      {"showsDevices", rows.showsDevices},
+      {"showsSync", rows.syncSubtitle.has_value()},
+      {"syncSubtitle", text(rows.syncSubtitle.value_or(""))},
+      {"syncNeedsTheUser", rows.syncNeedsTheUser},
+      {"showsTranscribingDevices", rows.showsTranscribingDevices},
+      {"dividerBeforeTranscribingDevices", rows.dividerBeforeTranscribingDevices},
+      {"showsNames", rows.showsNames},
+      {"showsKeeping", rows.showsKeeping},
+      {"showsTransfer", rows.showsTransfer},
+      {"documentsTitle", text(rows.documentsTitle)},
+      {"showsActivityLog", rows.showsActivityLog},
+      {"showsAcknowledgements", rows.showsAcknowledgements},
+      {"dividerBeforeAcknowledgements", rows.dividerBeforeAcknowledgements},
+      {"showsPrivacyPolicy", rows.showsPrivacyPolicy},
+      {"showsTerms", rows.showsTerms},
+      {"showsAboutICloud", rows.showsAboutICloud},
+      {"showsHelps", rows.showsHelps},
+      {"showsShare", rows.showsShare},
+      {"showsRate", rows.showsRate},
+      {"dividerBeforeRate", rows.dividerBeforeRate},
+      {"showsDiagnostics", rows.showsDiagnostics},
+  };
+}
 
 QString PrivacyModel::summary() const {
   const auto wording = wordingFor(syncIsOn());
@@ -78,6 +125,33 @@ int PrivacyModel::transcriptIndex() const {
   return indexOf(settings_.retention.transcriptChoices(), settings_.retention.transcriptKeeping());
 }
 
+QVariantList PrivacyModel::nameChoices() const {
+  QVariantList list;
+  for (const auto display : allNameDisplays)
+    list.append(QVariantMap{{"value", static_cast<int>(display)}, {"label", text(nameDisplayLabel(display))}});
+  return list;
+}
+
+int PrivacyModel::nameIndex() const {
+  const auto it = std::find(allNameDisplays.begin(), allNameDisplays.end(), settings_.nameDisplay);
+  return static_cast<int>(it - allNameDisplays.begin());
+}
+
+QString PrivacyModel::voiceTitle() const { return text(voiceRowNow().title); }
+QString PrivacyModel::voiceSubtitle() const { return text(voiceRowNow().subtitle); }
+QString PrivacyModel::voiceTrailing() const { return text(voiceRowNow().trailing); }
+
+VoiceRow PrivacyModel::voiceRowNow() const {
+  std::optional<std::string> recordedOn;
+  if (status_.voiceSampleDate) {
+    const auto date = QDateTime::fromSecsSinceEpoch(*status_.voiceSampleDate).date();
+    recordedOn = QLocale().toString(date, QStringLiteral("d MMM yyyy")).toStdString();
+  }
+  return voiceRow(features_.enrolsVoiceInSetup, recordedOn);
+}
+
+QString PrivacyModel::aboutICloud() const { return text(joinedText(PrivacyWording::iCloudParagraphs())); }
+
 QString PrivacyModel::deleteFootnote() const { return QString::fromStdString(SettingsUI::deleteFootnote(syncIsOn())); }
 QString PrivacyModel::deletionMessage() const {
   return QString::fromStdString(deletionConfirmationMessage(syncIsOn(), deviceKind));
@@ -96,6 +170,15 @@ void PrivacyModel::update(Change change) {
 void PrivacyModel::chooseAutoLock(int index) {
   if (index < 0 || index >= static_cast<int>(allAutoLockDelays.size())) return;
   update([&](PrivacySettings& s) { s.autoLock = allAutoLockDelays[static_cast<std::size_t>(index)]; });
+}
+
+void PrivacyModel::chooseNames(int index) {
+  if (index < 0 || index >= static_cast<int>(allNameDisplays.size())) return;
+  update([&](PrivacySettings& s) { s.nameDisplay = allNameDisplays[static_cast<std::size_t>(index)]; });
+}
+
+void PrivacyModel::setSharesAudioAtSpeechCuts(bool on) {
+  update([&](PrivacySettings& s) { s.sharesAudioAtSpeechCuts = on; });
 }
 
 void PrivacyModel::chooseAudio(int index) {
@@ -117,8 +200,40 @@ void PrivacyModel::setTranscriptKeeping(qint64 value) {
   update([&](PrivacySettings& s) { s.retention.setTranscriptKeeping(value); });
 }
 
+void PrivacyModel::open(const QString& row) {
+  const std::pair<const char*, const std::optional<PrivacyActions::Action>*> optional[] = {
+      {"app-use", &actions_.openAppUse},
+      {"icloud-sync", &actions_.openSync},
+      {"transcribing-devices", &actions_.openTranscribingDevices},
+      {"transfer", &actions_.transferToNewPhone},
+      {"acknowledgements", &actions_.openAcknowledgements},
+      {"privacy-policy", &actions_.openPrivacyPolicy},
+      {"terms", &actions_.openTerms},
+      {"rate", &actions_.rateOnAppStore},
+      {"diagnostics", &actions_.openDiagnostics},
+  };
+  for (const auto& [name, action] : optional)
+    if (row == QLatin1String(name) && *action && **action) return (**action)();
+  const std::pair<const char*, const PrivacyActions::Action*> required[] = {
+      {"languages", &actions_.openLanguages},
+      {"activity-log", &actions_.openActivityLog},
+      {"voice-sample", &actions_.recordVoiceSample},
+  };
+  for (const auto& [name, action] : required)
+    if (row == QLatin1String(name) && *action) return (*action)();
+}
+
+void PrivacyModel::sharePage() {
+  if (!actions_.sharePage) return;
+  QGuiApplication::clipboard()->setText(
+      text(PrivacyWording::shareMessage()) + QLatin1Char(' ') + text(*actions_.sharePage));
+}
+
 void PrivacyModel::startDeletion() {
-  // Without a scope screen on the desktop, the confirmation always asks.
+  if (deletionStart(syncIsOn(), actions_.chooseDeletionScope.has_value()) == DeletionStart::chooseScope) {
+    if (*actions_.chooseDeletionScope) (*actions_.chooseDeletionScope)();
+    return;
+  }
   confirmingDeletion_ = true;
   emit changed();
 }
@@ -127,7 +242,7 @@ void PrivacyModel::answerDeletion(bool confirmed) {
   confirmingDeletion_ = false;
   if (confirmed) {
     ++deletions_;
-    if (deleteEverything_) deleteEverything_();
+    if (actions_.deleteEverything) actions_.deleteEverything();
   }
   emit changed();
 }

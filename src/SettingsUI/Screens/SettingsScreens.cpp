@@ -47,17 +47,38 @@ TolvaUI::GalleryScreen deleteEverythingScreen(const char* name, std::optional<Sy
           }};
 }
 
+TolvaUI::GalleryScreen privacyScreen(const char* name, Modes::AppUse use, std::optional<PrivacySyncSummary> sync,
+                                     PrivacyActions actions) {
+  return {name, "Tolva.SettingsUI", "PrivacyScreen", [=](QObject* owner) {
+            auto status = PrivacyStatus::sample(QDateTime::currentSecsSinceEpoch());
+            status.sync = sync;
+            return withModel(
+                new PrivacyModel(PrivacySettings::sample(), status, Modes::FeaturePolicy::of(use), actions, {}, owner));
+          }};
+}
+
+// Every optional action present, each doing nothing.
+PrivacyActions everyPrivacyAction() {
+  const PrivacyActions::Action nothing = [] {};
+  auto actions = PrivacyActions::sample();
+  actions.openDiagnostics = actions.openAcknowledgements = actions.openPrivacyPolicy = actions.openTerms = nothing;
+  actions.openSync = actions.openTranscribingDevices = nothing;
+  return actions;
+}
+
 }  // namespace
 
 std::vector<TolvaUI::GalleryScreen> settingsScreens() {
   const QString module = QStringLiteral("Tolva.SettingsUI");
   return {
       {"settings.kit", module, "SettingsKitScreen", [](QObject*) { return QVariantMap{}; }},
-      {"settings.privacy", module, "PrivacyScreen",
-       [](QObject* owner) {
-         const auto now = QDateTime::currentSecsSinceEpoch();
-         return withModel(new PrivacyModel(PrivacySettings::sample(), PrivacyStatus::sample(now), {}, {}, owner));
-       }},
+      {"settings.keptOffTheFold", module, "KeptOffTheFoldSample", [](QObject*) { return QVariantMap{}; }},
+      {"settings.keptOffTheFold.folded", module, "KeptOffTheFoldSample",
+       [](QObject*) { return QVariantMap{{"folded", true}}; }},
+      privacyScreen("settings.privacy", Modes::AppUse::therapy, std::nullopt, PrivacyActions::sample()),
+      privacyScreen("settings.privacy.general", Modes::AppUse::general, std::nullopt, PrivacyActions::sample()),
+      privacyScreen("settings.privacy.syncOn", Modes::AppUse::therapy, PrivacySyncSummary{true, true},
+                    everyPrivacyAction()),
       lockScreen("settings.lock", LockState::locked),
       lockScreen("settings.lock.keyMissing", LockState::keyMissing),
       {"settings.appUse", module, "AppUseScreen",

@@ -4,116 +4,82 @@ import QtQuick.Layouts
 import Tolva.TolvaUI
 import Tolva.SettingsUI
 
-// Privacy and security: the promises, the lock, the keeping periods and
-// deleting everything.
-Rectangle {
+// Privacy and security: the promises, how the application is used, the
+// devices, the lock, the keeping periods, the documents, the voice sample,
+// passing the word on, the diagnostics report and deleting everything.
+Item {
     id: root
     required property PrivacyModel model
-    color: Theme.background
 
-    component ChoiceRow: ValueRow {
-        id: row
-        property alias choiceName: box.objectName
-        property var choices: []
-        property int currentIndex: -1
-        signal chosen(int index)
-        width: parent.width
-        ComboBox {
-            id: box
-            implicitWidth: 240
-            model: row.choices
-            textRole: "label"
-            currentIndex: row.currentIndex
-            delegate: ItemDelegate {
-                required property var modelData
-                required property int index
-                objectName: box.objectName + "_" + index
-                width: box.width
-                text: modelData.label
-                highlighted: box.highlightedIndex === index
-            }
-            onActivated: (index) => row.chosen(index)
-        }
-    }
-
-    Flickable {
+    SettingsScreen {
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 48
-        clip: true
-        ColumnLayout {
-            id: column
-            x: 24; y: 24
-            width: Math.min(root.width - 48, 640)
-            spacing: 14
+        spacing: 0
 
-            Text {
+        RowLayout {
+            Layout.fillWidth: true
+            ScreenTitle {
                 Layout.fillWidth: true
+                Layout.topMargin: 2
+                Layout.bottomMargin: 12
                 text: TolvaUIStrings.text("Privacy and security")
-                font: Theme.font(Theme.Title2, Font.Bold)
-                color: Theme.text
             }
-            Note { objectName: "summaryNote"; Layout.fillWidth: true; systemImage: "lock"; text: root.model.summary }
-
-            SectionLabel { Layout.fillWidth: true; text: TolvaUIStrings.text("Lock and display") }
-            Card {
-                Layout.fillWidth: true
-                ValueRow { width: parent.width; title: root.model.unlockTitle; subtitle: root.model.unlockSubtitle }
-                CardDivider { width: parent.width }
-                ChoiceRow {
-                    title: TolvaUIStrings.text("Auto-lock")
-                    choiceName: "autoLockChoice"
-                    choices: root.model.autoLockChoices
-                    currentIndex: root.model.autoLockIndex
-                    onChosen: (index) => root.model.chooseAutoLock(index)
-                }
-            }
-
-            SectionLabel { Layout.fillWidth: true; text: TolvaUIStrings.text("Keeping and deleting") }
-            Card {
-                Layout.fillWidth: true
-                ChoiceRow {
-                    title: TolvaUIStrings.text("Deleting recordings")
-                    choiceName: "audioKeepingChoice"
-                    choices: root.model.audioChoices
-                    currentIndex: root.model.audioIndex
-                    onChosen: (index) => root.model.chooseAudio(index)
-                }
-                CardDivider { width: parent.width }
-                ChoiceRow {
-                    title: TolvaUIStrings.text("Keeping transcripts")
-                    choiceName: "transcriptKeepingChoice"
-                    choices: root.model.transcriptChoices
-                    currentIndex: root.model.transcriptIndex
-                    onChosen: (index) => root.model.chooseTranscript(index)
-                }
-            }
-            Note {
-                Layout.fillWidth: true
-                tone: ControlLooks.Caution
-                systemImage: "exclamationmark.triangle"
-                text: root.model.backup
-            }
-
-            SectionLabel { Layout.fillWidth: true; text: TolvaUIStrings.text("Erase") }
-            Card {
-                Layout.fillWidth: true
-                RowButton {
-                    objectName: "delete-everything"
-                    width: parent.width
-                    contentItem: ValueRow {
-                        title: TolvaUIStrings.text("Delete everything")
-                    }
-                    onClicked: root.model.startDeletion()
-                }
-            }
-            Text {
-                Layout.fillWidth: true
-                text: root.model.deleteFootnote
-                font: Theme.font(Theme.Footnote)
-                color: Theme.secondaryText
-                wrapMode: Text.WordWrap
+            Button {
+                objectName: "languages"
+                flat: true
+                text: TolvaUIStrings.text("Languages")
+                icon.name: "globe"
+                font: Theme.font(Theme.Body)
+                palette.buttonText: Theme.accent
+                onClicked: root.model.open("languages")
             }
         }
+        Note {
+            objectName: "summaryNote"
+            Layout.fillWidth: true
+            Layout.bottomMargin: 14
+            systemImage: "lock"
+            text: root.model.summary
+        }
+        PrivacyUpperSections { Layout.fillWidth: true; model: root.model }
+        Note {
+            objectName: "backupNote"
+            Layout.fillWidth: true
+            Layout.bottomMargin: 14
+            tone: ControlLooks.Caution
+            systemImage: "externaldrive.badge.xmark"
+            text: root.model.backup
+        }
+        PrivacyLowerSections { Layout.fillWidth: true; model: root.model }
+
+        SectionLabel {
+            Layout.fillWidth: true
+            Layout.topMargin: 10
+            Layout.bottomMargin: 6
+            text: TolvaUIStrings.text("Erase")
+        }
+        Card {
+            Layout.fillWidth: true
+            Layout.bottomMargin: 6
+            RowButton {
+                objectName: "delete-everything"
+                width: parent.width
+                Accessible.name: TolvaUIStrings.text("Delete everything")
+                contentItem: Item {
+                    implicitHeight: ControlLooks.valueRowMinimumHeight(false)
+                    Text {
+                        x: 16
+                        width: parent.width - 32
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: TolvaUIStrings.text("Delete everything")
+                        font: Theme.font(Theme.Body)
+                        color: Theme.danger
+                        textFormat: Text.PlainText
+                    }
+                }
+                onClicked: root.model.startDeletion()
+            }
+        }
+        Footnote { objectName: "deleteFootnote"; Layout.fillWidth: true; text: root.model.deleteFootnote }
     }
 
     SettingsConfirmation {

@@ -14,6 +14,7 @@ Rectangle {
     property bool showsBackdrop: false
     property bool rendersFlat: false
     property string scrollTarget
+    property alias spacing: column.spacing
     readonly property Flickable flickable: flick
     color: Theme.background
     Component.onCompleted: if (rendersFlat) Environment.drawsWithoutMotion = true
