@@ -58,6 +58,9 @@ class MacRecordingModel : public QObject {
   void cancelSetup();
   // Starts when the choices allow, or asks for the missing permissions first.
   void start();
+  // Starts the recording of the current choices, whatever the permissions;
+  // the permission step calls it once everything is allowed.
+  void beginRecording();
   // From the permissions step: records the microphone alone instead.
   void recordMicrophoneOnly();
   void updatePermission(RecordingPermission permission, PermissionState state);
@@ -75,7 +78,6 @@ class MacRecordingModel : public QObject {
   void changed();
 
  private:
-  void beginRecording();
   void reload();
   void follow(std::shared_ptr<MacRecordingEvents> events);
   void stopFollowing();

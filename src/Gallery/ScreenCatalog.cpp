@@ -4,6 +4,7 @@
 #include "KeysUI/Screens/KeysScreens.hpp"
 #include "LibraryUI/Screens/LibraryScreens.hpp"
 #include "LanguagesUI/Screens/LanguagesScreens.hpp"
+#include "RecordingScreens/Screens/RecordingScreens.hpp"
 #include "SettingsUI/Screens/SettingsScreens.hpp"
 #include "SyncUI/Screens/SyncScreens.hpp"
 
@@ -16,6 +17,7 @@ Q_IMPORT_QML_PLUGIN(Tolva_SyncUIPlugin)
 Q_IMPORT_QML_PLUGIN(Tolva_LanguagesUIPlugin)
 Q_IMPORT_QML_PLUGIN(Tolva_LibraryUIPlugin)
 Q_IMPORT_QML_PLUGIN(Tolva_KeysUIPlugin)
+Q_IMPORT_QML_PLUGIN(Tolva_RecordingScreensPlugin)
 
 namespace tolva::Gallery {
 
@@ -37,6 +39,7 @@ const std::vector<TolvaUI::GalleryScreen>& allScreens() {
     add(all, LanguagesUI::languagesScreens());
     add(all, LibraryUI::libraryScreens());
     add(all, KeysUI::keysScreens());
+    add(all, RecordingScreens::recordingScreens());
     return all;
   }();
   return screens;
