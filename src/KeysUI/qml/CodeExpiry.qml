@@ -29,7 +29,6 @@ Item {
         font.family: Theme.font(Theme.Subheadline).family
         font.pixelSize: Theme.font(Theme.Subheadline).pixelSize
         font.weight: Font.Medium
-        font.features: { "tnum": 1 }
         color: Theme.accent
     }
     RowLayout {

@@ -12,9 +12,10 @@ Item {
     required property PairingNewDeviceModel model
     readonly property string productName: "Tolva"
 
-    // Each showing asks for a request; the model makes one only when none is
-    // being made or shown.
+    // Each showing, and each model handed in, asks for a request; the model
+    // makes one only when none is being made or shown.
     Component.onCompleted: root.model.start()
+    onModelChanged: root.model.start()
 
     Loader {
         anchors.fill: parent
