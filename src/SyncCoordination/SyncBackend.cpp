@@ -2,6 +2,7 @@
 
 #include "Platform/NetworkConditions/FixedNetwork.hpp"
 #include "ServerCloud/ServerCloudDatabase.hpp"
+#include "ServerCloud/ServerSoundDatabase.hpp"
 #include "SharedFolderCloud/SharedCloudFolder.hpp"
 #include "SharedFolderCloud/SharedFolderKeychain.hpp"
 #include "TolvaSync/InMemoryCloudDatabase.hpp"
@@ -42,12 +43,12 @@ std::optional<SyncBackend> buildBackend(const SyncLaunch& launch, const AppServi
     return simulated(cloud, std::move(keys), launch, device);
   }
   if (const auto* server = std::get_if<SyncLaunch::Server>(&launch.cloud)) {
-    if (!platform.secrets || !platform.serverSound || !platform.network) return std::nullopt;
+    if (!platform.secrets || !platform.network) return std::nullopt;
     auto keys = keychain(platform);
-    auto sound = platform.serverSound(server->account);
-    if (!keys || !sound) return std::nullopt;
+    if (!keys) return std::nullopt;
     return SyncBackend{std::make_shared<ServerCloud::ServerCloudDatabase>(server->account, platform.secrets, device),
-                       std::move(sound), platform.network(), std::move(keys), serverPollInterval};
+                       std::make_shared<ServerCloud::ServerSoundDatabase>(server->account, platform.secrets),
+                       platform.network(), std::move(keys), serverPollInterval};
   }
   return std::nullopt;
 }

@@ -39,8 +39,6 @@ struct SyncPlatform {
   std::function<std::shared_ptr<Platform::NetworkMonitor>()> network;
   // Where server account passwords are kept.
   std::shared_ptr<PlatformSecureStore::SecureStore> secrets;
-  // The sound store of a server account.
-  std::function<std::shared_ptr<TolvaSync::SoundDatabase>(const ServerCloud::ServerAccount&)> serverSound;
 };
 
 // How often a backend without change notices is polled.

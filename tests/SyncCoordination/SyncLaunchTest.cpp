@@ -43,7 +43,7 @@ struct BackendTest : ::testing::Test {
   AppServices::AppPaths paths{temp.path() / "root"};
   TolvaCore::Uuid device = TolvaCore::Uuid::random();
   std::shared_ptr<Vault::InMemoryLibraryKeyStore> desktopKeys = std::make_shared<Vault::InMemoryLibraryKeyStore>();
-  SyncPlatform platform{[this] { return desktopKeys; }, nullptr, nullptr, nullptr};
+  SyncPlatform platform{[this] { return desktopKeys; }, nullptr, nullptr};
 };
 
 TEST_F(BackendTest, NoCloudGivesNoBackendAndMakesNoSyncFolder) {
