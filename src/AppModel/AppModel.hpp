@@ -3,6 +3,7 @@
 #include "AppModel/AppPlatform.hpp"
 #include "AppModel/AppSettings.hpp"
 #include "AppModel/FolderFilter.hpp"
+#include "AppModel/ImportRequest.hpp"
 #include "AppModel/LaunchHooks.hpp"
 #include "AppModel/LibraryLists.hpp"
 #include "AppModel/Notice.hpp"
@@ -12,6 +13,9 @@
 #include "DeviceCapacity/DeviceAssessment.hpp"
 #include "JobCenter/JobCenter.hpp"
 #include "Records/Folder.hpp"
+#include "RecordingControl/RecordingNote.hpp"
+#include "RecordingControl/RecordingPlan.hpp"
+#include "TolvaCore/RecordingManifest.hpp"
 #include "ScreenRuntime/EngineCalls.hpp"
 #include "ScreenRuntime/ScreenTimer.hpp"
 #include "SettingsUI/LockWording.hpp"
@@ -22,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -151,6 +156,34 @@ class AppModel final : public QObject {
   // The name a new recordings folder gets.
   static std::string recordingsFolderName();
 
+  // --- saving recordings and imports ----------------------------------------
+  // The folder of a recording in progress: "recordings/<plan id>".
+  std::optional<std::filesystem::path> recordingDirectory(const TolvaCore::Uuid& plan) const;
+  // The library folder a recording goes to: the plan's own, or the
+  // recordings folder for a plan without one.
+  void folderID(const RecordingControl::RecordingPlan& plan,
+                std::function<void(std::optional<TolvaCore::Uuid>)> answer);
+  // Stores a finished recording as a session, removes its folder, queues its
+  // transcription and shows its folder and processing; `answer` says whether
+  // it did. A failure leaves the recording's folder for the caller.
+  void saveRecording(TolvaCore::RecordingManifest manifest, RecordingControl::RecordingPlan plan,
+                     std::function<void(bool)> answer);
+  // Removes the recording's folder; nothing else.
+  void discardRecording(const RecordingControl::RecordingPlan& plan);
+  // Asks the screen for a file to import into the folder.
+  void beginImport(std::optional<TolvaCore::Uuid> folder);
+  bool isPickingFile() const { return isPickingFile_; }
+  void setIsPickingFile(bool picking);
+  // Reads the picked file and puts its draft on top of the path, replacing
+  // a draft already there; `fileNotReadable` when it is no sound.
+  void prepareImport(std::filesystem::path file, Done done = {});
+  // Imports the draft's file into the request's folder as a session, queues
+  // it and shows its processing; `importFailed` when it cannot. A call while
+  // an import runs is dropped.
+  void importFile(ImportDraft draft, ImportRequest request, Done done = {});
+  bool isImporting() const { return isImporting_; }
+  const std::vector<RecordingControl::RecordingNote>& recordingNotes() const { return recordingNotes_; }
+
  signals:
   void phaseChanged();
   void lockChanged();
@@ -172,6 +205,9 @@ class AppModel final : public QObject {
   void voiceSampleDateChanged();
   void noticeChanged();
   void locksWhenLeftChanged();
+  void isPickingFileChanged();
+  void isImportingChanged();
+  void recordingNotesChanged();
 
  private:
   struct LoadResult;
@@ -195,6 +231,8 @@ class AppModel final : public QObject {
   void setupFailed(Done done);
   void loadAfterUnlock(Done done);
   void storeChangedSettings();
+  void queueTranscription(const Records::Session& session, std::optional<std::int64_t> declaredParticipants,
+                          const TolvaCore::Uuid& folder);
   void writeOutsideRecordingLanguage();
   bool setupCompleted() const;
   bool jobRemains();
@@ -217,11 +255,17 @@ class AppModel final : public QObject {
   std::optional<TolvaCore::Date> voiceSampleDate_;
   std::optional<Notice> notice_;
   bool locksWhenLeft_ = true;
+  bool isPickingFile_ = false;
+  bool isImporting_ = false;
+  std::vector<RecordingControl::RecordingNote> recordingNotes_;
 
   std::optional<AppEnvironment> environment_;
   LaunchHooks hooks_;
   bool didRunLaunchHooks_ = false;
   bool wasSetUpAtLaunch_ = false;
+  std::optional<TolvaCore::Uuid> importFolderID_;
+  // Recordings whose plan was written in this run.
+  std::set<TolvaCore::Uuid> activeRecordings_;
   std::optional<std::vector<float>> pendingVoice_;
   std::optional<ScreenRuntime::ScreenClock::Instant> leftForegroundAt_;
   ScreenRuntime::ScreenTimer backgroundTimer_;
