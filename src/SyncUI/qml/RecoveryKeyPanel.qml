@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tolva.TolvaUI
 import Tolva.SettingsUI
@@ -72,8 +71,9 @@ ColumnLayout {
         systemImage: "exclamationmark.triangle"
         text: TolvaUIStrings.text("Keep it somewhere only you can reach. Anyone who has this key and your Apple Account can read your library. Pellamy does not have it and cannot give it back to you.")
     }
-    CheckBox {
+    CheckboxRow {
         objectName: "recoveryKeySaved"
+        Layout.fillWidth: true
         visible: root.afterTurningOn
         text: TolvaUIStrings.text("I saved the recovery key")
         checked: root.hasSaved
