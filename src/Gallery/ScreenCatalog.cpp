@@ -6,6 +6,7 @@
 #include "LanguagesUI/Screens/LanguagesScreens.hpp"
 #include "RecordingScreens/Screens/RecordingScreens.hpp"
 #include "SettingsUI/Screens/SettingsScreens.hpp"
+#include "SetupUI/Screens/SetupScreens.hpp"
 #include "SyncUI/Screens/SyncScreens.hpp"
 
 #include <QtQml/qqmlextensionplugin.h>
@@ -18,6 +19,7 @@ Q_IMPORT_QML_PLUGIN(Tolva_LanguagesUIPlugin)
 Q_IMPORT_QML_PLUGIN(Tolva_LibraryUIPlugin)
 Q_IMPORT_QML_PLUGIN(Tolva_KeysUIPlugin)
 Q_IMPORT_QML_PLUGIN(Tolva_RecordingScreensPlugin)
+Q_IMPORT_QML_PLUGIN(Tolva_SetupUIPlugin)
 
 namespace tolva::Gallery {
 
@@ -40,6 +42,7 @@ const std::vector<TolvaUI::GalleryScreen>& allScreens() {
     add(all, LibraryUI::libraryScreens());
     add(all, KeysUI::keysScreens());
     add(all, RecordingScreens::recordingScreens());
+    add(all, SetupUI::setupScreens());
     return all;
   }();
   return screens;

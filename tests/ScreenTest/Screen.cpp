@@ -45,6 +45,12 @@ Screen::Screen(const QString& name, const Gallery::ShowOptions& options) {
   host_->show(Gallery::screenNamed(name), options);
 }
 
+Screen::Screen(const TolvaUI::GalleryScreen& screen, const Gallery::ShowOptions& options) {
+  ensureApplication();
+  host_ = std::make_unique<Gallery::ScreenHost>();
+  host_->show(screen, options);
+}
+
 bool Screen::has(const QString& objectName) { return find(host_->window().contentItem(), objectName) != nullptr; }
 
 QQuickItem& Screen::item(const QString& objectName) {

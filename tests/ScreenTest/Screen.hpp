@@ -20,6 +20,8 @@ namespace tolva::ScreenTest {
 class Screen {
  public:
   explicit Screen(const QString& name, const Gallery::ShowOptions& options = {});
+  // A screen made by the test itself, for sample data no registered screen has.
+  explicit Screen(const TolvaUI::GalleryScreen& screen, const Gallery::ShowOptions& options = {});
 
   // The item with this objectName anywhere in the screen. A missing item
   // fails the test (fatal) with its name.
