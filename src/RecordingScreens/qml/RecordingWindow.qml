@@ -66,14 +66,16 @@ Rectangle {
         NightNote { objectName: "noSoundNote"; Layout.fillWidth: true; systemImage: "exclamationmark.circle"; text: root.view.noSoundNote }
         NightNote { objectName: "otherSoundsNote"; Layout.fillWidth: true; text: root.view.otherSoundsNote }
 
+        // Three equal shares of the row.
         RowLayout {
             Layout.fillWidth: true
             spacing: 10
-            NightButton { objectName: "markButton"; Layout.fillWidth: true; text: qsTr("Mark Moment"); enabled: root.view.canMark; onClicked: root.model.markMoment() }
-            NightButton { objectName: "pauseButton"; Layout.fillWidth: true; text: root.view.pauseTitle; enabled: root.view.canPauseOrResume; onClicked: root.model.pauseOrResume() }
+            NightButton { objectName: "markButton"; Layout.fillWidth: true; Layout.preferredWidth: 1; text: qsTr("Mark Moment"); enabled: root.view.canMark; onClicked: root.model.markMoment() }
+            NightButton { objectName: "pauseButton"; Layout.fillWidth: true; Layout.preferredWidth: 1; text: root.view.pauseTitle; enabled: root.view.canPauseOrResume; onClicked: root.model.pauseOrResume() }
             NightButton {
                 objectName: "finishButton"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 isFinish: true
                 text: root.view.isSaving ? "" : qsTr("Finish")
                 enabled: root.view.canFinish
