@@ -184,6 +184,12 @@ class AppModel final : public QObject {
   bool isImporting() const { return isImporting_; }
   const std::vector<RecordingControl::RecordingNote>& recordingNotes() const { return recordingNotes_; }
 
+  // --- transcription requests -----------------------------------------------
+  // Queues the transcription of a stored recording from its stored stage,
+  // unless its job waits or runs, it is ready for review, or it is not among
+  // this device's unfinished jobs. Nothing is announced.
+  void startTranscription(const TolvaCore::Uuid& session, Done done = {});
+
  signals:
   void phaseChanged();
   void lockChanged();
