@@ -244,6 +244,8 @@ void SyncTurnOnModel::showRecoveryKeyEntry() {
 void SyncTurnOnModel::startPairing() { go(Step::pairing); }
 
 void SyncTurnOnModel::joinWithRecoveryKey() {
+  // Return in the field would send the key again while it is being checked.
+  if (isWorking_) return;
   if (const auto problem = keyEntry_.problem()) {
     setKeyProblem(KeyProblem(*problem));
     return;

@@ -144,7 +144,7 @@ class SyncTurnOnModel : public QObject {
   Q_INVOKABLE void checkForKey();
   Q_INVOKABLE void showRecoveryKeyEntry();
   Q_INVOKABLE void startPairing();
-  // Checks the typed key before asking the service; not guarded by isWorking.
+  // Checks the typed key before asking the service; nothing while a call runs.
   Q_INVOKABLE void joinWithRecoveryKey();
   Q_INVOKABLE void clearKeyProblem();
   Q_INVOKABLE void finishPairing();
