@@ -60,7 +60,14 @@ AacFileWriter::AacFileWriter(const std::filesystem::path& file, const std::files
     throw cannotWrite;
   e.stream->time_base = e.codec->time_base;
   if (avio_open(&e.format->pb, file.c_str(), AVIO_FLAG_WRITE) < 0) throw AudioIO::AudioIOError::cannotOpen(fileName_);
-  if (avformat_write_header(e.format, nullptr) < 0) throw AudioIO::AudioIOError::writeFailed(fileName_);
+  // The edit list that trims the encoder's priming is timed in the movie's
+  // timescale; at the sample rate it keeps the length exact to the frame
+  // (at the default of 1/1000 s a 22,050 Hz export loses up to a frame's worth).
+  AVDictionary* options = nullptr;
+  av_dict_set_int(&options, "movie_timescale", sampleRate, 0);
+  const int written = avformat_write_header(e.format, &options);
+  av_dict_free(&options);
+  if (written < 0) throw AudioIO::AudioIOError::writeFailed(fileName_);
   pending_.reserve(static_cast<std::size_t>(e.codec->frame_size));
 }
 

@@ -144,10 +144,14 @@ TEST_F(RecordingExportTest, BitRateAndFormatFollowTheSampleRate) {
   };
   std::mt19937 random(7);
   std::uniform_real_distribution<float> noise(-0.4f, 0.4f);
-  for (const auto& c : {Case{44'100, 64'000}, Case{48'000, 64'000}, Case{32'000, 64'000}, Case{16'000, 48'000}}) {
-    std::vector<float> samples(static_cast<std::size_t>(c.rate * 4));
+  for (const auto& c : {Case{44'100, 64'000}, Case{48'000, 64'000}, Case{32'000, 64'000}, Case{22'050, 48'000},
+                        Case{16'000, 48'000}}) {
+    // Not a whole number of milliseconds, so the length survives only if the
+    // container keeps it to the frame.
+    constexpr TolvaCore::Ticks ticks = 191'923;
+    std::vector<float> samples(static_cast<std::size_t>(std::llround(c.rate * ticks / 48'000)));
     for (auto& s : samples) s = noise(random);
-    const auto m = manifest({segment("a.caf", 0, 192'000, c.rate, samples)});
+    const auto m = manifest({segment("a.caf", 0, ticks, c.rate, samples)});
     RecordingExport::write(m, root_ / "sound", destination(), 1.0f);
 
     AVFormatContext* format = nullptr;

@@ -1,0 +1,152 @@
+// A conversation transcribed by a real job (the speech detector, the Whisper
+// recogniser and the speaker separator on their small random-weight models)
+// is reviewed from start to end: loaded, corrected, approved, edited again
+// and exported as text and as sound.
+#include "AppServices/SessionService.hpp"
+#include "JobEngine/ScriptedServices.hpp"
+#include "Recognition/Fixtures.hpp"
+#include "Recognition/WhisperRecognizer.hpp"
+#include "SessionReview/ReviewFixture.hpp"
+#include "SpeakerSeparation/ModelFixture.hpp"
+#include "SpeakerSeparation/PyannoteSpeakerSeparator.hpp"
+#include "SpeechDetection/ModelsFolder.hpp"
+#include "SpeechDetection/SileroSpeechDetector.hpp"
+#include "Support/SpokenConversation.hpp"
+
+#include "SessionExport/PlaybackGain.hpp"
+
+#include <cmath>
+
+namespace tolva::SessionReview {
+namespace {
+
+using namespace Testing;
+using ReviewUI::SegmentEdit;
+namespace fs = std::filesystem;
+
+class ReviewOfARealJob : public ReviewTest {
+ protected:
+  // Transcribes a spoken conversation into the fixture's session.
+  TolvaCore::MachineTranscript transcribe() {
+    const auto models = temp.path() / "models";
+    SpeechDetection::installModel(SpeechDetection::SileroSpeechDetector::modelURL(models));
+    fs::copy(SpeakerSeparation::testing::fixtureModels() / "speaker-diarization",
+             SpeakerSeparation::PyannoteSpeakerSeparator::modelFolder(models), fs::copy_options::recursive);
+    const auto whisper = temp.path() / "whisper";
+    Recognition::testing::copyCheckpoint(Recognition::testing::Checkpoint::half80, whisper);
+    Recognition::WhisperRecognizer::Configuration configuration;
+    configuration.modelFolder = whisper;
+    configuration.modelID = "tiny-random";
+    // The Whisper recogniser on random weights hears no words, so the words
+    // of each chunk are given: three of them, well inside the chunk.
+    auto recognizer = std::make_shared<JobEngine::Testing::ScriptedRecognizer>();
+    recognizer->script = [](int call) {
+      const auto n = std::to_string(call);
+      return TolvaCore::RawRecognition{" Word" + n + " and more",
+                                       {{" Word" + n, 0.2, 0.5, 0.9f}, {" and", 0.5, 0.8, 0.9f}, {" more", 0.8, 1.1, 0.4f}},
+                                       -0.2f, 1.2f, 0.1f};
+    };
+    const JobEngine::JobEngines engines{std::make_shared<SpeechDetection::SileroSpeechDetector>(models, 64),
+                                        std::make_shared<SpeakerSeparation::PyannoteSpeakerSeparator>(models),
+                                        recognizer, {}};
+    const SpokenLine lines[] = {
+        {"en-us", "Good morning, thank you for coming in today."},
+        {"en+f3", "Thank you. It has been a difficult week for me."},
+        {"en-us", "Tell me a little about what happened since we last met."},
+        {"en+f3", "I started the new job, and I have not been sleeping well at all."},
+    };
+    AppServices::SessionService service(records, *audio, paths);
+    const AppServices::NewSessionDetails details{folderID,  TolvaCore::Date{800'000'000}, TolvaCore::RecordingMode::session,
+                                                 std::nullopt, TolvaCore::LanguageCode("en"), "Intake", true, 2};
+    sessionID = service.importFile(spokenConversation(temp.path(), lines), details).id;
+    auto job = service.makeJob(sessionID, {}, engines, std::make_shared<JobEngine::OpenGate>(), {});
+    auto transcript = job->run();
+    service.finishJob(sessionID, false);
+    return transcript;
+  }
+};
+
+// The RMS of `samples` from `from` to `to`.
+double level(const std::vector<float>& samples, std::size_t from, std::size_t to) {
+  double sum = 0;
+  for (auto i = from; i < to; ++i) sum += double(samples[i]) * samples[i];
+  return std::sqrt(sum / double(to - from));
+}
+
+TEST_F(ReviewOfARealJob, IsCorrectedApprovedEditedAgainAndExported) {
+  if (!fs::exists(SpeechDetection::installedModelFile())) GTEST_SKIP() << "no speech detector model";
+  const auto made = transcribe();
+  ASSERT_EQ(made.segments().size(), 1u);
+  const auto first = made.segments().front().id;
+  const auto speaker = made.segments().front().speaker.value();
+  const SpeakerID other{speaker.rawValue + 1};
+
+  auto model = makeModel();
+  open(*model);
+  ASSERT_TRUE(model->hasContent());
+  EXPECT_EQ(model->content()->machine, made);
+  EXPECT_EQ(model->audio(), ReviewModel::AudioState::ready);
+  EXPECT_EQ(model->transcript()->segment(first)->text, "Word1 and more");
+
+  const auto second = Uuid::random();
+  model->apply({{SegmentEdit::Split{first, 6, second}},
+                {SegmentEdit::SetText{second, "and a little more"}},
+                {SegmentEdit::SetSpeaker{second, other}}});
+  model->join(other, speaker);
+  settle(*model);
+  EXPECT_EQ(model->transcript()->segment(first)->text, "Word1");
+  EXPECT_EQ(model->transcript()->segment(second)->text, "and a little more");
+  EXPECT_EQ(model->transcript()->segment(second)->speaker, speaker);  // joined
+
+  model->undoJoin(other);
+  settle(*model);
+  EXPECT_EQ(model->transcript()->segment(second)->speaker, other);
+
+  model->apply({{SegmentEdit::MergeWithPrevious{second}}, {SegmentEdit::SetChecked{first, true}}});
+  model->rename(speaker, "Dr Example");
+  bool approved = false;
+  model->approve([&] { approved = true; });
+  settle(*model);
+  EXPECT_TRUE(approved);
+  ASSERT_EQ(model->transcript()->segments().size(), 1u);
+  EXPECT_TRUE(model->transcript()->segments().front().isChecked);
+  EXPECT_TRUE(model->transcript()->isVerified);
+
+  model->editAgain();
+  model->apply({{SegmentEdit::SetText{first, "Good morning, and a little more."}}});
+  model->approve({});
+  settle(*model);
+  EXPECT_TRUE(model->transcript()->isVerified);
+  EXPECT_EQ(model->exportText("en_US"),
+            "Ms Example · Intake · May 9, 2026\n"
+            "\n"
+            "[00:00] Dr Example: Good morning, and a little more.\n");
+
+  std::optional<fs::path> exported;
+  bool answered = false;
+  model->exportRecording({}, [&](auto file) { exported = file, answered = true; });
+  ASSERT_TRUE(processEventsUntil([&] { return answered; }));
+  ASSERT_TRUE(exported);
+
+  // The exported sound is the recording with the playback gain, softly limited.
+  const auto opened = audio->playbackAudio(sessionID);
+  AudioIO::AudioFileSource plain(opened.folder / opened.manifest.segments().front().fileName);
+  auto expected = plain.readFrames(0, plain.frameCount());
+  const float gain = SessionExport::PlaybackGain::gain(
+      SessionExport::PlaybackGain::blockLevels({opened.folder / opened.manifest.segments().front().fileName}));
+  for (auto& sample : expected) sample = SessionExport::PlaybackGain::limited(gain * sample);
+  AudioIO::AudioFileSource decoded(*exported);
+  EXPECT_EQ(decoded.codec(), "aac");
+  EXPECT_EQ(decoded.sampleRate(), plain.sampleRate());
+  // As long as the manifest says, in frames at the recording's rate.
+  EXPECT_EQ(decoded.frameCount(),
+            std::llround(plain.sampleRate() * double(opened.manifest.totalTicks()) / 48'000));
+  const auto samples = decoded.readFrames(0, decoded.frameCount());
+  expected.resize(samples.size());
+  EXPECT_GT(gain, 1.05f);
+  EXPECT_NEAR(level(samples, 0, samples.size()), level(expected, 0, expected.size()),
+              0.05 * level(expected, 0, expected.size()));
+}
+
+}  // namespace
+}  // namespace tolva::SessionReview
