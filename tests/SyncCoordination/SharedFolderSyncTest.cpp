@@ -1,4 +1,5 @@
 #include "AppServices/AudioStore.hpp"
+#include "Records/EditsFixture.hpp"
 #include "Records/StoreFixture.hpp"
 #include "Support/TempFolder.hpp"
 #include "SyncCoordination/SyncCoordinator.hpp"
@@ -8,7 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 namespace tolva::SyncCoordination {
 namespace {
@@ -103,6 +109,89 @@ TEST(SharedFolderSyncTest, ARecordingMadeOnOneComputerArrivesWithItsSoundOnTheOt
     EXPECT_EQ(contents(here), contents(studio.audio->sealedFileURL(name, recording))) << name;
   }
   EXPECT_EQ(desk.store->soundState(recording), Records::SoundState::here);
+}
+
+// Exit codes of a computer's process, for the parent to report.
+enum Outcome : int { done = 0, noKey = 10, neverArrived = 11, noSound = 12, transcriptNeverCame = 13, failed = 14 };
+
+// Syncs until `arrived` holds or a minute has passed.
+bool syncUntil(Computer& computer, const std::function<bool()>& arrived) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!arrived()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    computer.coordinator->syncNow();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return true;
+}
+
+std::optional<Records::Session> onlySession(Records::RecordsStore& store) {
+  for (const auto& folder : store.folderSummaries())
+    for (const auto& session : store.sessions(folder.folder.id)) return session;
+  return std::nullopt;
+}
+
+// The recording computer: starts the library, records, and waits for the
+// transcript that the other computer makes.
+int runStudio(const fs::path& folder) {
+  try {
+    Computer studio(folder / "studio", folder / "cloud", "Studio");
+    studio.coordinator->service()->turnOn({});
+    studio.coordinator->service()->setRecoveryKeySaved(true);
+    const auto recording = studio.record();
+    const auto transcribed = [&] {
+      return studio.store->transcriptExpectation(recording).kind == Records::TranscriptExpectation::Kind::present;
+    };
+    return syncUntil(studio, transcribed) ? done : transcriptNeverCame;
+  } catch (const std::exception&) {
+    return failed;
+  }
+}
+
+// The transcribing computer: joins with the key the simulated keychain
+// carries, takes arrivals over, receives the recording's sound and sends a
+// transcript back (saved as a transcription job would save it).
+int runDesk(const fs::path& folder) {
+  try {
+    Computer desk(folder / "desk", folder / "cloud", "Desk");
+    if (!syncUntil(desk, [&] { return desk.coordinator->service()->joinIfKeyArrived(); })) return noKey;
+    desk.coordinator->setTranscribesArrivals(true);
+    std::optional<Records::Session> arrived;
+    // Taken over here, its sound comes down for transcription by itself.
+    const auto soundHere = [&] {
+      arrived = onlySession(*desk.store);
+      return arrived && desk.coordinator->gate()->mayTranscribe(arrived->id) &&
+             desk.store->soundState(arrived->id) == Records::SoundState::here;
+    };
+    if (!syncUntil(desk, soundHere)) return neverArrived;
+    if (desk.coordinator->prepareSound(arrived->id) != SoundForPlayback::ready) return noSound;
+    for (const auto* name : {"s0.caf", "s1.caf"}) {
+      const auto original = AppServices::AppPaths{folder / "studio"}.audioFolder(arrived->id) / (std::string(name) + ".sealed");
+      if (contents(desk.audio->sealedFileURL(name, arrived->id)) != contents(original)) return noSound;
+    }
+    desk.store->saveMachineTranscript(Records::Testing::SmallTranscript().machine, arrived->id);
+    desk.coordinator->syncNow();
+    return syncUntil(desk, [&] { return desk.store->pendingChangeCount() == 0; }) ? done : failed;
+  } catch (const std::exception&) {
+    return failed;
+  }
+}
+
+TEST(TwoProcessSyncTest, TwoComputersSyncARecordingItsSoundAndItsTranscriptThroughASharedFolder) {
+  TempFolder temp;
+  std::vector<pid_t> computers;
+  for (const auto run : {runStudio, runDesk}) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) ::_exit(run(temp.path()));
+    computers.push_back(pid);
+  }
+  for (const auto pid : computers) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), done) << "computer process " << pid;
+  }
 }
 
 }  // namespace
