@@ -14,7 +14,7 @@ Gallery::ShowOptions on(Gallery::Appearance appearance) {
   return options;
 }
 
-TEST(SyncGallery, EverySyncScreenDrawsOnLightAndDarkDesktops) {
+TEST(SyncGallery, EverySyncScreenDrawsTheSameOnLightAndDarkDesktops) {
   const auto screens = SyncUI::syncScreens();
   ASSERT_GE(screens.size(), 20u);
   for (const auto& entry : screens) {
@@ -23,6 +23,8 @@ TEST(SyncGallery, EverySyncScreenDrawsOnLightAndDarkDesktops) {
     const auto dark = Screen(entry.name, on(Gallery::Appearance::dark)).render();
     EXPECT_FALSE(ScreenTest::isBlank(light));
     EXPECT_FALSE(ScreenTest::isBlank(dark));
+    // No stock control lets the desktop's dark palette show through.
+    EXPECT_EQ(light.convertToFormat(QImage::Format_ARGB32), dark.convertToFormat(QImage::Format_ARGB32));
   }
 }
 
