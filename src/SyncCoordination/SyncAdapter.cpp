@@ -51,8 +51,10 @@ SyncUI::SyncStatusStream SyncAdapter::statusUpdates() {
 }
 
 void SyncAdapter::startWatching() {
-  std::lock_guard guard(lock_);
-  if (!watch_.empty() || closed_) return;
+  {
+    std::lock_guard guard(lock_);
+    if (!watch_.empty() || closed_) return;
+  }
   const std::weak_ptr<SyncAdapter> weak = weak_from_this();
   // Each watcher follows one stream; the value is not used, the status is
   // always rebuilt whole.
@@ -63,15 +65,23 @@ void SyncAdapter::startWatching() {
       }
     };
   };
-  const auto engine = parts_.engine;
-  const auto sound = parts_.sound;
-  watch_.emplace_back(follow(std::make_unique<TolvaSync::SyncStream<SyncState>>(engine->states())));
-  watch_.emplace_back(
-      follow(std::make_unique<TolvaSync::SyncStream<std::optional<TolvaSync::SyncProblem>>>(engine->problems())));
-  watch_.emplace_back(follow(
-      std::make_unique<TolvaSync::SyncStream<std::vector<TolvaSync::TwoDeviceChange>>>(engine->twoDeviceChangeUpdates())));
-  watch_.emplace_back(follow(std::make_unique<TolvaSync::SyncStream<TolvaSync::Arrival>>(engine->arrivals())));
-  watch_.emplace_back(follow(std::make_unique<SoundTransfer::ProgressStream>(sound->observeProgress())));
+  // The streams are opened outside the lock: the engine and the transfer are
+  // actors of their own.
+  const auto& engine = parts_.engine;
+  auto states = std::make_unique<TolvaSync::SyncStream<SyncState>>(engine->states());
+  auto problems = std::make_unique<TolvaSync::SyncStream<std::optional<TolvaSync::SyncProblem>>>(engine->problems());
+  auto changes = std::make_unique<TolvaSync::SyncStream<std::vector<TolvaSync::TwoDeviceChange>>>(
+      engine->twoDeviceChangeUpdates());
+  auto arrivals = std::make_unique<TolvaSync::SyncStream<TolvaSync::Arrival>>(engine->arrivals());
+  auto progress = std::make_unique<SoundTransfer::ProgressStream>(parts_.sound->observeProgress());
+
+  std::lock_guard guard(lock_);
+  if (!watch_.empty() || closed_) return;  // another caller started it meanwhile
+  watch_.emplace_back(follow(std::move(states)));
+  watch_.emplace_back(follow(std::move(problems)));
+  watch_.emplace_back(follow(std::move(changes)));
+  watch_.emplace_back(follow(std::move(arrivals)));
+  watch_.emplace_back(follow(std::move(progress)));
 }
 
 void SyncAdapter::close() {

@@ -1,7 +1,8 @@
-#include "SyncCoordination/StatusParts.hpp"
 #include "SyncCoordination/SyncAdapter.hpp"
-#include "SyncCoordination/SyncFailures.hpp"
+
 #include "Records/SyncError.hpp"
+#include "SyncCoordination/StatusParts.hpp"
+#include "SyncCoordination/SyncFailures.hpp"
 #include "Vault/LibraryKeyError.hpp"
 #include "Vault/RecoveryKey.hpp"
 #include "Vault/RecoveryKeyError.hpp"
@@ -244,17 +245,16 @@ void SyncAdapter::perform(const SyncUI::SyncProblemAction& action) {
         parts_.engine->markReviewed(action.recordingID);
         break;
       case Kind::manageStorage: show({SyncDestination::Kind::iCloudStorage, {}}); break;
-      case Kind::syncTranscriptsOnly: {
-        auto settings = parts_.store->soundSettings();
-        settings.uploadsSound = false;
+      case Kind::syncTranscriptsOnly:
         try {
+          auto settings = parts_.store->soundSettings();
+          settings.uploadsSound = false;
           parts_.store->saveSoundSettings(settings, clock_->currentDate());
         } catch (const std::exception&) {
           // The transfer's round reads whatever is stored.
         }
         parts_.sound->wake(false);
         break;
-      }
       case Kind::openSettings: show({SyncDestination::Kind::systemSettings, {}}); break;
       case Kind::keepWithoutSync:
         parts_.engine->keepLibraryWithoutSync();

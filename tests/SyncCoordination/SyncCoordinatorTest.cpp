@@ -63,6 +63,16 @@ TEST_F(SyncCoordinatorTest, OpeningTwiceLeavesOneServiceAndClosingEndsItsSubscri
   EXPECT_EQ(std::count(changes.begin(), changes.end(), SyncCoordinator::Change::availability), 4);
 }
 
+TEST_F(SyncCoordinatorTest, WhileSyncIsOffARunTouchesNeitherTheSoundNorTheDeviceEntry) {
+  device.openAndUnlock();  // the unlock writes the entry once
+  device.eligibility->tier = DeviceCapacity::DeviceTier::readsAndRecordsOnly;
+  coordinator.syncNow();
+  EXPECT_EQ(device.sound->wakes(), 0);
+  EXPECT_EQ(device.store->syncDevices().at(0).tier, Records::SyncDeviceTier::transcribes);
+  EXPECT_TRUE(coordinator.canOfferSync());
+  EXPECT_EQ(coordinator.status().isOn, false);
+}
+
 TEST_F(SyncCoordinatorTest, ManyChangesWithinTheDebounceGiveOneRun) {
   const int before = syncing();
   for (int i = 0; i < 20; ++i) coordinator.scheduleSync();
