@@ -44,7 +44,8 @@ std::optional<EditAction> splitAction(const SegmentEdit::Split& split, const Rev
   const auto displayed = transcript.segment(split.segment);
   if (!displayed) return std::nullopt;
   const auto segments = stored.segments();
-  const auto found = std::find_if(segments.begin(), segments.end(), [&](const auto& s) { return s.id == split.segment; });
+  const auto found =
+      std::find_if(segments.begin(), segments.end(), [&](const auto& s) { return s.id == split.segment; });
   if (found == segments.end()) return std::nullopt;
 
   const auto characters = TolvaCore::graphemeClusters(displayed->text);

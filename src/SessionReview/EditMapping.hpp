@@ -23,7 +23,8 @@ using EditLog = std::vector<Records::TranscriptEdit>;
 
 // The action to append for `edit` as the screen showed `transcript`, whose
 // stored form is `stored`; none when nothing is to be appended.
-std::optional<Records::EditAction> action(const ReviewUI::SegmentEdit& edit, const ReviewUI::ReviewTranscript& transcript,
+std::optional<Records::EditAction> action(const ReviewUI::SegmentEdit& edit,
+                                          const ReviewUI::ReviewTranscript& transcript,
                                           const Records::ReviewedTranscript& stored);
 
 // What the review transcript is built from: the log's segment edits and

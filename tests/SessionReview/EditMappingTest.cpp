@@ -171,10 +171,11 @@ TEST(SpeakerInfos, TakesNamesAsTheyAreAndParticipantForAMissingRole) {
   session.speakers = {{SpeakerID{0}, {"Ann", TolvaCore::SpeakerRole::owner}},
                       {SpeakerID{1}, {std::nullopt, std::nullopt}},
                       {SpeakerID{2}, {"Bo", std::nullopt}}};
+  using TolvaCore::SpeakerRole;
   EXPECT_EQ(EditMapping::speakerInfos(session),
-            (std::map<SpeakerID, ReviewUI::SpeakerInfo>{{SpeakerID{0}, {"Ann", TolvaCore::SpeakerRole::owner}},
-                                                        {SpeakerID{1}, {std::nullopt, TolvaCore::SpeakerRole::participant}},
-                                                        {SpeakerID{2}, {"Bo", TolvaCore::SpeakerRole::participant}}}));
+            (std::map<SpeakerID, ReviewUI::SpeakerInfo>{{SpeakerID{0}, {"Ann", SpeakerRole::owner}},
+                                                        {SpeakerID{1}, {std::nullopt, SpeakerRole::participant}},
+                                                        {SpeakerID{2}, {"Bo", SpeakerRole::participant}}}));
 }
 
 }  // namespace

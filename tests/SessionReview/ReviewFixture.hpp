@@ -79,8 +79,8 @@ class ReviewTest : public ::testing::Test {
     writer.append(samples);
     writer.finish();
     const auto manifest = TolvaCore::RecordingManifest::singleTrack(
-        TolvaCore::RecordingSource::recordedInApp, {{"segment-0001.caf", 0, ticks(13), 48'000, 13 * 48'000}}, {}, {}, std::nullopt,
-        false, TolvaCore::Date{100});
+        TolvaCore::RecordingSource::recordedInApp, {{"segment-0001.caf", 0, ticks(13), 48'000, 13 * 48'000}}, {}, {},
+        std::nullopt, false, TolvaCore::Date{100});
     records->setDuration(manifest, sessionID);
     audio->sealRecording(manifest, folder, sessionID);
   }

@@ -1,11 +1,9 @@
-// A conversation transcribed by a real job (the speech detector, the Whisper
-// recogniser and the speaker separator on their small random-weight models)
-// is reviewed from start to end: loaded, corrected, approved, edited again
-// and exported as text and as sound.
+// A conversation transcribed by a real job (the speech detector and the
+// speaker separator on their models, the session service's import, job and
+// sealing) is reviewed from start to end: loaded, corrected, approved, edited
+// again and exported as text and as sound.
 #include "AppServices/SessionService.hpp"
 #include "JobEngine/ScriptedServices.hpp"
-#include "Recognition/Fixtures.hpp"
-#include "Recognition/WhisperRecognizer.hpp"
 #include "SessionReview/ReviewFixture.hpp"
 #include "SpeakerSeparation/ModelFixture.hpp"
 #include "SpeakerSeparation/PyannoteSpeakerSeparator.hpp"
@@ -32,19 +30,14 @@ class ReviewOfARealJob : public ReviewTest {
     SpeechDetection::installModel(SpeechDetection::SileroSpeechDetector::modelURL(models));
     fs::copy(SpeakerSeparation::testing::fixtureModels() / "speaker-diarization",
              SpeakerSeparation::PyannoteSpeakerSeparator::modelFolder(models), fs::copy_options::recursive);
-    const auto whisper = temp.path() / "whisper";
-    Recognition::testing::copyCheckpoint(Recognition::testing::Checkpoint::half80, whisper);
-    Recognition::WhisperRecognizer::Configuration configuration;
-    configuration.modelFolder = whisper;
-    configuration.modelID = "tiny-random";
     // The Whisper recogniser on random weights hears no words, so the words
     // of each chunk are given: three of them, well inside the chunk.
     auto recognizer = std::make_shared<JobEngine::Testing::ScriptedRecognizer>();
     recognizer->script = [](int call) {
       const auto n = std::to_string(call);
-      return TolvaCore::RawRecognition{" Word" + n + " and more",
-                                       {{" Word" + n, 0.2, 0.5, 0.9f}, {" and", 0.5, 0.8, 0.9f}, {" more", 0.8, 1.1, 0.4f}},
-                                       -0.2f, 1.2f, 0.1f};
+      const std::vector<TolvaCore::RawWord> words = {
+          {" Word" + n, 0.2, 0.5, 0.9f}, {" and", 0.5, 0.8, 0.9f}, {" more", 0.8, 1.1, 0.4f}};
+      return TolvaCore::RawRecognition{" Word" + n + " and more", words, -0.2f, 1.2f, 0.1f};
     };
     const JobEngine::JobEngines engines{std::make_shared<SpeechDetection::SileroSpeechDetector>(models, 64),
                                         std::make_shared<SpeakerSeparation::PyannoteSpeakerSeparator>(models),
@@ -56,8 +49,13 @@ class ReviewOfARealJob : public ReviewTest {
         {"en+f3", "I started the new job, and I have not been sleeping well at all."},
     };
     AppServices::SessionService service(records, *audio, paths);
-    const AppServices::NewSessionDetails details{folderID,  TolvaCore::Date{800'000'000}, TolvaCore::RecordingMode::session,
-                                                 std::nullopt, TolvaCore::LanguageCode("en"), "Intake", true, 2};
+    AppServices::NewSessionDetails details;
+    details.folderID = folderID;
+    details.date = TolvaCore::Date{800'000'000};
+    details.language = TolvaCore::LanguageCode("en");
+    details.title = "Intake";
+    details.isClinicalMaterial = true;
+    details.declaredParticipants = 2;
     sessionID = service.importFile(spokenConversation(temp.path(), lines), details).id;
     auto job = service.makeJob(sessionID, {}, engines, std::make_shared<JobEngine::OpenGate>(), {});
     auto transcript = job->run();
