@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # libraries
   nlohmann-json3-dev libicu-dev libsqlite3-dev libssl-dev zlib1g-dev
-  libsndfile1-dev libavformat-dev libavcodec-dev libavutil-dev libswresample-dev
+  libsndfile1-dev libavformat-dev libavcodec-dev libavutil-dev libswresample-dev libavfilter-dev
   libopenblas-dev libkissfft-dev libsoxr-dev libcurl4-openssl-dev
   libqrencode-dev libzbar-dev libsecret-1-dev libonnx-dev libprotobuf-dev protobuf-compiler
   libpipewire-0.3-dev libsystemd-dev libpq-dev

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cmath>
 #include <exception>
-#include <vector>
 
 namespace tolva::SessionReview {
 
@@ -61,7 +60,11 @@ void PlaybackFeed::render(std::span<float> out) {
     }
     written += n;
     offset_ += n;
-    position_.store(block.start + static_cast<double>(offset_) * block.step, std::memory_order_release);
+    const bool isEnd = block.isLast && offset_ == block.count;
+    // The last sample played is the end of the sound, whatever rounding the
+    // tempo change did on the way.
+    const double at = block.start + static_cast<double>(offset_) * block.step;
+    position_.store(isEnd ? static_cast<double>(timeline_->frameCount()) : at, std::memory_order_release);
     if (offset_ == block.count) {
       if (block.isLast) ended_.store(true, std::memory_order_release);
       offset_ = 0;
@@ -72,18 +75,17 @@ void PlaybackFeed::render(std::span<float> out) {
 }
 
 void PlaybackFeed::readAhead() {
-  std::uint64_t generation = 0;
-  double cursor = 0;
-  double step = 1;
+  Reading reading;
   bool finished = false;
   std::size_t fresh = 0;  // blocks made for the current generation
   std::unique_lock guard(lock_);
   while (!stopping_) {
     const auto current = generation_.load(std::memory_order_acquire);
-    if (current != generation) {
-      generation = current;
-      cursor = requestedStart_;
-      step = requestedStep_;
+    if (current != reading.generation) {
+      // Whole frames, so that a tempo change is fed the same samples a
+      // normal-speed play would give.
+      reading = {current, std::floor(requestedStart_), requestedStep_,
+                 static_cast<std::int64_t>(std::floor(requestedStart_)), nullptr};
       finished = false;
       fresh = 0;
     }
@@ -97,40 +99,75 @@ void PlaybackFeed::readAhead() {
       continue;
     }
     guard.unlock();
-    finished = produce(generation, cursor, step);
+    finished = produce(reading);
     ++fresh;
     guard.lock();
   }
 }
 
-bool PlaybackFeed::produce(std::uint64_t generation, double& cursor, double step) {
+bool PlaybackFeed::produce(Reading& reading) {
   Block& block = ring_[tail_.load(std::memory_order_relaxed) % ringBlocks];
-  const auto total = static_cast<double>(timeline_->frameCount());
-  const auto count = static_cast<std::size_t>(
-      std::clamp(std::ceil((total - cursor) / step), 0.0, static_cast<double>(blockFrames)));
-  block.generation = generation;
-  block.start = cursor;
-  block.step = step;
-  block.count = count;
-  block.isLast = cursor + static_cast<double>(count) * step >= total;
-  const auto first = static_cast<std::int64_t>(std::floor(cursor));
-  const auto span = static_cast<std::int64_t>(std::ceil(static_cast<double>(count) * step)) + 2;
-  std::vector<float> source(static_cast<std::size_t>(std::max<std::int64_t>(span, 0)));
-  try {
-    timeline_->read(first, source);
-  } catch (const std::exception&) {
-    // A read that fails plays as silence; the next block tries again.
-    std::fill(source.begin(), source.end(), 0.0f);
+  block.generation = reading.generation;
+  block.start = reading.cursor;
+  if (reading.step != 1 && !reading.tempo) {
+    try {
+      reading.tempo = std::make_unique<TempoChange>(timeline_->sampleRate(), reading.step);
+    } catch (const std::exception&) {
+      // Without the filter the sound plays on at normal speed rather than not at all.
+      reading.step = 1;
+    }
   }
-  for (std::size_t i = 0; i < count; ++i) {
-    const double at = cursor + static_cast<double>(i) * step - static_cast<double>(first);
-    const auto index = static_cast<std::size_t>(at);
-    const auto fraction = static_cast<float>(at - static_cast<double>(index));
-    block.samples[i] = source[index] + fraction * (source[index + 1] - source[index]);
-  }
-  cursor += static_cast<double>(count) * step;
+  block.step = reading.step;
+  block.count = reading.tempo ? changeTempo(reading, block) : copy(reading, block);
+  block.isLast = block.count < blockFrames;
+  reading.cursor += static_cast<double>(block.count) * reading.step;
   tail_.fetch_add(1, std::memory_order_release);
   return block.isLast;
+}
+
+std::size_t PlaybackFeed::copy(Reading& reading, Block& block) {
+  const auto first = static_cast<std::int64_t>(reading.cursor);
+  const auto count = static_cast<std::size_t>(
+      std::clamp<std::int64_t>(timeline_->frameCount() - first, 0, static_cast<std::int64_t>(blockFrames)));
+  read(first, std::span(block.samples.data(), count));
+  return count;
+}
+
+// Takes what the tempo change gives and feeds it a block of the timeline
+// whenever it runs dry, until the block is full or the sound has run out.
+std::size_t PlaybackFeed::changeTempo(Reading& reading, Block& block) {
+  std::size_t count = 0;
+  std::array<float, blockFrames> source;
+  try {
+    while (count < blockFrames) {
+      const auto taken = reading.tempo->take(std::span(block.samples).subspan(count));
+      count += taken;
+      if (count == blockFrames) break;
+      const auto left = timeline_->frameCount() - reading.fed;
+      if (left > 0) {
+        const auto n = static_cast<std::size_t>(std::min<std::int64_t>(left, blockFrames));
+        read(reading.fed, std::span(source.data(), n));
+        reading.tempo->push(std::span(source.data(), n));
+        reading.fed += static_cast<std::int64_t>(n);
+      } else if (!reading.tempo->isFinished()) {
+        reading.tempo->finish();
+      } else if (taken == 0) {
+        break;
+      }
+    }
+  } catch (const std::exception&) {
+    // A filter that fails ends this play here instead of sounding wrong.
+  }
+  return count;
+}
+
+void PlaybackFeed::read(std::int64_t first, std::span<float> out) {
+  try {
+    timeline_->read(first, out);
+  } catch (const std::exception&) {
+    // A read that fails plays as silence; the next block tries again.
+    std::fill(out.begin(), out.end(), 0.0f);
+  }
 }
 
 }  // namespace tolva::SessionReview

@@ -1,5 +1,6 @@
 #pragma once
 #include "SessionReview/SoundTimeline.hpp"
+#include "SessionReview/TempoChange.hpp"
 
 #include <array>
 #include <atomic>
@@ -15,8 +16,9 @@ namespace tolva::SessionReview {
 // Carries a timeline to the sound output: a reader thread decodes blocks
 // ahead of the position into a small ring, and the output's rendering thread
 // takes them, multiplies by the gain and bends peaks softly, without lock or
-// allocation. A seek or a speed change starts a new generation: blocks of
-// the old one are passed over. Control it from one thread.
+// allocation. At other speeds than 1 the reader passes the sound through a
+// tempo change, so the pitch stays. A seek or a speed change starts a new
+// generation: blocks of the old one are passed over. Control it from one thread.
 class PlaybackFeed {
  public:
   // `gain` is applied only when it is worth applying (PlaybackGain::isApplied).
@@ -25,12 +27,12 @@ class PlaybackFeed {
   PlaybackFeed(const PlaybackFeed&) = delete;
   PlaybackFeed& operator=(const PlaybackFeed&) = delete;
 
-  // Plays on from `seconds` at `rate` times the speed (the pitch moves with it).
+  // Plays on from `seconds` at `rate` times the speed, at the same pitch.
   void restart(double seconds, double rate);
   // The rendering thread's call.
   void render(std::span<float> out);
 
-  // The last rendered position, in seconds.
+  // The position in the sound of the last rendered sample, in seconds.
   double position() const;
   // Whether rendering has passed the end of the timeline since the last restart.
   bool hasEnded() const { return ended_.load(std::memory_order_acquire); }
@@ -47,8 +49,21 @@ class PlaybackFeed {
     std::array<float, blockFrames> samples{};
   };
 
+  // One generation's progress through the timeline.
+  struct Reading {
+    std::uint64_t generation = 0;
+    double cursor = 0;       // timeline frame of the next output sample
+    double step = 1;         // timeline frames per output sample
+    std::int64_t fed = 0;    // next timeline frame for the tempo change
+    std::unique_ptr<TempoChange> tempo;
+  };
+
   void readAhead();
-  bool produce(std::uint64_t generation, double& cursor, double step);
+  // Fills the next ring block; answers whether it is the last one.
+  bool produce(Reading& reading);
+  std::size_t copy(Reading& reading, Block& block);
+  std::size_t changeTempo(Reading& reading, Block& block);
+  void read(std::int64_t first, std::span<float> out);
 
   std::shared_ptr<SoundTimeline> timeline_;
   float gain_;

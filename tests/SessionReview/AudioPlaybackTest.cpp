@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tolva::SessionReview {
@@ -145,6 +146,54 @@ TEST_F(PlaybackTest, NothingSoundsAfterClose) {
   EXPECT_FALSE(output.isRunning());
   playback->play();
   EXPECT_FALSE(output.isRunning());
+}
+
+// Other speeds change the length, not the pitch: one second of a 440 Hz tone
+// lasts 1/rate seconds and still crosses zero 880 times a second; the clock
+// counts seconds of the sound and ends at its end.
+TEST(TempoPlaybackTest, OtherSpeedsKeepThePitchAndTheClockReachesTheEnd) {
+  constexpr double tone = 440;
+  TempFolder temp;
+  {
+    std::vector<float> samples(48'000);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+      samples[i] = 0.5f * static_cast<float>(std::sin(2 * M_PI * tone * static_cast<double>(i) / rate));
+    }
+    AudioIO::PCMFileWriter writer(temp.path() / "tone.caf", rate);
+    writer.append(samples);
+    writer.finish();
+  }
+  const auto manifest = TolvaCore::RecordingManifest::singleTrack(
+      TolvaCore::RecordingSource::recordedInApp, {{"tone.caf", 0, 48'000, rate, 48'000}}, {}, {}, std::nullopt, false,
+      TolvaCore::Date{0});
+
+  for (const double speed : {1.5, 0.75}) {
+    SCOPED_TRACE(speed);
+    Platform::SimulatedAudioOutput output;
+    AudioPlayback playback(AudioPlayback::prepare(manifest, temp.path()), output);
+    playback.setRate(speed);
+    playback.play();
+    std::vector<float> played;
+    for (int i = 0; i < 20 && playback.isPlaying(); ++i) {
+      processEventsFor(60);
+      const auto block = output.pull(9'600);
+      played.insert(played.end(), block.begin(), block.end());
+      processEventsFor(20);
+    }
+    EXPECT_FALSE(playback.isPlaying());
+    EXPECT_EQ(playback.currentTime(), 1);
+
+    const auto last = std::find_if(played.rbegin(), played.rend(), [](float x) { return std::abs(x) > 1e-3f; });
+    const auto length = static_cast<double>(played.rend() - last);
+    EXPECT_NEAR(length, rate / speed, 1'024);
+
+    // Away from the edges, where the filter fades in and out.
+    const auto from = std::size_t(0.1 * rate);
+    const auto to = static_cast<std::size_t>(length - 0.1 * rate);
+    int crossings = 0;
+    for (auto i = from + 1; i < to; ++i) crossings += (played[i - 1] < 0) != (played[i] < 0);
+    EXPECT_NEAR(crossings / 2.0 / (static_cast<double>(to - from) / rate), tone, tone * 0.01);
+  }
 }
 
 }  // namespace
