@@ -19,6 +19,7 @@
 #include "ScreenRuntime/EngineCalls.hpp"
 #include "ScreenRuntime/ScreenTimer.hpp"
 #include "SettingsUI/LockWording.hpp"
+#include "SetupUI/SetupValues.hpp"
 
 #include <QObject>
 
@@ -29,6 +30,17 @@
 #include <set>
 #include <string>
 #include <vector>
+
+namespace tolva::AppCore {
+class InstalledPacks;
+class ModelPreparer;
+}  // namespace tolva::AppCore
+namespace tolva::RecordingControl {
+class PendingVoiceSample;
+}
+namespace tolva::SetupUI {
+class SetupModel;
+}
 
 namespace tolva::AppModel {
 
@@ -109,10 +121,22 @@ class AppModel final : public QObject {
   // A stored master key is replaced only while the library holds no sealed
   // records; otherwise setup fails with `setupFailed` and the key stays.
   void finishSetup(TolvaCore::LanguageCode language, Modes::AppUse use, Done done = {});
-  // Makes the setup phase. Does nothing without an environment.
+  // Makes a new setup model over the environment's services, with an empty
+  // pending voice sample, and enters the setup phase. Does nothing without
+  // an environment.
   void beginSetup();
+  // The running setup model; none outside setup. The model owns it.
+  SetupUI::SetupModel* setup() const { return setup_; }
+  // What the setup screens hand back when they finish: finishes setup with
+  // the result's language and use; the voice sample is the pending one
+  // whatever the result says. Success ends the setup model.
+  void completeSetup(const SetupUI::SetupResult& result, Done done = {});
   // The owner's voice sample taken during setup, stored by finishing it.
-  void setPendingVoice(std::optional<std::vector<float>> embedding) { pendingVoice_ = std::move(embedding); }
+  void setPendingVoice(std::optional<std::vector<float>> embedding);
+  // The environment's pack library for the screens, and its preparer; none
+  // while the environment is not open. Each call makes new ones.
+  std::shared_ptr<AppCore::InstalledPacks> installedPacks() const;
+  std::shared_ptr<AppCore::ModelPreparer> modelPreparer() const;
 
   // --- library lists --------------------------------------------------------
   // Locks the vault when idle, raises `revision` and starts a load.
@@ -214,6 +238,7 @@ class AppModel final : public QObject {
   void isPickingFileChanged();
   void isImportingChanged();
   void recordingNotesChanged();
+  void setupChanged();
 
  private:
   struct LoadResult;
@@ -272,7 +297,8 @@ class AppModel final : public QObject {
   std::optional<TolvaCore::Uuid> importFolderID_;
   // Recordings whose plan was written in this run.
   std::set<TolvaCore::Uuid> activeRecordings_;
-  std::optional<std::vector<float>> pendingVoice_;
+  std::shared_ptr<RecordingControl::PendingVoiceSample> pendingVoice_;
+  SetupUI::SetupModel* setup_ = nullptr;
   std::optional<ScreenRuntime::ScreenClock::Instant> leftForegroundAt_;
   ScreenRuntime::ScreenTimer backgroundTimer_;
   // Callers waiting for the recordings folder lookup that is running.

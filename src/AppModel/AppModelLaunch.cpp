@@ -1,4 +1,7 @@
 // The launch, the unlock and finishing first-run setup.
+// The recorder's headers before Qt, whose "emit" keyword would break them.
+#include "RecordingControl/VoiceEnroller.hpp"
+
 #include "AppModel/AppModel.hpp"
 
 #include "Vault/KeychainKeyStore.hpp"
@@ -86,12 +89,6 @@ void AppModel::launchAfterOpening(Done done) {
   finish(done);
 }
 
-void AppModel::beginSetup() {
-  if (!environment_) return;
-  pendingVoice_.reset();
-  setPhase(Phase::setup);
-}
-
 void AppModel::unlock(Done done) {
   if (!environment_ || !lock_ || *lock_ == LockState::unlocking) return finish(done);
   setLock(LockState::unlocking);
@@ -120,10 +117,11 @@ void AppModel::unlockFailed(std::exception_ptr error, Done done) {
 
 void AppModel::finishSetup(TolvaCore::LanguageCode language, Modes::AppUse use, Done done) {
   if (!environment_) return finish(done);
-  const auto voice = pendingVoice_;
   const auto now = platform_.wallClock->currentDate();
   offMainThread(
-      [environment = *environment_, language, use, voice, now](TolvaCore::StopToken) {
+      [environment = *environment_, language, use, pending = pendingVoice_, now](TolvaCore::StopToken) {
+        // Read here: the voice enroller writes it from its own thread.
+        const auto voice = pending ? pending->embedding() : std::nullopt;
         auto& vault = *environment.vault;
         if (vault.hasMasterKey()) {
           // A stored key may only make way while nothing is sealed under it:

@@ -4,6 +4,7 @@
 #include "AppModel/FolderSearch.hpp"
 #include "DeviceCapacity/SystemDeviceEligibility.hpp"
 #include "AppCore/SpeedRecords.hpp"
+#include "AppModel/MeasuredSpeed.hpp"
 #include "LanguagePacks/PackLibrary.hpp"
 #include "ScreenRuntime/ModelProperty.hpp"
 #include "ReviewUI/TranscriptRows.hpp"
@@ -20,21 +21,6 @@ struct AppModel::LoadResult {
   DeviceCapacity::DeviceAssessment assessment;
   bool hasPack = false;
 };
-
-namespace {
-
-// The measured speed of the pack serving the language, or the forced one;
-// an estimate from the speed check does not count.
-std::optional<double> minutesPerHour(const AppCore::SpeedRecords* speeds,
-                                     const std::optional<LanguagePacks::LanguagePack>& pack) {
-  if (!speeds || !pack) return std::nullopt;
-  if (const auto forced = speeds->forcedMinutesPerHour()) return forced;
-  const auto speed = speeds->record(pack->id).speed();
-  if (!speed || !speed->isMeasured) return std::nullopt;
-  return speed->minutesPerHour;
-}
-
-}  // namespace
 
 void AppModel::refreshLibrary() {
   lockVaultIfIdle();
@@ -58,7 +44,7 @@ void AppModel::loadLibrary(Done done) {
         LoadResult result{readLibraryLists(*records, inputs), {}, false};
         const auto pack = packs->installedPack(language);
         result.hasPack = pack.has_value();
-        const auto speed = minutesPerHour(speeds.get(), pack);
+        const auto speed = measuredMinutesPerHour(speeds.get(), pack);
         result.assessment = DeviceCapacity::SystemDeviceEligibility([speed] { return speed; }, *facts).assess();
         return result;
       },

@@ -17,6 +17,14 @@
 #include <optional>
 #include <string>
 
+// The recorder's headers clash with Qt's keywords; only their names are needed here.
+namespace tolva::Capture {
+struct RecorderConfiguration;
+}
+namespace tolva::RecordingControl {
+class RecorderDriving;
+}
+
 namespace tolva::AppModel {
 
 // The services of the computer that the application model works with. The
@@ -45,6 +53,9 @@ struct AppPlatform {
   // Records an event in the diagnostics log, when the run keeps one.
   DiagnosticsRecorder record = [](AppServices::DiagnosticEvent::Kind, std::optional<std::int64_t>) {};
   std::shared_ptr<SyncCoordinating> sync = std::make_shared<NoSync>();
+  // Makes the microphone recorder of the voice sample taken during setup;
+  // without one, recording a sample fails.
+  std::function<std::unique_ptr<RecordingControl::RecorderDriving>(const Capture::RecorderConfiguration&)> makeRecorder;
   // The desktop never suspends a background application.
   bool suspendsInBackground = false;
 };

@@ -7,6 +7,10 @@
 #include "Platform/SecureStore/SecretServiceStore.hpp"
 #include "Platform/SecureStore/SecureStoreStatus.hpp"
 #include "PrivateSecretService.hpp"
+#include "SetupUI/Quick/SetupModel.hpp"
+
+#include <QCoreApplication>
+#include <QPointer>
 
 #include <fstream>
 
@@ -81,6 +85,57 @@ TEST_F(LaunchTest, FirstLaunchNeedsSetupAndFinishingItOpensAnEmptyLibrary) {
   EXPECT_EQ(app->revision(), 1);
 }
 
+TEST_F(LaunchTest, TheSetupScreensFinishingSetUpTheLibraryThatTheNextLaunchLists) {
+  auto app = model();
+  run([&](auto done) { app->launch(done); });
+  ASSERT_EQ(app->phase(), Phase::setup);
+  auto* setup = app->setup();
+  ASSERT_NE(setup, nullptr);
+  EXPECT_EQ(setup->step(), int(SetupUI::SetupStep::use));  // no use given in advance
+
+  setup->chooseUse(false);
+  const auto result = setup->result();
+  ASSERT_EQ(result.appUse, Modes::AppUse::general);
+  QPointer<QObject> ended(setup);
+  setup->finish();
+  ASSERT_TRUE(processEventsUntil([&] { return app->phase() == Phase::main && !ended; }));
+  EXPECT_EQ(app->setup(), nullptr);
+  EXPECT_EQ(app->lock(), std::nullopt);
+  EXPECT_EQ(app->notice(), std::nullopt);
+  EXPECT_EQ(app->settings(), AppSettings::defaults(result.language, Modes::AppUse::general));
+  EXPECT_EQ(app->voiceSampleDate(), std::nullopt);  // none was recorded
+  EXPECT_TRUE(app->folders().empty());
+  EXPECT_FALSE(app->loadFailed());
+
+  std::optional<Uuid> made;
+  app->createFolder(TolvaCore::FolderKind::group, "Thursday group", "", std::nullopt,
+                    [&](auto folder) { made = folder->id; });
+  ASSERT_TRUE(processEventsUntil([&] { return made.has_value(); }));
+  auto next = model();
+  run([&](auto done) { next->launch(done); });
+  EXPECT_EQ(next->setup(), nullptr);
+  EXPECT_EQ(next->lock(), std::nullopt);
+  ASSERT_EQ(next->folders().size(), 1u);
+  EXPECT_EQ(next->folders()[0].id, *made);
+}
+
+TEST_F(LaunchTest, SetupBegunAgainForgetsTheVoiceSampleOfTheEarlierOne) {
+  auto app = model();
+  run([&](auto done) { app->launch(done); });
+  QPointer<QObject> first(app->setup());
+  app->setPendingVoice(std::vector<float>{0.5f, 0.25f});
+  app->beginSetup();
+  ASSERT_NE(app->setup(), nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(first.isNull());  // the old model is gone
+  EXPECT_EQ(app->phase(), Phase::setup);
+
+  run([&](auto done) { app->completeSetup(app->setup()->result(), done); });
+  EXPECT_EQ(app->phase(), Phase::main);
+  EXPECT_EQ(app->voiceSampleDate(), std::nullopt);
+  EXPECT_EQ(app->environment()->records->ownerProfile().voiceEmbedding, std::nullopt);
+}
+
 TEST_F(LaunchTest, SecondLaunchShowsTheLibraryLockedThenUnlocksAndListsIt) {
   const auto folder = setUpLibraryWithAFolder();
   std::ofstream(paths().scratch() / "left-over") << "from the last run";
@@ -142,6 +197,7 @@ TEST_F(LaunchTest, FinishingSetupAgainNeverReplacesTheKeyOfAStoredLibrary) {
   run([&](auto done) { app->finishSetup("en", Modes::AppUse::therapy, done); });
   EXPECT_EQ(app->notice(), Notice::setupFailed);
   EXPECT_EQ(app->phase(), Phase::setup);
+  EXPECT_NE(app->setup(), nullptr);  // the user can finish again
   EXPECT_EQ(preferences->value("setupCompleted"), std::nullopt);
 
   // The old key still opens the library.
