@@ -10,13 +10,15 @@ using Capture::TrackRecorderEvent;
 
 DesktopRecorder::DesktopRecorder(Platform::AudioHost& host, const TolvaCore::Clock& continuousClock,
                                  const TolvaCore::WallClock& wallClock, std::filesystem::path recordingsFolder,
-                                 Finished onFinished, Platform::SleepInhibitor* keepAwake)
+                                 Finished onFinished, Platform::SleepInhibitor* keepAwake,
+                                 Platform::RecordingPermissions* permissions)
     : host_(host),
       continuousClock_(continuousClock),
       wallClock_(wallClock),
       recordingsFolder_(std::move(recordingsFolder)),
       onFinished_(std::move(onFinished)),
-      keepAwake_(keepAwake) {}
+      keepAwake_(keepAwake),
+      permissions_(permissions) {}
 
 DesktopRecorder::~DesktopRecorder() {
   std::lock_guard lock(mutex_);
@@ -38,6 +40,24 @@ std::vector<SoundApp> DesktopRecorder::apps() {
   for (const auto& app : SystemAudio::AudioApp::all(host_))
     apps.push_back({app.id, app.id, app.kind == SystemAudio::AudioApp::Kind::safariAndWebContent, app.isPlayingSound()});
   return apps;
+}
+
+PermissionState DesktopRecorder::permission(RecordingPermission permission) {
+  if (!permissions_) return PermissionState::allowed;
+  using Platform::PermissionAnswer;
+  const auto sound = permission == RecordingPermission::microphone ? Platform::RecordedSound::microphone
+                                                                   : Platform::RecordedSound::applications;
+  switch (permissions_->answer(sound)) {
+    case PermissionAnswer::allowed: return PermissionState::allowed;
+    case PermissionAnswer::notAsked: return PermissionState::notAsked;
+    case PermissionAnswer::denied:
+    case PermissionAnswer::noSoundService: break;
+  }
+  return PermissionState::refused;
+}
+
+void DesktopRecorder::openSettings(RecordingPermission) {
+  if (permissions_) permissions_->openSoundSettings();
 }
 
 std::shared_ptr<MacRecordingEvents> DesktopRecorder::start(const MacRecordingRequest& request) {

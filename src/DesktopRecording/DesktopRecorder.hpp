@@ -1,6 +1,7 @@
 #pragma once
 #include "Capture/TrackRecorder.hpp"
 #include "DesktopRecording/MacRecording.hpp"
+#include "Platform/RecordingPermissions/RecordingPermissions.hpp"
 #include "Platform/SleepInhibitor/SleepInhibitor.hpp"
 #include "TolvaCore/RecordingManifest.hpp"
 
@@ -14,9 +15,9 @@ namespace tolva::DesktopRecording {
 // an audio host: each recording in a "recording-<UUID>" folder of its own,
 // handed with its manifest to `onFinished` when it ends. The machine is kept
 // awake (when `keepAwake` is given) from the start until the recording ends.
-// The desktop asks no permission for the microphone or the other
-// applications' sound, so both are always allowed. Operations run one at a
-// time.
+// Whether the microphone and the other applications' sound may be recorded
+// is `permissions`' answer (always yes when none is given); no sound service
+// counts as refused, whose advice covers it. Operations run one at a time.
 class DesktopRecorder final : public MacRecording {
  public:
   // Takes the finished recording; the folder still holds its segments.
@@ -25,16 +26,18 @@ class DesktopRecorder final : public MacRecording {
 
   DesktopRecorder(Platform::AudioHost& host, const TolvaCore::Clock& continuousClock,
                   const TolvaCore::WallClock& wallClock, std::filesystem::path recordingsFolder, Finished onFinished,
-                  Platform::SleepInhibitor* keepAwake = nullptr);
+                  Platform::SleepInhibitor* keepAwake = nullptr,
+                  Platform::RecordingPermissions* permissions = nullptr);
   ~DesktopRecorder() override;
 
   std::vector<SystemAudio::AudioDeviceInfo> microphones() override;
   std::vector<SoundApp> apps() override;
   // Speakers and headphones cannot be told apart here.
   AudioOutput output() override { return AudioOutput::unknown; }
-  PermissionState permission(RecordingPermission) override { return PermissionState::allowed; }
-  PermissionState requestPermission(RecordingPermission) override { return PermissionState::allowed; }
-  void openSettings(RecordingPermission) override {}
+  PermissionState permission(RecordingPermission permission) override;
+  // The desktop has no prompt of its own to show: asking reads the answer again.
+  PermissionState requestPermission(RecordingPermission permission) override { return this->permission(permission); }
+  void openSettings(RecordingPermission) override;
   // Throws Capture::RecorderError when the tracks cannot start, and
   // invalidState while a recording runs.
   std::shared_ptr<MacRecordingEvents> start(const MacRecordingRequest& request) override;
@@ -62,6 +65,7 @@ class DesktopRecorder final : public MacRecording {
   const std::filesystem::path recordingsFolder_;
   const Finished onFinished_;
   Platform::SleepInhibitor* const keepAwake_;
+  Platform::RecordingPermissions* const permissions_;
   std::mutex mutex_;
   std::optional<Running> running_;
 };
