@@ -213,6 +213,11 @@ class AppModel final : public QObject {
   // unless its job waits or runs, it is ready for review, or it is not among
   // this device's unfinished jobs. Nothing is announced.
   void startTranscription(const TolvaCore::Uuid& session, Done done = {});
+  // Stores a new number of speakers and queues their division again, then
+  // shows the recording's processing. `soundDeleted` or `soundInICloudOnly`
+  // when its sound is not here, `saveFailed` when the division cannot begin;
+  // nothing is stored or queued while its job waits or runs.
+  void changeSpeakerCount(const TolvaCore::Uuid& session, std::int64_t count, Done done = {});
 
  signals:
   void phaseChanged();
@@ -265,6 +270,9 @@ class AppModel final : public QObject {
   void queueTranscription(const Records::Session& session, std::optional<std::int64_t> declaredParticipants,
                           const TolvaCore::Uuid& folder);
   void writeOutsideRecordingLanguage();
+  void divideAgain(const TolvaCore::Uuid& session, std::int64_t count, Done done);
+  // Drops the session's review and quality routes and shows its processing.
+  void showProcessing(const TolvaCore::Uuid& session);
   bool setupCompleted() const;
   bool jobRemains();
   void findOrMakeRecordingsFolder(FolderAnswer answer);

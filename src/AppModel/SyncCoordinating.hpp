@@ -1,6 +1,8 @@
 #pragma once
 #include "SettingsUI/ServiceValues.hpp"
 
+#include "TolvaCore/Uuid.hpp"
+
 #include <functional>
 
 namespace tolva::AppModel {
@@ -21,6 +23,9 @@ class SyncCoordinating {
   virtual void libraryLocked() = 0;
   virtual void scheduleSync() = 0;
   virtual void syncNow() = 0;
+  // Answers whether the recording's sound is on this device, fetching it
+  // when it can.
+  virtual void prepareSound(const TolvaCore::Uuid& recording, std::function<void(bool ready)> answer) = 0;
   virtual void setMentionsPatientFiles(bool mentions) = 0;
   virtual bool isAvailable() const = 0;
   virtual bool offersTurnOn() const = 0;
@@ -33,6 +38,8 @@ class NoSync final : public SyncCoordinating {
   void libraryLocked() override {}
   void scheduleSync() override {}
   void syncNow() override {}
+  // Every recording of a library without sync is on this device.
+  void prepareSound(const TolvaCore::Uuid&, std::function<void(bool)> answer) override { answer(true); }
   void setMentionsPatientFiles(bool mentions) override { mentionsPatientFiles = mentions; }
   bool isAvailable() const override { return false; }
   bool offersTurnOn() const override { return false; }

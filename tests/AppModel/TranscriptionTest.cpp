@@ -1,4 +1,5 @@
-// Starting the transcription of a stored recording again.
+// Starting the transcription of a stored recording again, and dividing its
+// speakers again.
 #include "AppModelFixture.hpp"
 
 namespace tolva::AppModel::Testing {
@@ -32,6 +33,38 @@ TEST_F(TranscriptionTest, OnlyAnUnfinishedRecordingIsQueuedAndPathAndNoticeStay)
   EXPECT_EQ(app->jobs().progressOf(unknown), nullptr);
   EXPECT_EQ(app->path(), path);
   EXPECT_EQ(app->notice(), std::nullopt);
+}
+
+TEST_F(TranscriptionTest, ANewSpeakerCountDividesATranscribedRecordingAgainAndShowsItsProcessing) {
+  const auto session = storedSession(JobStage::readyForReview);
+  records().saveMachineTranscript({{}, "en", "model", 2, TolvaCore::Date{100}}, session);
+  const auto other = Uuid::random();
+  app->setPath({Routes::Review{session}, Routes::Review{other}, Routes::Quality{session}, Routes::Settings{}});
+
+  run([&](auto done) { app->changeSpeakerCount(session, 3, done); });
+  EXPECT_NE(app->jobs().progressOf(session), nullptr);
+  EXPECT_EQ(app->path(), (Path{Routes::Review{other}, Routes::Settings{}, Routes::Processing{session}}));
+  EXPECT_EQ(app->notice(), std::nullopt);
+}
+
+TEST_F(TranscriptionTest, ASpeakerCountThatCannotBeStoredQueuesNothingAndKeepsThePath) {
+  const auto untranscribed = storedSession(JobStage::triaged);
+  const auto soundless = storedSession(JobStage::readyForReview);
+  records().saveMachineTranscript({{}, "en", "model", 2, TolvaCore::Date{100}}, soundless);
+  records().destroyAudio(soundless, TolvaCore::Date{200});
+  const struct {
+    Uuid session;
+    std::optional<Notice> notice;
+  } cases[] = {{untranscribed, Notice::saveFailed}, {soundless, Notice::soundDeleted}, {Uuid::random(), std::nullopt}};
+  const Path path{Routes::Review{untranscribed}, Routes::Review{soundless}};
+  for (const auto& [session, notice] : cases) {
+    app->setNotice(std::nullopt);
+    app->setPath(path);
+    run([&](auto done) { app->changeSpeakerCount(session, 3, done); });
+    EXPECT_EQ(app->notice(), notice) << session.text();
+    EXPECT_EQ(app->jobs().progressOf(session), nullptr) << session.text();
+    EXPECT_EQ(app->path(), path) << session.text();
+  }
 }
 
 }  // namespace
