@@ -218,6 +218,9 @@ class AppModel final : public QObject {
   // when its sound is not here, `saveFailed` when the division cannot begin;
   // nothing is stored or queued while its job waits or runs.
   void changeSpeakerCount(const TolvaCore::Uuid& session, std::int64_t count, Done done = {});
+  // This device takes over a recording another was to transcribe; then a
+  // sync and fresh lists, whatever the coordinator answers.
+  void transcribeHere(const TolvaCore::Uuid& session, Done done = {});
 
  signals:
   void phaseChanged();

@@ -76,6 +76,14 @@ void AppModel::divideAgain(const TolvaCore::Uuid& session, std::int64_t count, D
       });
 }
 
+void AppModel::transcribeHere(const TolvaCore::Uuid& session, Done done) {
+  syncCoordinator().transcribeHere(session, [this, done] {
+    syncCoordinator().scheduleSync();
+    refreshLibrary();
+    if (done) done();
+  });
+}
+
 void AppModel::showProcessing(const TolvaCore::Uuid& session) {
   auto path = path_;
   std::erase_if(path, [&](const Route& route) {

@@ -26,6 +26,8 @@ class SyncCoordinating {
   // Answers whether the recording's sound is on this device, fetching it
   // when it can.
   virtual void prepareSound(const TolvaCore::Uuid& recording, std::function<void(bool ready)> answer) = 0;
+  // Marks the recording to be transcribed on this device and fetches its sound.
+  virtual void transcribeHere(const TolvaCore::Uuid& recording, std::function<void()> done) = 0;
   virtual void setMentionsPatientFiles(bool mentions) = 0;
   virtual bool isAvailable() const = 0;
   virtual bool offersTurnOn() const = 0;
@@ -40,6 +42,7 @@ class NoSync final : public SyncCoordinating {
   void syncNow() override {}
   // Every recording of a library without sync is on this device.
   void prepareSound(const TolvaCore::Uuid&, std::function<void(bool)> answer) override { answer(true); }
+  void transcribeHere(const TolvaCore::Uuid&, std::function<void()> done) override { done(); }
   void setMentionsPatientFiles(bool mentions) override { mentionsPatientFiles = mentions; }
   bool isAvailable() const override { return false; }
   bool offersTurnOn() const override { return false; }

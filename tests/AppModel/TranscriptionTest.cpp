@@ -47,6 +47,12 @@ TEST_F(TranscriptionTest, ANewSpeakerCountDividesATranscribedRecordingAgainAndSh
   EXPECT_EQ(app->notice(), std::nullopt);
 }
 
+TEST_F(TranscriptionTest, TranscribingHereRefreshesTheLists) {
+  const auto revision = app->revision();
+  run([&](auto done) { app->transcribeHere(Uuid::random(), done); });
+  EXPECT_EQ(app->revision(), revision + 1);
+}
+
 TEST_F(TranscriptionTest, ASpeakerCountThatCannotBeStoredQueuesNothingAndKeepsThePath) {
   const auto untranscribed = storedSession(JobStage::triaged);
   const auto soundless = storedSession(JobStage::readyForReview);
