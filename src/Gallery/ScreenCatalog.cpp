@@ -4,6 +4,7 @@
 #include "KeysUI/Screens/KeysScreens.hpp"
 #include "LibraryUI/Screens/LibraryScreens.hpp"
 #include "LanguagesUI/Screens/LanguagesScreens.hpp"
+#include "RecordFlowUI/Screens/RecordFlowScreens.hpp"
 #include "RecordingScreens/Screens/RecordingScreens.hpp"
 #include "SettingsUI/Screens/SettingsScreens.hpp"
 #include "SetupUI/Screens/SetupScreens.hpp"
@@ -20,6 +21,7 @@ Q_IMPORT_QML_PLUGIN(Tolva_LibraryUIPlugin)
 Q_IMPORT_QML_PLUGIN(Tolva_KeysUIPlugin)
 Q_IMPORT_QML_PLUGIN(Tolva_RecordingScreensPlugin)
 Q_IMPORT_QML_PLUGIN(Tolva_SetupUIPlugin)
+Q_IMPORT_QML_PLUGIN(Tolva_RecordFlowUIPlugin)
 
 namespace tolva::Gallery {
 
@@ -43,6 +45,7 @@ const std::vector<TolvaUI::GalleryScreen>& allScreens() {
     add(all, KeysUI::keysScreens());
     add(all, RecordingScreens::recordingScreens());
     add(all, SetupUI::setupScreens());
+    add(all, RecordFlowUI::recordFlowScreens());
     return all;
   }();
   return screens;
