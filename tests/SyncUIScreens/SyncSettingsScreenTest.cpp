@@ -138,7 +138,7 @@ TEST(SyncSettingsScreen, RecoveryKeySheetOpensWithTheKeyAndDoneClosesIt) {
   Screen screen("sync.settings");
   screen.click("syncShowRecoveryKey");
   ASSERT_TRUE(waitFor(screen, [&] { return shown(screen, "recoveryKeySheet"); }));
-  EXPECT_EQ(screen.text("recoveryKeyText"), "K7PQ-M2XD-9RTH-4WNB\nC8FJ-V3LS-Y6GE-ZA5U");
+  EXPECT_EQ(screen.text("recoveryKeyRows"), "K7PQ-M2XD-9RTH-4WNB\nC8FJ-V3LS-Y6GE-ZA5U");
   screen.click("recoveryKeyDone");
   EXPECT_FALSE(shown(screen, "recoveryKeySheet"));
 }

@@ -56,7 +56,7 @@ TEST(SyncTurnOnScreen, ANewLibraryThroughWhatToSyncAndItsRecoveryKey) {
   screen.click("continueButton");
   ASSERT_TRUE(reaches(screen, Step::recoveryKey));
   screen.wait(50);
-  EXPECT_EQ(screen.text("recoveryKeyText"), "K7PQ-M2XD-9RTH-4WNB\nC8FJ-V3LS-Y6GE-ZA5U");
+  EXPECT_EQ(screen.text("recoveryKeyRows"), "K7PQ-M2XD-9RTH-4WNB\nC8FJ-V3LS-Y6GE-ZA5U");
   EXPECT_EQ(serviceOf(screen).startedWith(),
             (SyncChoices{SyncContent::recordingsAndTranscripts, true, SoundFromOtherDevices::whenPlayed}));
   EXPECT_FALSE(screen.property("recoveryKeyStart", "enabled").toBool());
@@ -78,7 +78,7 @@ TEST(SyncTurnOnScreen, SkippingTheKeyAndComingBackFromIt) {
   screen.click("continueButton");
   ASSERT_TRUE(reaches(screen, Step::recoveryKey));
   screen.wait(50);
-  screen.click("stepBack");
+  screen.click("recoveryKeyBack");
   ASSERT_TRUE(reaches(screen, Step::whatToSync));
   screen.wait(50);
   screen.click("continueButton");

@@ -1,12 +1,23 @@
 #include "KeysUI/Quick/RecoveryKeyScreenModel.hpp"
 
 #include "KeysUI/KeysWording.hpp"
+#include "KeysUI/RecoveryKeyPrint.hpp"
 
 namespace tolva::KeysUI {
 
 RecoveryKeyScreenModel::RecoveryKeyScreenModel(QString key, Purpose purpose, RecoveryKeyActions actions,
                                                QObject* parent)
     : QObject(parent), key_(std::move(key)), purpose_(purpose), actions_(std::move(actions)) {}
+
+RecoveryKeyScreenModel::RecoveryKeyScreenModel(QObject* parent)
+    : RecoveryKeyScreenModel({}, Purpose::reminder, {{}, printRecoveryKeyWithDialog}, parent) {}
+
+void RecoveryKeyScreenModel::setAfterTurningOn(bool afterTurningOn) {
+  const auto purpose = afterTurningOn ? Purpose::afterTurningOn : Purpose::reminder;
+  if (purpose == purpose_) return;
+  purpose_ = purpose;
+  emit purposeChanged();
+}
 
 void RecoveryKeyScreenModel::setKey(const QString& key) {
   if (key == key_) return;

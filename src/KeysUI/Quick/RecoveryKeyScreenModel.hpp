@@ -20,11 +20,10 @@ struct RecoveryKeyActions {
 class RecoveryKeyScreenModel : public QObject {
   Q_OBJECT
   QML_ELEMENT
-  QML_UNCREATABLE("made by its host")
-  Q_PROPERTY(QString key READ key NOTIFY keyChanged)
+  Q_PROPERTY(QString key READ key WRITE setKey NOTIFY keyChanged)
   Q_PROPERTY(QStringList rows READ rows NOTIFY keyChanged)
   Q_PROPERTY(QString spokenKey READ spokenKey NOTIFY keyChanged)
-  Q_PROPERTY(bool afterTurningOn READ afterTurningOn CONSTANT)
+  Q_PROPERTY(bool afterTurningOn READ afterTurningOn WRITE setAfterTurningOn NOTIFY purposeChanged)
   Q_PROPERTY(bool hasSaved READ hasSaved WRITE setHasSaved NOTIFY hasSavedChanged)
   Q_PROPERTY(bool canSaveToPasswords READ canSaveToPasswords CONSTANT)
   Q_PROPERTY(bool canPrint READ canPrint CONSTANT)
@@ -33,12 +32,16 @@ class RecoveryKeyScreenModel : public QObject {
   enum class Purpose { afterTurningOn, reminder };
 
   RecoveryKeyScreenModel(QString key, Purpose purpose, RecoveryKeyActions actions, QObject* parent = nullptr);
+  // As a QML host makes it: a reminder with the desktop's actions (printing
+  // through the print dialog, no password store).
+  explicit RecoveryKeyScreenModel(QObject* parent = nullptr);
 
   QString key() const { return key_; }
   void setKey(const QString& key);
   QStringList rows() const;
   QString spokenKey() const;
   bool afterTurningOn() const { return purpose_ == Purpose::afterTurningOn; }
+  void setAfterTurningOn(bool afterTurningOn);
   bool hasSaved() const { return hasSaved_; }
   void setHasSaved(bool saved);
   bool canSaveToPasswords() const { return bool(actions_.saveToPasswords); }
@@ -52,6 +55,7 @@ class RecoveryKeyScreenModel : public QObject {
 
  signals:
   void keyChanged();
+  void purposeChanged();
   void hasSavedChanged();
   void back();
   void started();

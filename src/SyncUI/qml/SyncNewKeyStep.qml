@@ -1,22 +1,21 @@
 import QtQuick
-import QtQuick.Layouts
-import Tolva.TolvaUI
-import Tolva.SettingsUI
+import Tolva.KeysUI
 import Tolva.SyncUI
 
 // The new library's recovery key, to be saved before syncing starts.
-SettingsScreen {
+Item {
     id: root
     required property SyncTurnOnModel model
-    RecoveryKeyPanel {
-        Layout.topMargin: 8
-        Layout.fillWidth: true
-        afterTurningOn: true
-        key: root.model.recoveryKey
-        hasSaved: root.model.hasSavedRecoveryKey
-        onSavedToggled: (saved) => root.model.hasSavedRecoveryKey = saved
-        onBack: root.model.goBack()
-        onStart: root.model.startSyncing()
-        onSkip: root.model.skipSavingRecoveryKey()
+    RecoveryKeyScreen {
+        anchors.fill: parent
+        model: RecoveryKeyScreenModel {
+            key: root.model.recoveryKey
+            afterTurningOn: true
+            hasSaved: root.model.hasSavedRecoveryKey
+            onHasSavedChanged: root.model.hasSavedRecoveryKey = hasSaved
+            onBack: root.model.goBack()
+            onStarted: root.model.startSyncing()
+            onSkipped: root.model.skipSavingRecoveryKey()
+        }
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tolva.TolvaUI
 import Tolva.SettingsUI
+import Tolva.KeysUI
 import Tolva.SyncUI
 
 // The iCloud sync page of the settings. Everything it shows comes from the
@@ -122,11 +123,14 @@ Item {
     SyncPanel {
         shown: root.model.shownRecoveryKey.length > 0
         panelName: "recoveryKeySheet"
-        RecoveryKeyPanel {
-            x: 20; y: 20
-            width: parent.width - 40
-            key: root.model.shownRecoveryKey
-            onDone: root.model.hideRecoveryKey()
+        RecoveryKeyScreen {
+            // The panel grows to its content, so the screen gives a height.
+            width: parent.width
+            height: root.height - 88
+            model: RecoveryKeyScreenModel {
+                key: root.model.shownRecoveryKey
+                onDone: root.model.hideRecoveryKey()
+            }
         }
     }
     SyncDeleteSheet { model: root.model }
