@@ -14,4 +14,20 @@ std::string withNumber(std::string text, long long number) {
   return text;
 }
 
+std::string fillPlaces(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
+  std::string result;
+  auto next = arguments.begin();
+  for (std::size_t at = 0; at < pattern.size();) {
+    const bool text = pattern.compare(at, 2, "%@") == 0;
+    const bool number = !text && pattern.compare(at, 4, "%lld") == 0;
+    if ((text || number) && next != arguments.end()) {
+      result += *next++;
+      at += text ? 2 : 4;
+    } else {
+      result += pattern[at++];
+    }
+  }
+  return result;
+}
+
 }  // namespace tolva::TolvaCore

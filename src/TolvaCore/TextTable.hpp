@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -14,5 +15,9 @@ std::string lookUpText(const Translations& translations, std::string_view key, s
 
 // `text` with its first "%lld" replaced by `number`; unchanged without one.
 std::string withNumber(std::string text, long long number);
+
+// `pattern` with its "%@" and "%lld" places filled in order with `arguments`;
+// places past the last argument stay as they are.
+std::string fillPlaces(std::string_view pattern, std::initializer_list<std::string_view> arguments);
 
 }  // namespace tolva::TolvaCore
