@@ -4,11 +4,11 @@
 #include "LanguagesUI/LanguageNames.hpp"
 #include "LanguagesUI/LanguagesWording.hpp"
 #include "LanguagesUI/Quick/RowPresentation.hpp"
+#include "ScreenRuntime/LatestValue.hpp"
 #include "SettingsUI/PrivacyWording.hpp"
 #include "SettingsUI/SettingsStrings.hpp"
 
 #include <algorithm>
-#include <mutex>
 
 namespace tolva::LanguagesUI {
 
@@ -16,29 +16,6 @@ using SettingsUI::PackDownloadFailure;
 using SettingsUI::PackDownloadProgress;
 
 namespace {
-
-// The newest value a worker reported that the main thread has not taken
-// yet. Older unread values are dropped, so the main thread never works
-// through a backlog.
-template <class Value>
-class Inbox {
- public:
-  // True when the inbox was empty: the caller then asks the main thread to take it.
-  bool put(Value value) {
-    std::lock_guard lock(mutex_);
-    const bool wasEmpty = !value_.has_value();
-    value_ = std::move(value);
-    return wasEmpty;
-  }
-  std::optional<Value> take() {
-    std::lock_guard lock(mutex_);
-    return std::exchange(value_, std::nullopt);
-  }
-
- private:
-  std::mutex mutex_;
-  std::optional<Value> value_;
-};
 
 std::vector<LanguagePack> catalogueOf(std::vector<LanguagePack> given) {
   return given.empty() ? LanguagePacks::PackCatalog::all() : given;
@@ -50,7 +27,8 @@ struct LanguagesModel::Download {
   std::optional<std::int64_t> size;  // read once, when the download starts
   SettingsUI::DownloadPaceMeter meter;
   std::optional<PackDownloadProgress> last;
-  std::shared_ptr<Inbox<PackDownloadProgress>> inbox = std::make_shared<Inbox<PackDownloadProgress>>();
+  std::shared_ptr<ScreenRuntime::LatestValue<PackDownloadProgress>> inbox =
+      std::make_shared<ScreenRuntime::LatestValue<PackDownloadProgress>>();
   QTimer tick;             // samples the pace once a second between reports
   bool returned = false;   // the library's download call has come back
 };
@@ -301,7 +279,7 @@ void LanguagesModel::runPreparation(const LanguagePack& pack) {
   book_.preparationBegan(pack);
   announce();
   auto preparer = setup_.services.preparer;
-  auto inbox = std::make_shared<Inbox<double>>();
+  auto inbox = std::make_shared<ScreenRuntime::LatestValue<double>>();
   auto take = [this, pack, inbox] {
     if (const auto fraction = inbox->take()) {
       book_.preparationProgressed(pack, *fraction);

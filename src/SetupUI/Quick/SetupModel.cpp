@@ -7,7 +7,7 @@
 #include "SettingsUI/PrivacyWording.hpp"
 #include "SettingsUI/Quick/DiagnosticsScreenModel.hpp"
 #include "SettingsUI/SettingsStrings.hpp"
-#include "SetupUI/Quick/LatestValue.hpp"
+#include "ScreenRuntime/LatestValue.hpp"
 #include "SetupUI/SetupWording.hpp"
 #include "TolvaUI/Quick/MotionObject.hpp"
 
@@ -51,9 +51,9 @@ const char* lookName(DownloadButton::Look look) {
 
 // Where workers leave their newest report for the main thread.
 struct SetupModel::Inboxes {
-  LatestValue<PackDownloadProgress> download;
-  LatestValue<double> preparation;
-  LatestValue<VoiceEnrolmentUpdate> voice;
+  ScreenRuntime::LatestValue<PackDownloadProgress> download;
+  ScreenRuntime::LatestValue<double> preparation;
+  ScreenRuntime::LatestValue<VoiceEnrolmentUpdate> voice;
 };
 
 SetupModel::SetupModel(Setup setup, QObject* parent) : SetupModel(setup, SetupFlow(setup.flow), parent) {}

@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-namespace tolva::SetupUI {
+namespace tolva::ScreenRuntime {
 
 // The newest value a worker reported that the main thread has not taken yet.
 // Older unread values are dropped, so a slow main thread skips intermediate
@@ -28,4 +28,4 @@ class LatestValue {
   std::optional<Value> value_;
 };
 
-}  // namespace tolva::SetupUI
+}  // namespace tolva::ScreenRuntime
