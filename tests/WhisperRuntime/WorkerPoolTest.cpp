@@ -44,6 +44,19 @@ TEST(WorkerPoolTest, RunsEveryPartOnceForAnyShareOfThreads) {
   }
 }
 
+// With more workers than cores, signalled workers often wake after their
+// step has ended or while the next one runs; they must neither run a part
+// twice nor take one of a step they were not let into.
+TEST(WorkerPoolTest, WorkersWakingLateLeaveEveryPartRunOnce) {
+  WorkerPool pool(4 * allowedProcessors());
+  for (int step = 0; step < 3000; ++step) {
+    const std::int64_t parts = 1 + step % 40;
+    Counts counts(static_cast<std::size_t>(parts));
+    pool.run(parts, pool.threads(), countPart, &counts);
+    ASSERT_TRUE(eachRanOnce(counts)) << "step " << step;
+  }
+}
+
 TEST(WorkerPoolTest, AStepInsideAStepAndConcurrentCallersRunOnTheirOwnThreads) {
   WorkerPool pool(3);
   Counts outer(8);

@@ -46,23 +46,33 @@ void WorkerPool::run(std::int64_t parts, std::int64_t threads, void (*task)(void
   task_ = task;
   context_ = context;
   nextPart_.store(0, std::memory_order_relaxed);
-  helpersLeft_.store(helpers, std::memory_order_relaxed);
   ++step_;
+  gate_.store(static_cast<std::uint64_t>(step_) << 32, std::memory_order_release);
   for (std::int64_t i = 0; i < helpers; ++i) {
     signals_[i].step.store(step_, std::memory_order_release);
     signals_[i].step.notify_one();
   }
   takeParts();
-  // The helpers finish their last parts within moments of ours; a helper
-  // that lost its core is waited for without holding this one.
-  for (int spins = 0; helpersLeft_.load(std::memory_order_acquire) != 0; ++spins) {
+  // Every part is taken; close the step and wait for the helpers inside to
+  // finish theirs.
+  std::uint64_t gate = gate_.fetch_or(closedBit, std::memory_order_acq_rel);
+  for (int spins = 0; (gate & insideMask) != 0; ++spins) {
     if (spins < 4096) {
       relax();
     } else {
       std::this_thread::yield();
     }
+    gate = gate_.load(std::memory_order_acquire);
   }
   busy_.store(false, std::memory_order_release);
+}
+
+bool WorkerPool::join(std::uint32_t step) {
+  std::uint64_t gate = gate_.load(std::memory_order_acquire);
+  while ((gate >> 32) == step && (gate & closedBit) == 0) {
+    if (gate_.compare_exchange_weak(gate, gate + 1, std::memory_order_acq_rel, std::memory_order_acquire)) return true;
+  }
+  return false;
 }
 
 void WorkerPool::takeParts() {
@@ -86,10 +96,11 @@ void WorkerPool::serve(std::int64_t index) {
     }
     if (stopping_.load()) return;
     seen = signal.load(std::memory_order_acquire);
-    // The caller waits for every helper it signalled, so the step's fields
-    // stay as published until this worker checks out.
+    // Inside the step its fields stay as published: the caller waits for
+    // every helper that joined before it returns.
+    if (!join(seen)) continue;
     takeParts();
-    helpersLeft_.fetch_sub(1, std::memory_order_release);
+    gate_.fetch_sub(1, std::memory_order_release);
   }
 }
 

@@ -28,6 +28,9 @@ class WorkerPool {
   // the part alone. Tasks must not throw. A call made while the pool is busy
   // (another caller's step, or a task of this one) runs every part on the
   // calling thread.
+  // The call waits only for the helpers that joined the step: a signalled
+  // worker that wakes after the caller has taken the last part stays out, so
+  // a worker without a core (on a busy machine) never holds up a step.
   void run(std::int64_t parts, std::int64_t threads, void (*task)(void*, std::int64_t), void* context);
 
   // The process's pool: one worker fewer than the cores its affinity mask
@@ -42,14 +45,22 @@ class WorkerPool {
   };
 
   void serve(std::int64_t index);
+  // Joins step `step` if it is still open to helpers.
+  bool join(std::uint32_t step);
   void takeParts();
+
+  // The step's number (high half), whether it is closed to helpers, and how
+  // many helpers are inside it, in one word so that joining and closing
+  // cannot cross.
+  static constexpr std::uint64_t closedBit = std::uint64_t{1} << 31;
+  static constexpr std::uint64_t insideMask = closedBit - 1;
 
   std::unique_ptr<Signal[]> signals_;
   std::vector<std::jthread> workers_;
   std::atomic<bool> busy_{false};
   std::uint32_t step_ = 0;
   std::atomic<std::int64_t> nextPart_{0};
-  std::atomic<std::int64_t> helpersLeft_{0};
+  std::atomic<std::uint64_t> gate_{closedBit};
   std::atomic<bool> stopping_{false};
   std::int64_t parts_ = 0;
   void (*task_)(void*, std::int64_t) = nullptr;
