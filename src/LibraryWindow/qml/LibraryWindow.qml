@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Layouts
+import Tolva.TolvaUI
+import Tolva.LibraryWindow
+
+// The library window: the sidebar of sections and folders, the list of the
+// chosen section and the detail of the selected recording, side by side at
+// the columns' ideal widths, with the window's actions above the detail and
+// the new-folder sheet over everything while it is open.
+Rectangle {
+    id: root
+    required property LibraryWindowModel model
+    color: Theme.background
+    implicitWidth: 232 + 320 + 560 + 2
+    implicitHeight: 720
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        LibrarySidebar {
+            objectName: "sidebar"
+            model: root.model
+            Layout.fillHeight: true
+            Layout.preferredWidth: 232
+            Layout.minimumWidth: 180
+            Layout.maximumWidth: 320
+        }
+        Rectangle { Layout.fillHeight: true; width: 1; color: Theme.hairline }
+        RecordingList {
+            objectName: "recordingList"
+            model: root.model
+            Layout.fillHeight: true
+            Layout.preferredWidth: 320
+            Layout.minimumWidth: 240
+            Layout.maximumWidth: 440
+        }
+        Rectangle { Layout.fillHeight: true; width: 1; color: Theme.hairline }
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumWidth: 400
+            spacing: 0
+            WindowToolbar { model: root.model; Layout.fillWidth: true }
+            Rectangle { Layout.fillWidth: true; height: 1; color: Theme.hairline }
+            RecordingDetail {
+                objectName: "detail"
+                model: root.model
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+            }
+        }
+    }
+
+    NewFolderSheet {
+        anchors.fill: parent
+        form: root.model.newFolder
+        visible: root.model.newFolder !== null
+    }
+}
