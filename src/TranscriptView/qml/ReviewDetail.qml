@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Tolva.TolvaUI
+import Tolva.TranscriptView
+
+// A transcribed recording: the transcript view beside its inspector, with
+// the speaker count sheet over them when asked for.
+Rectangle {
+    id: root
+    // An object with `transcript`, `sharing` and `speakerCount`.
+    required property QtObject sample
+    implicitWidth: 1000
+    implicitHeight: 720
+    color: Theme.surface
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+        TranscriptView {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            model: root.sample.transcript
+            sharing: root.sample.sharing
+        }
+        Rectangle { Layout.fillHeight: true; implicitWidth: 1; color: Theme.hairline }
+        RecordingInspector {
+            Layout.fillHeight: true
+            model: root.sample.transcript
+            onChangeSpeakerCount: {
+                root.sample.askSpeakerCount()
+                sheet.open()
+            }
+        }
+    }
+
+    Popup {
+        id: sheet
+        objectName: "speaker-count-sheet"
+        anchors.centerIn: parent
+        modal: true
+        padding: 0
+        contentItem: SpeakerCountSheet {
+            sample: root.sample
+            onClosed: sheet.close()
+        }
+    }
+
+    Rectangle {
+        objectName: "share-notice"
+        visible: root.sample.sharing.notice !== ""
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 60
+        width: 360
+        height: noticeColumn.implicitHeight + 24
+        radius: 12
+        color: Theme.background
+        border.color: Theme.outline
+        ColumnLayout {
+            id: noticeColumn
+            x: 12; y: 12
+            width: parent.width - 24
+            Text { objectName: "share-notice-title"; text: root.sample.sharing.notice; font: Theme.font(Theme.Headline); color: Theme.text; wrapMode: Text.Wrap; Layout.fillWidth: true }
+            Text { text: root.sample.sharing.noticeDetail; color: Theme.secondaryText; wrapMode: Text.Wrap; Layout.fillWidth: true }
+            Button { text: qsTr("OK"); onClicked: root.sample.sharing.dismissNotice() }
+        }
+    }
+}
