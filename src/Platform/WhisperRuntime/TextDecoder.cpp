@@ -51,10 +51,22 @@ EncodedWindow TextDecoder::encodeWindow(EncoderOutput encoderOutput) const {
   }
   EncodedWindow window{std::move(encoderOutput), std::vector<float>(config_.decoderLayers * frames * d),
                        std::vector<float>(config_.decoderLayers * frames * d)};
+  const std::int64_t heads = config_.decoderAttentionHeads, headDim = d / heads;
+  std::vector<float> projected(frames * d);
+  const float* states = window.encoderOutput.values.data();
   for (std::int64_t l = 0; l < config_.decoderLayers; ++l) {
-    const float* states = window.encoderOutput.values.data();
-    applyLinear(layers_[l].encoderAttn.key, states, frames, window.crossKeys.data() + l * frames * d);
-    applyLinear(layers_[l].encoderAttn.value, states, frames, window.crossValues.data() + l * frames * d);
+    for (const auto& [layer, target] : {std::pair{&layers_[l].encoderAttn.key, &window.crossKeys},
+                                        std::pair{&layers_[l].encoderAttn.value, &window.crossValues}}) {
+      applyLinear(*layer, states, frames, projected.data());
+      // Head-major, so each step reads every head's block as one stream.
+      float* layerBlock = target->data() + l * frames * d;
+      for (std::int64_t f = 0; f < frames; ++f) {
+        for (std::int64_t head = 0; head < heads; ++head) {
+          std::copy_n(projected.data() + f * d + head * headDim, headDim,
+                      layerBlock + (head * frames + f) * headDim);
+        }
+      }
+    }
   }
   return window;
 }
@@ -146,16 +158,16 @@ DecoderStepOutput TextDecoder::predict(std::int64_t tokenId, std::int64_t cacheL
     applyLinear(layer.encoderAttn.query, h.data(), 1, q.data());
     const float* keys = window.crossKeys.data() + l * frames * d;
     const float* values = window.crossValues.data() + l * frames * d;
-    // Per head, two matrix-vector products over the head's columns of the
+    // Per head, two matrix-vector products over the head's block of the
     // layer's cross keys and values; heads in parallel.
     for (std::int64_t i = 0; i < d; ++i) q[i] *= scale;
     parallelRows(heads, frames * headDim * 2, 1 << 18, [&](std::int64_t firstHead, std::int64_t lastHead) {
       for (std::int64_t head = firstHead; head < lastHead; ++head) {
         const std::int64_t offset = head * headDim;
         float* weights = crossScores.data() + head * frames;
-        multiplyRows(keys + offset, d, frames, q.data() + offset, headDim, weights);
+        multiplyRows(keys + head * frames * headDim, headDim, frames, q.data() + offset, headDim, weights);
         softmax(weights, frames);
-        weighRows(values + offset, d, frames, weights, headDim, attended.data() + offset);
+        weighRows(values + head * frames * headDim, headDim, frames, weights, headDim, attended.data() + offset);
       }
     });
     for (const auto head : alignmentHeadsByLayer_[l]) {

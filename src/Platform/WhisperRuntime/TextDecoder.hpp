@@ -13,7 +13,7 @@
 namespace tolva::WhisperRuntime {
 
 // The encoder output of a window with each decoder layer's cross-attention
-// keys and values projected once, [layers, frames, dim].
+// keys and values projected once, [layers, heads, frames, dim / heads].
 struct EncodedWindow {
   EncoderOutput encoderOutput;
   std::vector<float> crossKeys;
