@@ -8,9 +8,9 @@ import Tolva.TouchReview
 // what is drawn.
 Item {
     id: root
-    required property TranscriptScreenModel model
+    required property TranscriptScreenModel screen
     required property var segment
-    property bool isActive: model.activeSegment === segment.id
+    property bool isActive: screen.activeSegment === segment.id
     property bool isHeld: false
     objectName: "segment-" + segment.id
     implicitHeight: column.implicitHeight + 6
@@ -49,7 +49,7 @@ Item {
             color: Theme.text
             selectionColor: Theme.accent
             selectedTextColor: "white"
-            text: root.segment.text.length === 0 ? "<i>" + root.model.text("No text") + "</i>" : root.richText()
+            text: root.segment.text.length === 0 ? "<i>" + root.screen.text("No text") + "</i>" : root.richText()
             onContentHeightChanged: root.measure()
             onWidthChanged: root.measure()
             Component.onCompleted: root.measure()
@@ -59,18 +59,18 @@ Item {
             visible: root.segment.concerns.length > 0 || root.segment.isChecked
             tags: root.segment.concerns
             isChecked: root.segment.isChecked
-            checkedText: root.model.text("Checked")
+            checkedText: root.screen.text("Checked")
         }
     }
 
     // The spoken word, as the editor's selection.
     function showActiveWord() {
-        if (root.isActive && root.model.activeWordStart >= 0) edit.select(root.model.activeWordStart, root.model.activeWordEnd)
+        if (root.isActive && root.screen.activeWordStart >= 0) edit.select(root.screen.activeWordStart, root.screen.activeWordEnd)
         else edit.deselect()
     }
     onIsActiveChanged: showActiveWord()
     Connections {
-        target: root.model
+        target: root.screen
         function onActiveWordChanged() { root.showActiveWord() }
     }
 
@@ -103,16 +103,16 @@ Item {
             glyphs.push({x: edit.x + left, y: column.y + here.y, width: width, height: here.height,
                          lineY: column.y + here.y, lineHeight: here.height, offset: i})
         }
-        root.model.measure(root.segment.id, glyphs)
+        root.screen.measure(root.segment.id, glyphs)
     }
 
     MouseArea {
         anchors.fill: parent
         pressAndHoldInterval: 450
-        onPressed: root.isHeld = !root.model.isReading
+        onPressed: root.isHeld = !root.screen.isReading
         onReleased: root.isHeld = false
         onCanceled: root.isHeld = false
-        onClicked: (mouse) => root.model.tap(root.segment.id, mouse.x, mouse.y)
-        onPressAndHold: { root.isHeld = false; root.model.hold(root.segment.id) }
+        onClicked: (mouse) => root.screen.tap(root.segment.id, mouse.x, mouse.y)
+        onPressAndHold: { root.isHeld = false; root.screen.hold(root.segment.id) }
     }
 }

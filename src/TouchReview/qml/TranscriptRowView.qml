@@ -6,7 +6,7 @@ import Tolva.TouchReview
 // an audience question, a skipped silence, a marked moment or a chapter.
 Rectangle {
     id: root
-    required property TranscriptScreenModel model
+    required property TranscriptScreenModel screen
     required property var row
     required property int index
     objectName: "row-" + index
@@ -47,8 +47,8 @@ Rectangle {
                     visible: root.row.heading !== undefined
                     heading: root.row.heading !== undefined ? root.row.heading
                            : {name: "", hasStyle: false, styleIndex: 0, time: "", fromMicrophone: false, concerns: [], isChecked: false}
-                    microphoneText: root.model.text("from your microphone")
-                    checkedText: root.model.text("Checked")
+                    microphoneText: root.screen.text("from your microphone")
+                    checkedText: root.screen.text("Checked")
                 }
                 Column {
                     width: parent.width
@@ -58,7 +58,7 @@ Rectangle {
                         delegate: SegmentBlock {
                             required property var modelData
                             width: parent.width
-                            model: root.model
+                            screen: root.screen
                             segment: modelData
                         }
                     }
@@ -112,7 +112,7 @@ Rectangle {
             implicitHeight: Math.max(Theme.minimumTapSize, chapterText.implicitHeight)
             Accessible.role: Accessible.Heading
             Accessible.name: root.row.text
-            onClicked: root.model.openChapter(root.row.id)
+            onClicked: root.screen.openChapter(root.row.id)
             contentItem: Item {
                 Text {
                     id: chapterText

@@ -81,7 +81,7 @@ Rectangle {
         delegate: TranscriptRowView {
             required property var modelData
             width: ListView.view.width
-            model: root.model
+            screen: root.model
             row: modelData
         }
         onMovementStarted: root.model.stopFollowing()
