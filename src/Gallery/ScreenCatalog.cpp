@@ -39,7 +39,7 @@ const std::vector<TolvaUI::GalleryScreen>& allScreens() {
     // One line per UI module.
     add(all, TolvaUI::designScreens());
     add(all, SettingsUI::settingsScreens());
-    add(all, SyncUI::syncScreens());
+    add(all, SyncUI::syncScreens(KeysUI::samplePairingMakers()));
     add(all, LanguagesUI::languagesScreens());
     add(all, LibraryUI::libraryScreens());
     add(all, KeysUI::keysScreens());

@@ -23,6 +23,8 @@ bool waitUntil(const std::function<bool()>& done) {
   return done();
 }
 
+void deleteDropped() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
 void settle() {
   for (int i = 0; i < 20; ++i) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

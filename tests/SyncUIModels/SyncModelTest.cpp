@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QSignalSpy>
 
 using namespace tolva;
@@ -205,6 +206,30 @@ TEST_F(SyncModelTest, ChoicesShowAtOnceAndReachTheServiceWhole) {
   watched->performProblemButton(0);  // no problem listed: nothing to do
   settle();
   EXPECT_TRUE(sync->performed().empty());
+}
+
+TEST_F(SyncModelTest, EachPairingIsAFreshModelOverTheServiceUntilItEnds) {
+  const auto running = SampleSync::status(sampleNow, false);
+  auto sync = service(running);
+  auto settings = model(sync, running);
+  settings->startPairing();  // no makers: nothing to show
+  EXPECT_EQ(settings->pairing(), nullptr);
+
+  PairingLog log;
+  settings->setPairingMakers(log.makers());
+  settings->startPairing();
+  QPointer first = settings->pairing();
+  ASSERT_NE(first, nullptr);
+  ASSERT_EQ(log.services.size(), 1u);
+  EXPECT_EQ(log.services[0], sync);
+  settings->endPairing();
+  EXPECT_EQ(settings->pairing(), nullptr);
+  deleteDropped();
+  EXPECT_TRUE(first.isNull());
+
+  settings->startPairing();
+  EXPECT_NE(settings->pairing(), nullptr);
+  EXPECT_EQ(log.services.size(), 2u);
 }
 
 TEST_F(SyncModelTest, ProblemButtonsCarryTheirOwnActions) {

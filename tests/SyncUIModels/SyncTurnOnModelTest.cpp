@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QSignalSpy>
 
 using namespace tolva;
@@ -148,6 +149,50 @@ TEST_F(TurnOnTest, TheKeyStepStartsWithoutAWayBackAndChecksForTheKey) {
   arriving->checkForKey();
   ASSERT_TRUE(waitUntil([&] { return arriving->isFinished(); }));
   EXPECT_EQ(arriving->outcome(), Outcome::joinedLibrary);
+}
+
+TEST_F(TurnOnTest, PairingHasAFreshModelOverTheServiceEachTimeAndDropsItOnLeaving) {
+  auto sync = service(std::nullopt);
+  PairingLog log;
+  auto model = flow(sync, true);
+  model->setPairingMakers(log.makers());
+  QSignalSpy pairings(model.get(), &SyncTurnOnModel::pairingChanged);
+
+  model->startPairing();
+  ASSERT_EQ(model->step(), Step::pairing);
+  QPointer first = model->pairing();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->parent(), model.get());
+  ASSERT_EQ(log.services.size(), 1u);
+  EXPECT_EQ(log.services[0], sync);
+  model->startPairing();  // already pairing: the same model stays
+  EXPECT_EQ(model->pairing(), first);
+
+  model->goBack();
+  EXPECT_EQ(model->step(), Step::keyNeeded);
+  EXPECT_EQ(model->pairing(), nullptr);
+  deleteDropped();
+  EXPECT_TRUE(first.isNull());
+
+  model->startPairing();
+  QPointer second = model->pairing();
+  EXPECT_NE(second, nullptr);
+  EXPECT_EQ(log.services.size(), 2u);
+  model->finishPairing();
+  EXPECT_EQ(model->outcome(), Outcome::joinedLibrary);
+  EXPECT_TRUE(model->isFinished());
+  EXPECT_EQ(model->pairing(), nullptr);
+  deleteDropped();
+  EXPECT_TRUE(second.isNull());
+  model->finishPairing();  // not pairing any more: nothing
+  EXPECT_EQ(pairings.count(), 4);
+
+  // Pairing begins only from the step that asks for the key.
+  auto offered = flow(sync);
+  offered->setPairingMakers(log.makers());
+  offered->startPairing();
+  EXPECT_EQ(offered->step(), Step::offer);
+  EXPECT_EQ(offered->pairing(), nullptr);
 }
 
 TEST_F(TurnOnTest, ATypedKeyIsCheckedBeforeTheServiceAndKeptWhenRefused) {

@@ -3,6 +3,7 @@
 #include "KeysUI/Quick/PairingExistingDeviceModel.hpp"
 #include "KeysUI/Quick/PairingNewDeviceModel.hpp"
 #include "KeysUI/Quick/RecoveryKeyScreenModel.hpp"
+#include "KeysUI/Quick/SyncPairingMakers.hpp"
 #include "KeysUI/RecoveryKeyPrint.hpp"
 #include "ScreenRuntime/SystemScreenClock.hpp"
 #include "SyncUI/SampleSync.hpp"
@@ -15,6 +16,11 @@ namespace {
 const char* const sampleKey = "K7PQ-M2XD-9RTH-4WNB-C8FJ-V3LS-Y6GE-ZA5U";
 // Sample screens read the same in every run.
 const TolvaCore::Date sampleNow = TolvaCore::Date::fromUnixSeconds(1'796'300'000);
+
+ScreenRuntime::SystemScreenClock& sampleClock() {
+  static ScreenRuntime::SystemScreenClock clock;
+  return clock;
+}
 
 QVariantMap withModel(QObject* model) { return QVariantMap{{"model", QVariant::fromValue(model)}}; }
 
@@ -45,13 +51,16 @@ TolvaUI::GalleryScreen newDeviceScreen(const char* name, bool scans) {
 
 TolvaUI::GalleryScreen existingDeviceScreen(const char* name, bool scans) {
   return {name, "Tolva.KeysUI", "PairingExistingDeviceView", [scans](QObject* owner) {
-            static ScreenRuntime::SystemScreenClock clock;
-            return withModel(new PairingExistingDeviceModel(sampleService(), clock, [] { return sampleNow; },
+            return withModel(new PairingExistingDeviceModel(sampleService(), sampleClock(), [] { return sampleNow; },
                                                             sampleScanner(scans, owner), owner));
           }};
 }
 
 }  // namespace
+
+SyncUI::PairingMakers samplePairingMakers() {
+  return syncPairingMakers(sampleClock(), [] { return sampleNow; }, std::nullopt);
+}
 
 std::vector<TolvaUI::GalleryScreen> keysScreens() {
   return {

@@ -311,6 +311,20 @@ void SyncModel::hideRecoveryKey() {
   assignProperty(this, &SyncModel::shownRecoveryKeyChanged, shownRecoveryKey_, std::optional<std::string>());
 }
 
+void SyncModel::startPairing() {
+  setPairing(makers_.existingDevice ? makers_.existingDevice(service_, this) : nullptr);
+}
+
+void SyncModel::endPairing() { setPairing(nullptr); }
+
+void SyncModel::setPairing(QObject* pairing) {
+  // The old model may be the sender of the signal that led here, so it goes
+  // once that signal has returned.
+  if (pairing_) pairing_->deleteLater();
+  pairing_ = pairing;
+  emit pairingChanged();
+}
+
 void SyncModel::chooseDeletionScope() {
   setDeletesEverywhere(true);
   setIsChoosingDeletionScope(true);

@@ -1,12 +1,14 @@
 #pragma once
 #include "ScreenRuntime/EngineCalls.hpp"
 #include "SettingsUI/ServiceValues.hpp"
+#include "SyncUI/Quick/PairingMakers.hpp"
 #include "SyncUI/DeviceWording.hpp"
 #include "SyncUI/SyncDeletion.hpp"
 #include "SyncUI/SyncProviding.hpp"
 #include "TolvaCore/Calendar.hpp"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -67,6 +69,8 @@ class SyncModel : public QObject {
   Q_PROPERTY(bool asksDeletionScope READ asksDeletionScope NOTIFY statusChanged)
   Q_PROPERTY(QVariantMap deletionSheet READ deletionSheet NOTIFY deletionSheetChanged)
   Q_PROPERTY(bool isWatching READ isWatching NOTIFY isWatchingChanged)
+  // The existing device's pairing while its sheet is open; none without makers.
+  Q_PROPERTY(QObject* pairing READ pairing NOTIFY pairingChanged)
 
  public:
   // `locale` (an ICU id) and `calendar` word amounts and times; `now` fixes
@@ -130,6 +134,9 @@ class SyncModel : public QObject {
 
   // Follows the service's status stream until stopWatching; a second call does nothing.
   const std::shared_ptr<SyncProviding>& service() const { return service_; }
+  // How startPairing makes the pairing model; without them it makes none.
+  void setPairingMakers(PairingMakers makers) { makers_ = std::move(makers); }
+  QObject* pairing() const { return pairing_; }
 
   Q_INVOKABLE void startWatching();
   Q_INVOKABLE void stopWatching();
@@ -158,6 +165,10 @@ class SyncModel : public QObject {
   // Guarded, with the scope read now (this device only while sync is off);
   // answers through deletionFinished.
   Q_INVOKABLE void deleteEverything();
+  // Adding a device with a code: a fresh pairing model over the service,
+  // which opens the pairing sheet; endPairing drops it and closes the sheet.
+  Q_INVOKABLE void startPairing();
+  Q_INVOKABLE void endPairing();
 
  signals:
   void statusChanged();
@@ -168,6 +179,7 @@ class SyncModel : public QObject {
   void deletionChanged();
   void deletionSheetChanged();
   void isWatchingChanged();
+  void pairingChanged();
   // A deletion ended: whether the service carried it out, and its scope.
   void deletionFinished(bool succeeded, bool everywhere);
 
@@ -180,6 +192,7 @@ class SyncModel : public QObject {
   void sendChoices();
   void setWorking(bool working);
   void setStatus(SyncStatus status, bool alwaysNotify);
+  void setPairing(QObject* pairing);
   TolvaCore::Date now() const;
 
   std::shared_ptr<SyncProviding> service_;
@@ -198,6 +211,8 @@ class SyncModel : public QObject {
   std::optional<SyncChoices> unsentChoices_;
   bool isSendingChoices_ = false;
   SyncDeletionScope deletionScope_ = SyncDeletionScope::everywhere;
+  PairingMakers makers_;
+  QPointer<QObject> pairing_;
   ScreenRuntime::EngineCalls calls_{2};
   std::jthread watch_;
 };

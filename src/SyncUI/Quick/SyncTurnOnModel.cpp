@@ -241,7 +241,19 @@ void SyncTurnOnModel::showRecoveryKeyEntry() {
   go(Step::typeRecoveryKey);
 }
 
-void SyncTurnOnModel::startPairing() { go(Step::pairing); }
+void SyncTurnOnModel::startPairing() {
+  if (step_ != Step::keyNeeded) return;
+  setPairing(makers_.newDevice ? makers_.newDevice(service_, this) : nullptr);
+  go(Step::pairing);
+}
+
+void SyncTurnOnModel::setPairing(QObject* pairing) {
+  // The old model may be the sender of the signal that led here, so it goes
+  // once that signal has returned.
+  if (pairing_) pairing_->deleteLater();
+  pairing_ = pairing;
+  emit pairingChanged();
+}
 
 void SyncTurnOnModel::joinWithRecoveryKey() {
   // Return in the field would send the key again while it is being checked.
@@ -270,14 +282,21 @@ void SyncTurnOnModel::joinWithRecoveryKey() {
 
 void SyncTurnOnModel::clearKeyProblem() { setKeyProblem(std::nullopt); }
 
-void SyncTurnOnModel::finishPairing() { finish(Outcome::joinedLibrary); }
+void SyncTurnOnModel::finishPairing() {
+  if (step_ != Step::pairing) return;
+  setPairing(nullptr);
+  finish(Outcome::joinedLibrary);
+}
 
 void SyncTurnOnModel::goBack() {
   switch (step_) {
     case Step::whatToSync: go(Step::offer, true); return;
     case Step::recoveryKey: go(Step::whatToSync, true); return;
-    case Step::typeRecoveryKey:
-    case Step::pairing: go(Step::keyNeeded, true); return;
+    case Step::typeRecoveryKey: go(Step::keyNeeded, true); return;
+    case Step::pairing:
+      setPairing(nullptr);
+      go(Step::keyNeeded, true);
+      return;
     case Step::offer:
     case Step::libraryFound:
     case Step::keyNeeded:

@@ -1,11 +1,13 @@
 #pragma once
 #include "ScreenRuntime/EngineCalls.hpp"
+#include "SyncUI/Quick/PairingMakers.hpp"
 #include "SyncUI/RecoveryKeyEntry.hpp"
 #include "SyncUI/SyncProviding.hpp"
 #include "SyncUI/TurnOnWording.hpp"
 #include "TolvaCore/Calendar.hpp"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -55,6 +57,8 @@ class SyncTurnOnModel : public QObject {
   Q_PROPERTY(bool canUseKey READ canUseKey NOTIFY keyChanged)
   Q_PROPERTY(bool keyNotArrivedYet READ keyNotArrivedYet NOTIFY keyNotArrivedYetChanged)
   Q_PROPERTY(bool mentionsPatientFiles READ mentionsPatientFiles CONSTANT)
+  // The new device's pairing while the pairing step shows; none without makers.
+  Q_PROPERTY(QObject* pairing READ pairing NOTIFY pairingChanged)
   // This device's sentences.
   Q_PROPERTY(QString encryptedBeforeLeavingText READ encryptedBeforeLeavingText CONSTANT)
   Q_PROPERTY(QString nothingLeavesUntilOnText READ nothingLeavesUntilOnText CONSTANT)
@@ -131,6 +135,10 @@ class SyncTurnOnModel : public QObject {
   QString useWithoutSyncText() const;
 
   const std::shared_ptr<SyncProviding>& service() const { return service_; }
+  // How startPairing makes the pairing model; without them the pairing
+  // step stays empty.
+  void setPairingMakers(PairingMakers makers) { makers_ = std::move(makers); }
+  QObject* pairing() const { return pairing_; }
 
   Q_INVOKABLE void lookForLibrary();
   Q_INVOKABLE void notNow();
@@ -143,11 +151,14 @@ class SyncTurnOnModel : public QObject {
   Q_INVOKABLE void continueWithoutSync();
   Q_INVOKABLE void checkForKey();
   Q_INVOKABLE void showRecoveryKeyEntry();
+  // A fresh pairing model over the service, then the pairing step.
   Q_INVOKABLE void startPairing();
   // Checks the typed key before asking the service; nothing while a call runs.
   Q_INVOKABLE void joinWithRecoveryKey();
   Q_INVOKABLE void clearKeyProblem();
+  // Drops the pairing model and ends with `joinedLibrary`.
   Q_INVOKABLE void finishPairing();
+  // From the pairing step it drops the pairing model first.
   Q_INVOKABLE void goBack();
 
  signals:
@@ -161,6 +172,7 @@ class SyncTurnOnModel : public QObject {
   void libraryChanged();
   void keyChanged();
   void keyNotArrivedYetChanged();
+  void pairingChanged();
 
  private:
   void go(Step step, bool movedBack = false);
@@ -172,6 +184,7 @@ class SyncTurnOnModel : public QObject {
   void setKeyNotArrivedYet(bool value);
   void setKeyProblem(std::optional<KeyProblem> problem);
   void setRecoveryKeySaved(bool saved);
+  void setPairing(QObject* pairing);
 
   std::shared_ptr<SyncProviding> service_;
   DeviceKind kind_;
@@ -193,6 +206,8 @@ class SyncTurnOnModel : public QObject {
   RecoveryKeyEntry keyEntry_;
   std::optional<KeyProblem> keyProblem_;
   bool keyNotArrivedYet_ = false;
+  PairingMakers makers_;
+  QPointer<QObject> pairing_;
   ScreenRuntime::EngineCalls calls_{1};
 };
 

@@ -30,19 +30,24 @@ SyncStatus runningWith(std::vector<SyncProblem> problems, std::optional<SyncTran
 }
 
 TolvaUI::GalleryScreen syncScreen(const char* name, const char* component, SyncStatus status,
-                                  DeviceKind kind = DeviceKind::mac) {
-  return {name, "Tolva.SyncUI", component, [status, kind](QObject* owner) {
-            return withModel(new SyncModel(sampleService(status), status, kind, SettingsUI::BiometryKind::none,
-                                           sampleLocale, TolvaCore::Calendar::gregorian("UTC"), sampleNow, owner));
+                                  DeviceKind kind = DeviceKind::mac, const PairingMakers& pairing = {}) {
+  return {name, "Tolva.SyncUI", component, [status, kind, pairing](QObject* owner) {
+            auto* model = new SyncModel(sampleService(status), status, kind, SettingsUI::BiometryKind::none,
+                                        sampleLocale, TolvaCore::Calendar::gregorian("UTC"), sampleNow, owner);
+            model->setPairingMakers(pairing);
+            return withModel(model);
           }};
 }
 
 TolvaUI::GalleryScreen turnOnScreen(const char* name, SyncLibraryLookup lookup, bool needsLibraryKey,
-                                    bool mentionsPatientFiles, DeviceKind kind = DeviceKind::mac) {
+                                    bool mentionsPatientFiles, const PairingMakers& pairing,
+                                    DeviceKind kind = DeviceKind::mac) {
   return {name, "Tolva.SyncUI", "SyncTurnOnScreen", [=](QObject* owner) {
-            return withModel(new SyncTurnOnModel(sampleService(SyncStatus::off(), lookup), kind, mentionsPatientFiles,
-                                                 SyncChoices{}, needsLibraryKey, sampleLocale,
-                                                 TolvaCore::Calendar::gregorian("UTC"), sampleNow, owner));
+            auto* model = new SyncTurnOnModel(sampleService(SyncStatus::off(), lookup), kind, mentionsPatientFiles,
+                                              SyncChoices{}, needsLibraryKey, sampleLocale,
+                                              TolvaCore::Calendar::gregorian("UTC"), sampleNow, owner);
+            model->setPairingMakers(pairing);
+            return withModel(model);
           }};
 }
 
@@ -78,7 +83,7 @@ SyncTransfer paused() {
 
 }  // namespace
 
-std::vector<TolvaUI::GalleryScreen> syncScreens() {
+std::vector<TolvaUI::GalleryScreen> syncScreens(const PairingMakers& pairing) {
   const auto problems = SampleSync::problems();
   auto unknownDevice = SampleSync::twoDeviceChange();
   unknownDevice.otherDevice.reset();
@@ -100,24 +105,25 @@ std::vector<TolvaUI::GalleryScreen> syncScreens() {
       syncScreen("sync.home.paused", "SyncHomeCard", runningWith({}, paused())),
       syncScreen("sync.home.noTotals", "SyncHomeCard", runningWith({}, withoutTotals())),
       syncScreen("sync.home.iPhone", "SyncHomeCard", runningWith({problems[0]}, std::nullopt), DeviceKind::iPhone),
-      syncScreen("sync.settings", "SyncSettingsScreen", runningWith({}, std::nullopt)),
-      syncScreen("sync.settings.off", "SyncSettingsScreen", SyncStatus::off()),
-      syncScreen("sync.settings.problems", "SyncSettingsScreen", runningWith({problems[2], problems[0]}, {})),
-      syncScreen("sync.settings.needsKey", "SyncSettingsScreen", needsKey),
-      syncScreen("sync.settings.patientFiles", "SyncSettingsScreen", patientFiles),
-      syncScreen("sync.settings.iPad", "SyncSettingsScreen", runningWith({}, std::nullopt), DeviceKind::iPad),
+      syncScreen("sync.settings", "SyncSettingsScreen", runningWith({}, std::nullopt), DeviceKind::mac, pairing),
+      syncScreen("sync.settings.off", "SyncSettingsScreen", SyncStatus::off(), DeviceKind::mac, pairing),
+      syncScreen("sync.settings.problems", "SyncSettingsScreen", runningWith({problems[2], problems[0]}, {}),
+                 DeviceKind::mac, pairing),
+      syncScreen("sync.settings.needsKey", "SyncSettingsScreen", needsKey, DeviceKind::mac, pairing),
+      syncScreen("sync.settings.patientFiles", "SyncSettingsScreen", patientFiles, DeviceKind::mac, pairing),
+      syncScreen("sync.settings.iPad", "SyncSettingsScreen", runningWith({}, std::nullopt), DeviceKind::iPad, pairing),
       marksScreen("sync.marks", runningWith({}, std::nullopt)),
       marksScreen("sync.marks.needsYou", [&] {
         auto off = SyncStatus::off();
         off.problems = {problems[1]};  // sync off, but a problem listed
         return off;
       }()),
-      turnOnScreen("sync.turnOn", std::nullopt, false, false),
-      turnOnScreen("sync.turnOn.patientFiles", std::nullopt, false, true),
-      turnOnScreen("sync.turnOn.libraryFound", SampleSync::librarySummary(), false, false),
-      turnOnScreen("sync.turnOn.keyNeeded", keyNeeded, false, false),
-      turnOnScreen("sync.turnOn.keyMissing", std::nullopt, true, false),
-      turnOnScreen("sync.turnOn.iPhone", SampleSync::librarySummary(), false, true, DeviceKind::iPhone),
+      turnOnScreen("sync.turnOn", std::nullopt, false, false, pairing),
+      turnOnScreen("sync.turnOn.patientFiles", std::nullopt, false, true, pairing),
+      turnOnScreen("sync.turnOn.libraryFound", SampleSync::librarySummary(), false, false, pairing),
+      turnOnScreen("sync.turnOn.keyNeeded", keyNeeded, false, false, pairing),
+      turnOnScreen("sync.turnOn.keyMissing", std::nullopt, true, false, pairing),
+      turnOnScreen("sync.turnOn.iPhone", SampleSync::librarySummary(), false, true, pairing, DeviceKind::iPhone),
   };
 }
 

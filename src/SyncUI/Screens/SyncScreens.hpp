@@ -1,4 +1,5 @@
 #pragma once
+#include "SyncUI/Quick/PairingMakers.hpp"
 #include "TolvaUI/Screens/GalleryScreen.hpp"
 
 #include <vector>
@@ -7,6 +8,7 @@ namespace tolva::SyncUI {
 
 // The sync screens over the sample sync service: the home cards, the sync
 // settings page and the turn-on flow, some also as a phone would word them.
-std::vector<TolvaUI::GalleryScreen> syncScreens();
+// The settings page and the flow pair through `pairing`.
+std::vector<TolvaUI::GalleryScreen> syncScreens(const PairingMakers& pairing = {});
 
 }  // namespace tolva::SyncUI
