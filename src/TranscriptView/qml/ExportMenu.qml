@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Tolva.TolvaUI
 import Tolva.TranscriptView
@@ -28,19 +27,5 @@ Popup {
         Way { objectName: "recording-save"; text: qsTr("Save a copy…"); enabled: root.model.canExportRecording; onClicked: { root.close(); root.sharing.shareRecording("save") } }
         Way { objectName: "recording-copy"; text: qsTr("Copy"); enabled: root.model.canExportRecording; onClicked: { root.close(); root.sharing.shareRecording("copy") } }
         Way { objectName: "recording-open"; text: qsTr("Open with…"); enabled: root.model.canExportRecording; onClicked: { root.close(); root.sharing.shareRecording("open") } }
-    }
-
-    FileDialog {
-        id: saveDialog
-        objectName: "save-dialog"
-        fileMode: FileDialog.SaveFile
-        onAccepted: root.sharing.saveTo(selectedFile)
-    }
-    Connections {
-        target: root.sharing
-        function onChooseDestination(name) {
-            saveDialog.selectedFile = "file:" + name
-            saveDialog.open()
-        }
     }
 }

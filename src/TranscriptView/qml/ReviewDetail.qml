@@ -34,15 +34,21 @@ Rectangle {
         }
     }
 
-    Popup {
+    // The speaker count sheet over a dimmed pane.
+    Rectangle {
         id: sheet
-        objectName: "speaker-count-sheet"
-        anchors.centerIn: parent
-        modal: true
-        padding: 0
-        contentItem: SpeakerCountSheet {
+        property bool shown: false
+        function open() { shown = true }
+        anchors.fill: parent
+        visible: shown
+        color: Qt.rgba(0, 0, 0, 0.3)
+        MouseArea { anchors.fill: parent }
+        SpeakerCountSheet {
+            objectName: "speaker-count-sheet"
+            anchors.centerIn: parent
+            visible: sheet.shown
             sample: root.sample
-            onClosed: sheet.close()
+            onClosed: sheet.shown = false
         }
     }
 

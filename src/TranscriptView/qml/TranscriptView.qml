@@ -229,4 +229,16 @@ Rectangle {
             Text { objectName: "position-text"; text: root.model.positionText; color: Theme.secondaryText; font: Theme.font(Theme.Subheadline) }
         }
     }
+
+    // Where "Save a copy…" writes; it lives on an item so that it finds the window.
+    FileDialog {
+        id: saveDialog
+        objectName: "save-dialog"
+        fileMode: FileDialog.SaveFile
+        onAccepted: root.sharing.saveTo(selectedFile)
+    }
+    Connections {
+        target: root.sharing
+        function onChooseDestination(name) { saveDialog.open() }
+    }
 }
