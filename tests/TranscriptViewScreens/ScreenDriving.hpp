@@ -1,6 +1,6 @@
 #pragma once
-// Driving the transcript screens beyond the fixture's clicks: right and
-// double clicks, keys, menu entries found by their text, the save dialog.
+// Driving the transcript screens beyond plain clicks: right and double
+// clicks, menu entries found by their text, the chosen file of a save.
 #include "TranscriptViewScreens/TranscriptScreen.hpp"
 #include "Support/EventLoop.hpp"
 
@@ -26,11 +26,6 @@ inline void doubleClick(Screen& screen, const QString& objectName) {
   screen.render();
   const auto at = centreOf(screen.item(objectName));
   QTest::mouseDClick(&screen.window(), Qt::LeftButton, {}, at);
-  QCoreApplication::processEvents();
-}
-
-inline void key(Screen& screen, Qt::Key key) {
-  QTest::keyClick(&screen.window(), key);
   QCoreApplication::processEvents();
 }
 
