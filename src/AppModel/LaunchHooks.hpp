@@ -5,6 +5,10 @@
 #include <optional>
 #include <string>
 
+namespace tolva::AppCore {
+bool isRunningTests();
+}
+
 namespace tolva::AppModel {
 
 // The overrides of one run that the launch consults. In the application
@@ -17,11 +21,18 @@ struct LaunchHooks {
   std::optional<std::string> packServer;
   std::optional<std::string> profile;
   bool leavesDivisionsCutOff = false;
+  bool isUITesting = false;
+  std::optional<std::string> demo;
 
-  static LaunchHooks current() { return {}; }
+  // The hooks of this run. The application's answer has every field at its
+  // default; only a test program links one that answers otherwise.
+  static LaunchHooks current();
 
   // The preferences key for this run: `key`, or `key` "-" profile.
   std::string scopedKey(const std::string& key) const { return profile ? key + "-" + *profile : key; }
+
+  // An automated run: a screen test, a demonstration, or a test program.
+  bool isAutomatedRun() const { return isUITesting || demo || AppCore::isRunningTests(); }
 
   bool operator==(const LaunchHooks&) const = default;
 };

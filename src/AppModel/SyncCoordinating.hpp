@@ -1,13 +1,19 @@
 #pragma once
+#include "AppModel/TranscriptStanding.hpp"
 #include "SettingsUI/ServiceValues.hpp"
 
 #include "TolvaCore/Uuid.hpp"
 
 #include <functional>
 
+class QObject;
+
 namespace tolva::AppModel {
 
 struct AppEnvironment;
+
+// How a flow of turning sync on ended.
+enum class SyncTurnOnOutcome { startedLibrary, joinedLibrary, notNow, withoutSync };
 
 // What the application model asks of sync. Main thread; nothing fails to
 // the caller, and a `done` given is called on the main thread once the step
@@ -31,6 +37,20 @@ class SyncCoordinating {
   virtual void setMentionsPatientFiles(bool mentions) = 0;
   virtual bool isAvailable() const = 0;
   virtual bool offersTurnOn() const = 0;
+  // Whether another device is expected to transcribe the recording; none
+  // when nothing is awaited.
+  virtual void transcriptWait(const TolvaCore::Uuid&, std::function<void(std::optional<TranscriptWaiting>)> answer) {
+    answer(std::nullopt);
+  }
+  // Takes sync down; nothing in the cloud changes.
+  virtual void close(std::function<void()> done) { done(); }
+  // A new flow of the sync screens for turning sync on, owned by `parent`;
+  // none while sync is not built.
+  virtual QObject* makeTurnOnModel(QObject* /*parent*/) { return nullptr; }
+  // Hands over how a flow ended (none: closed before its end): started or
+  // joined runs sync once; otherwise a library begun and not committed is
+  // forgotten, and without sync a running sync is turned off.
+  virtual void finishTurnOn(std::optional<SyncTurnOnOutcome>, std::function<void()> done) { done(); }
 };
 
 class NoSync final : public SyncCoordinating {
