@@ -165,8 +165,8 @@ TEST(SyncTurnOnScreen, WithoutTheKeyTheDeviceCanGoOnWithoutSync) {
   EXPECT_EQ(screen.text("useWithoutSyncButton"), "Use this computer without sync");
   screen.click("scanChoice");
   ASSERT_TRUE(reaches(screen, Step::pairing));
-  screen.wait(50);
-  screen.click("stepBack");
+  ASSERT_TRUE(waitFor(screen, [&] { return shown(screen, "showCodeHead"); }));
+  screen.click("showCodeHead");
   ASSERT_TRUE(reaches(screen, Step::keyNeeded));
   screen.wait(50);
   screen.click("useWithoutSyncButton");

@@ -1,13 +1,24 @@
 import QtQuick
-import QtQuick.Layouts
-import Tolva.TolvaUI
-import Tolva.SettingsUI
+import Tolva.KeysUI
 import Tolva.SyncUI
 
-// Pairing with a device that has the key comes with the pairing screens;
-// until then this step offers only the way back.
-SettingsScreen {
+// Pairing with a device that has the key: the new device's pairing screen
+// over the flow's pairing model; empty while the flow holds none.
+Item {
     id: root
     required property SyncTurnOnModel model
-    HeadButton { objectName: "stepBack"; isBack: true; Layout.topMargin: 8; onClicked: root.model.goBack() }
+
+    Loader {
+        anchors.fill: parent
+        active: root.model.pairing !== null
+        sourceComponent: PairingNewDeviceView {
+            model: root.model.pairing
+        }
+    }
+    Connections {
+        target: root.model.pairing
+        ignoreUnknownSignals: true
+        function onBack() { root.model.goBack() }
+        function onFinished() { root.model.finishPairing() }
+    }
 }

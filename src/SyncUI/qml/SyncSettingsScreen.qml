@@ -97,6 +97,13 @@ Item {
             Card {
                 Layout.fillWidth: true
                 SyncActionRow {
+                    objectName: "syncAddDevice"
+                    width: parent.width
+                    text: TolvaUIStrings.text("Add a device with a code")
+                    onClicked: root.model.startPairing()
+                }
+                CardDivider { width: parent.width }
+                SyncActionRow {
                     objectName: "syncShowRecoveryKey"
                     width: parent.width
                     text: TolvaUIStrings.text("Show recovery key")
@@ -131,6 +138,24 @@ Item {
                 key: root.model.shownRecoveryKey
                 onDone: root.model.hideRecoveryKey()
             }
+        }
+    }
+    SyncPanel {
+        shown: root.model.pairing !== null
+        panelName: "pairingSheet"
+        Loader {
+            // The panel grows to its content, so the screen gives a height.
+            width: parent.width
+            height: root.height - 88
+            active: root.model.pairing !== null
+            sourceComponent: PairingExistingDeviceView {
+                model: root.model.pairing
+            }
+        }
+        Connections {
+            target: root.model.pairing
+            ignoreUnknownSignals: true
+            function onClosed() { root.model.endPairing() }
         }
     }
     SyncDeleteSheet { model: root.model }
