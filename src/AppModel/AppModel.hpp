@@ -37,6 +37,8 @@ class ModelPreparer;
 }  // namespace tolva::AppCore
 namespace tolva::RecordingControl {
 class PendingVoiceSample;
+class RecorderController;
+struct ActiveRecording;
 }
 namespace tolva::SetupUI {
 class SetupModel;
@@ -180,9 +182,43 @@ class AppModel final : public QObject {
   // The name a new recordings folder gets.
   static std::string recordingsFolderName();
 
-  // --- saving recordings and imports ----------------------------------------
-  // The folder of a recording in progress: "recordings/<plan id>".
+  // --- recording plan and start ---------------------------------------------
+  // The folder of a recording in progress: "recordings/<plan id>" under the
+  // open environment's root, else the standard one; none without a home
+  // folder. Neither makes nor checks anything.
   std::optional<std::filesystem::path> recordingDirectory(const TolvaCore::Uuid& plan) const;
+  // Makes the recording's folder with "plan.json" in it (its folder name and
+  // title written empty) and answers the folder; the id then counts as a
+  // recording of this run. None, with no file written, when the folder
+  // cannot be made or marked for backup tools to skip, or the file cannot
+  // be written. Synchronous.
+  std::optional<std::filesystem::path> writePlan(const RecordingControl::RecordingPlan& plan);
+  // The in-app recording in progress, also one whose start failed; it stays
+  // until saved or discarded. None when there is none.
+  const std::shared_ptr<RecordingControl::ActiveRecording>& activeRecording() const { return activeRecording_; }
+  using RecordingAnswer = std::function<void(std::shared_ptr<RecordingControl::ActiveRecording>)>;
+  // Writes the plan and records the microphone into its folder; `answer`
+  // gets the active recording once its recorder has started or failed. An
+  // active recording of the same plan is answered as it is, one of another
+  // plan gives none; so does a plan that cannot be written. While active,
+  // the job center holds its running transcription.
+  void startRecording(RecordingControl::RecordingPlan plan, bool startedFromOutside, RecordingAnswer answer);
+  // The active recording when one runs; else a conversation in the outside
+  // language without a folder, shown as the only route while the library is
+  // open unless a recording route is already on top.
+  void startRecordingFromOutside(RecordingAnswer answer);
+  // Ends the active recording when it has this plan id; else nothing.
+  void endActiveRecording(const TolvaCore::Uuid& id);
+  void pauseRecording();
+  void resumeRecording();
+  // A chapter marker in a lecture, a moment in the other modes; none while
+  // the recording is held.
+  void markMoment();
+  // Shows the active recording on the platform's presenter, and asks for
+  // attention once per spell of waiting while the application is not in front.
+  void presentActiveRecording();
+
+  // --- saving recordings and imports ----------------------------------------
   // The library folder a recording goes to: the plan's own, or the
   // recordings folder for a plan without one.
   void folderID(const RecordingControl::RecordingPlan& plan,
@@ -218,6 +254,12 @@ class AppModel final : public QObject {
   // when its sound is not here, `saveFailed` when the division cannot begin;
   // nothing is stored or queued while its job waits or runs.
   void changeSpeakerCount(const TolvaCore::Uuid& session, std::int64_t count, Done done = {});
+  // Stores a new transcription language and queues the recording to be
+  // recognised again from its lowered stage, then shows its processing.
+  // `soundDeleted` or `soundInICloudOnly` when its sound is not here,
+  // `saveFailed` when the language has no installed pack (nothing stored)
+  // or the change cannot be stored (what was stored stays).
+  void changeLanguage(const TolvaCore::Uuid& session, TolvaCore::LanguageCode language, Done done = {});
   // This device takes over a recording another was to transcribe; then a
   // sync and fresh lists, whatever the coordinator answers.
   void transcribeHere(const TolvaCore::Uuid& session, Done done = {});
@@ -246,6 +288,7 @@ class AppModel final : public QObject {
   void isPickingFileChanged();
   void isImportingChanged();
   void recordingNotesChanged();
+  void activeRecordingChanged();
   void setupChanged();
 
  private:
@@ -274,10 +317,15 @@ class AppModel final : public QObject {
                           const TolvaCore::Uuid& folder);
   void writeOutsideRecordingLanguage();
   void divideAgain(const TolvaCore::Uuid& session, std::int64_t count, Done done);
+  void recogniseAgain(const TolvaCore::Uuid& session, const TolvaCore::LanguageCode& language, Done done);
   // Drops the session's review and quality routes and shows its processing.
   void showProcessing(const TolvaCore::Uuid& session);
   bool setupCompleted() const;
   bool jobRemains();
+  // The free bytes of the home volume, from any thread; none when unknown.
+  std::function<std::optional<std::int64_t>()> freeSpace() const;
+  // Throws when the platform has nothing to record with.
+  std::shared_ptr<RecordingControl::RecorderController> makeController(const std::filesystem::path& directory);
   void findOrMakeRecordingsFolder(FolderAnswer answer);
 
   AppPlatform platform_;
@@ -316,6 +364,9 @@ class AppModel final : public QObject {
   std::optional<std::vector<FolderAnswer>> pendingRecordingsFolder_;
   std::unique_ptr<JobCenter::JobCenter> jobs_;
   ScreenRuntime::EngineCalls calls_{2};
+  std::shared_ptr<RecordingControl::ActiveRecording> activeRecording_;
+  // Whether the platform was told that the running recording waits.
+  bool notifiedWaiting_ = false;
 };
 
 }  // namespace tolva::AppModel

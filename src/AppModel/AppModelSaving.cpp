@@ -1,6 +1,8 @@
 // Turning finished recordings and imported files into sessions.
 #include "AppModel/AppModel.hpp"
 
+#include "AppModel/RecordingPlanFile.hpp"
+
 #include "AudioImport/AudioImporter.hpp"
 #include "ScreenRuntime/ModelProperty.hpp"
 
@@ -15,8 +17,7 @@ using TolvaCore::Uuid;
 
 namespace {
 
-// A plan made without a chosen folder names the all-zero id.
-bool hasNoFolder(const RecordingPlan& plan) { return plan.folderID == Uuid(); }
+using RecordingPlanFile::hasNoFolder;
 
 void removeFolder(const std::filesystem::path& folder) {
   std::error_code ignored;  // a folder left behind is found by the next launch's recovery
@@ -24,11 +25,6 @@ void removeFolder(const std::filesystem::path& folder) {
 }
 
 }  // namespace
-
-std::optional<std::filesystem::path> AppModel::recordingDirectory(const Uuid& plan) const {
-  if (!environment_) return std::nullopt;
-  return environment_->paths.recordings() / plan.text();
-}
 
 void AppModel::folderID(const RecordingPlan& plan, std::function<void(std::optional<Uuid>)> answer) {
   if (!hasNoFolder(plan)) return answer(plan.folderID);
@@ -56,6 +52,7 @@ void AppModel::saveRecording(TolvaCore::RecordingManifest manifest, RecordingPla
           if (!session.succeeded()) return answer(false);
           removeFolder(directory);
           activeRecordings_.erase(plan.id);
+          endActiveRecording(plan.id);
           if (hasNoFolder(plan)) {
             recordingNotes_.push_back(
                 RecordingNote::make({RecordingNote::Kind::RecordedFromOutside{}}, session.value().id, startedAt));
@@ -77,6 +74,7 @@ void AppModel::queueTranscription(const Records::Session& session, std::optional
 void AppModel::discardRecording(const RecordingPlan& plan) {
   if (const auto directory = recordingDirectory(plan.id)) removeFolder(*directory);
   activeRecordings_.erase(plan.id);
+  endActiveRecording(plan.id);
 }
 
 void AppModel::setIsPickingFile(bool picking) {

@@ -39,8 +39,15 @@ std::optional<std::string> localeLanguage(const Platform::SystemFacts* facts) {
   return first.substr(0, first.find_first_of("_-"));
 }
 
-std::unique_ptr<RecordingControl::RecorderDriving> noRecorder(const Capture::RecorderConfiguration&) {
-  throw SettingsUI::VoiceEnrolmentError(SettingsUI::VoiceEnrolmentFailure::failed);
+// Nothing to record with is the enroller's plain failure.
+MakeRecorder enrolmentRecorders(MakeRecorder make) {
+  return [make = std::move(make)](const Capture::RecorderConfiguration& configuration) {
+    try {
+      return make(configuration);
+    } catch (const std::exception&) {
+      throw SettingsUI::VoiceEnrolmentError(SettingsUI::VoiceEnrolmentFailure::failed);
+    }
+  };
 }
 
 double secondsOfUptime() {
@@ -56,17 +63,11 @@ std::shared_ptr<AppCore::InstalledPacks> AppModel::installedPacks() const {
       .connection = connection,
       .developmentServer = hooks_.packServer,
       .sharedDirectory = environment_->models.sharedDirectory});
-  std::function<std::optional<std::int64_t>()> freeSpace = [facts = platform_.systemFacts]() -> std::optional<std::int64_t> {
-    if (!facts) return std::nullopt;
-    const auto available = facts->homeVolumeStorage().availableBytes;
-    if (!available) return std::nullopt;
-    return static_cast<std::int64_t>(*available);
-  };
   return std::make_shared<AppCore::InstalledPacks>(AppCore::InstalledPacks::Parts{
       .library = environment_->models.packs,
       .downloader = std::move(downloader),
       .connection = std::move(connection),
-      .freeSpace = std::move(freeSpace),
+      .freeSpace = freeSpace(),
       .speeds = platform_.jobs.speeds});
 }
 
@@ -105,7 +106,7 @@ void AppModel::beginSetup() {
       .enroller = std::make_shared<RecordingControl::VoiceEnroller>(
           environment_->paths.scratch(), environment_->models.sharedDirectory,
           [pending](const std::vector<float>& embedding) { pending->setEmbedding(embedding); },
-          platform_.makeRecorder ? platform_.makeRecorder : noRecorder),
+          enrolmentRecorders(platform_.makeRecorder)),
       .securityChecker = platform_.deviceSecurity,
       .eligibility = eligibility,
       .diagnostics = std::make_shared<AppCore::DiagnosticsService>(

@@ -1,4 +1,6 @@
 #pragma once
+#include "AppModel/MakeRecorder.hpp"
+#include "AppModel/RecordingPresenting.hpp"
 #include "AppModel/SyncCoordinating.hpp"
 #include "AppServices/AppPaths.hpp"
 #include "AppServices/DiagnosticEvent.hpp"
@@ -16,14 +18,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-
-// The recorder's headers clash with Qt's keywords; only their names are needed here.
-namespace tolva::Capture {
-struct RecorderConfiguration;
-}
-namespace tolva::RecordingControl {
-class RecorderDriving;
-}
 
 namespace tolva::AppModel {
 
@@ -53,9 +47,18 @@ struct AppPlatform {
   // Records an event in the diagnostics log, when the run keeps one.
   DiagnosticsRecorder record = [](AppServices::DiagnosticEvent::Kind, std::optional<std::int64_t>) {};
   std::shared_ptr<SyncCoordinating> sync = std::make_shared<NoSync>();
-  // Makes the microphone recorder of the voice sample taken during setup;
-  // without one, recording a sample fails.
-  std::function<std::unique_ptr<RecordingControl::RecorderDriving>(const Capture::RecorderConfiguration&)> makeRecorder;
+  // Makes the microphone recorders of the voice sample taken during setup
+  // and of the recordings started in the application.
+  MakeRecorder makeRecorder = desktopMicrophoneRecorders();
+  // Shows a recording in progress outside the application; the desktop has none.
+  std::shared_ptr<RecordingPresenting> recordingPresenter;
+  // Asked by the recorder while it records; the desktop knows of no calls.
+  std::function<bool()> isCallInProgress = [] { return false; };
+  // Whether the application is in front.
+  std::function<bool()> isForeground = [] { return true; };
+  // Told when the recording in progress waits for the user while the
+  // application is not in front; the desktop does nothing.
+  std::function<void()> recordingNeedsAttention = [] {};
   // The desktop never suspends a background application.
   bool suspendsInBackground = false;
 };
