@@ -3,12 +3,16 @@
 #include "Gallery/GalleryError.hpp"
 #include "KeysUI/Screens/KeysScreens.hpp"
 #include "LibraryUI/Screens/LibraryScreens.hpp"
+#include "LibraryWindow/Screens/LibraryWindowScreens.hpp"
 #include "LanguagesUI/Screens/LanguagesScreens.hpp"
 #include "RecordFlowUI/Screens/RecordFlowScreens.hpp"
 #include "RecordingScreens/Screens/RecordingScreens.hpp"
 #include "SettingsUI/Screens/SettingsScreens.hpp"
 #include "SetupUI/Screens/SetupScreens.hpp"
 #include "SyncUI/Screens/SyncScreens.hpp"
+#include "TouchLibrary/Screens/TouchLibraryScreens.hpp"
+#include "TouchReview/Screens/TouchReviewScreens.hpp"
+#include "TranscriptView/Screens/TranscriptViewScreens.hpp"
 
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -18,10 +22,14 @@ Q_IMPORT_QML_PLUGIN(Tolva_SettingsUIPlugin)
 Q_IMPORT_QML_PLUGIN(Tolva_SyncUIPlugin)
 Q_IMPORT_QML_PLUGIN(Tolva_LanguagesUIPlugin)
 Q_IMPORT_QML_PLUGIN(Tolva_LibraryUIPlugin)
+Q_IMPORT_QML_PLUGIN(Tolva_LibraryWindowPlugin)
 Q_IMPORT_QML_PLUGIN(Tolva_KeysUIPlugin)
 Q_IMPORT_QML_PLUGIN(Tolva_RecordingScreensPlugin)
 Q_IMPORT_QML_PLUGIN(Tolva_SetupUIPlugin)
 Q_IMPORT_QML_PLUGIN(Tolva_RecordFlowUIPlugin)
+Q_IMPORT_QML_PLUGIN(Tolva_TouchReviewPlugin)
+Q_IMPORT_QML_PLUGIN(Tolva_TouchLibraryPlugin)
+Q_IMPORT_QML_PLUGIN(Tolva_TranscriptViewPlugin)
 
 namespace tolva::Gallery {
 
@@ -42,10 +50,14 @@ const std::vector<TolvaUI::GalleryScreen>& allScreens() {
     add(all, SyncUI::syncScreens(KeysUI::samplePairingMakers()));
     add(all, LanguagesUI::languagesScreens());
     add(all, LibraryUI::libraryScreens());
+    add(all, LibraryWindow::libraryWindowScreens());
     add(all, KeysUI::keysScreens());
     add(all, RecordingScreens::recordingScreens());
     add(all, SetupUI::setupScreens());
     add(all, RecordFlowUI::recordFlowScreens());
+    add(all, TouchReview::touchReviewScreens());
+    add(all, TouchLibrary::touchLibraryScreens());
+    add(all, TranscriptView::transcriptScreens());
     return all;
   }();
   return screens;
