@@ -1,6 +1,7 @@
 #include "AppModel/AppModel.hpp"
 
 #include "ScreenRuntime/ModelProperty.hpp"
+#include "SessionReview/ReviewModel.hpp"
 
 namespace tolva::AppModel {
 
@@ -8,7 +9,9 @@ using ScreenRuntime::assignProperty;
 
 AppModel::AppModel(AppPlatform platform, QObject* parent) : QObject(parent), platform_(std::move(platform)) {}
 
-AppModel::~AppModel() = default;
+AppModel::~AppModel() {
+  for (const auto& [session, model] : reviews_) delete model;
+}
 
 void AppModel::setPhase(Phase phase) { assignProperty(this, &AppModel::phaseChanged, phase_, phase); }
 void AppModel::setLock(std::optional<LockState> lock) { assignProperty(this, &AppModel::lockChanged, lock_, lock); }
@@ -39,6 +42,7 @@ void AppModel::setLoadFailed(bool failed) { assignProperty(this, &AppModel::load
 
 void AppModel::setPath(Path path) {
   assignProperty(this, &AppModel::pathChanged, path_, std::move(path));
+  closeReviewsOffPath();
 }
 
 void AppModel::appendRoute(Route route) {

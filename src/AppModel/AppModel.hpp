@@ -4,12 +4,14 @@
 #include "AppModel/AppSettings.hpp"
 #include "AppModel/FolderFilter.hpp"
 #include "AppModel/ImportRequest.hpp"
+#include "AppModel/InterruptedRecording.hpp"
 #include "AppModel/LaunchHooks.hpp"
 #include "AppModel/LibraryLists.hpp"
 #include "AppModel/Notice.hpp"
 #include "AppModel/Phase.hpp"
 #include "AppModel/Route.hpp"
 #include "AppModel/ScenePhase.hpp"
+#include "AppModel/TranscriptStanding.hpp"
 #include "DeviceCapacity/DeviceAssessment.hpp"
 #include "JobCenter/JobCenter.hpp"
 #include "Records/Folder.hpp"
@@ -42,6 +44,9 @@ struct ActiveRecording;
 }
 namespace tolva::SetupUI {
 class SetupModel;
+}
+namespace tolva::SessionReview {
+class ReviewModel;
 }
 
 namespace tolva::AppModel {
@@ -264,6 +269,70 @@ class AppModel final : public QObject {
   // sync and fresh lists, whatever the coordinator answers.
   void transcribeHere(const TolvaCore::Uuid& session, Done done = {});
 
+  // --- review models and transcript standing --------------------------------
+  // The session's one review model while its review or quality route is on
+  // the path and the library is open, made on first call; none otherwise.
+  // The model owns it; it is closed and dropped when its route leaves the
+  // path, when the library locks and before the session is transcribed again.
+  SessionReview::ReviewModel* review(const TolvaCore::Uuid& session);
+  // Why an unfinished recording's transcript is not ready; never fails.
+  void transcriptStanding(const TolvaCore::Uuid& session, std::function<void(TranscriptStanding)> answer);
+  // Whether the session is among this device's unfinished jobs; an
+  // unreadable list answers yes.
+  void isUnfinishedHere(const TolvaCore::Uuid& session, std::function<void(bool)> answer);
+
+  // --- keeping periods --------------------------------------------------------
+  // The recordings whose sound is due, narrowed to patient folders in
+  // general use. Blocks on the store; throws its error.
+  static std::vector<Records::RetentionDue> keepingPeriodsDue(Records::RecordsStore& records,
+                                                              const AppSettings& settings, TolvaCore::Date now);
+  // Destroys the sound of every due recording whose job neither waits nor
+  // runs: the store keeps the transcript and writes the audit entry, then
+  // its files go. Failures destroy nothing more of that recording.
+  void applyKeepingPeriods(Done done);
+
+  // --- erasing everything -----------------------------------------------------
+  // Stops the jobs, takes sync down, closes the reviews, empties the path,
+  // erases the key and the library's folders (the packs stay), the
+  // diagnostics and "setupCompleted", then opens a new empty library and
+  // starts setup again; a library that cannot be opened leaves the failed
+  // phase. Nothing without an environment.
+  void eraseEverything(Done done = {});
+  // Erases everything only while the library's key is missing.
+  void startOverIfKeyMissing(Done done = {});
+
+  // --- turning sync on ---------------------------------------------------------
+  // The open flow of turning sync on, shown as a sheet while set; the model
+  // owns it. None when no flow is open.
+  QObject* syncTurnOn() const { return syncTurnOn_; }
+  bool isOfferingSyncInSetup() const { return isOfferingSyncInSetup_; }
+  // Opens a flow while none is open, the library is unlocked and sync gives
+  // one; otherwise only ends the offer of setup.
+  void beginSyncTurnOn();
+  // Closes the open flow and hands its outcome to sync, then refreshes the
+  // lists; nothing without an open flow.
+  void finishSyncTurnOn(std::optional<SyncTurnOnOutcome> outcome, Done done = {});
+
+  // --- rating and web pages ---------------------------------------------------
+  // Whether the owner may be asked for a rating now; a yes is remembered.
+  // False while locked, busy, on the run that set the library up, in
+  // automated runs, and when the approved transcripts cannot be counted.
+  void shouldAskForRating(std::function<void(bool)> answer);
+  // Opens the address with the desktop's handler; false when none took it.
+  static bool openWebPage(const std::string& address);
+
+  // --- interrupted recordings -------------------------------------------------
+  // Goes once through "recordings": each folder not of this run is saved as
+  // a session in its plan's folder and queued, kept for a later load when
+  // it cannot be saved now, or removed when it holds nothing to save.
+  void recoverInterruptedRecordings(Done done);
+  // A kept-for-later note, unless one with this start is there.
+  void noteKeptForLater(TolvaCore::Date startedAt);
+  void dismissRecordingNote(const TolvaCore::Uuid& id);
+  // Moves the session into the folder and drops its recorded-from-outside
+  // note; `saveFailed` without a library, false when the store refuses.
+  void moveRecording(const TolvaCore::Uuid& session, const TolvaCore::Uuid& folder, std::function<void(bool)> answer);
+
  signals:
   void phaseChanged();
   void lockChanged();
@@ -290,6 +359,8 @@ class AppModel final : public QObject {
   void recordingNotesChanged();
   void activeRecordingChanged();
   void setupChanged();
+  void syncTurnOnChanged();
+  void isOfferingSyncInSetupChanged();
 
  private:
   struct LoadResult;
@@ -307,6 +378,7 @@ class AppModel final : public QObject {
   void setVoiceSampleDate(std::optional<TolvaCore::Date> date);
   void setLoadFailed(bool failed);
   void publish(LoadResult result);
+  void publishLists(LibraryLists lists);
 
   void launchAfterOpening(Done done);
   void unlockFailed(std::exception_ptr error, Done done);
@@ -321,6 +393,21 @@ class AppModel final : public QObject {
   // Drops the session's review and quality routes and shows its processing.
   void showProcessing(const TolvaCore::Uuid& session);
   bool setupCompleted() const;
+  AppEnvironment openEnvironment() const;
+  void eraseStoppedLibrary(Done done);
+  void destroyDueSound(std::vector<Records::RetentionDue> due, std::size_t next, Done done);
+  void recoverEach(std::vector<std::string> names, std::size_t next, Done done);
+  void saveInterrupted(InterruptedRecording recording, Done next);
+  void keepInterrupted(const InterruptedRecording& recording);
+  // Plan ids saved by a recovery whose folders could not be removed.
+  std::set<std::string> savedButNotRemoved() const;
+  void setSavedButNotRemoved(const std::set<std::string>& ids);
+  void setRecordingNotes(std::vector<RecordingControl::RecordingNote> notes);
+  void setSyncTurnOn(QObject* flow);
+  void setIsOfferingSyncInSetup(bool offering);
+  void closeReview(const TolvaCore::Uuid& session);
+  void closeReviewsOffPath();
+  void closeAllReviews();
   bool jobRemains();
   // The free bytes of the home volume, from any thread; none when unknown.
   std::function<std::optional<std::int64_t>()> freeSpace() const;
@@ -363,6 +450,9 @@ class AppModel final : public QObject {
   // Callers waiting for the recordings folder lookup that is running.
   std::optional<std::vector<FolderAnswer>> pendingRecordingsFolder_;
   std::unique_ptr<JobCenter::JobCenter> jobs_;
+  std::map<TolvaCore::Uuid, SessionReview::ReviewModel*> reviews_;
+  QObject* syncTurnOn_ = nullptr;
+  bool isOfferingSyncInSetup_ = false;
   ScreenRuntime::EngineCalls calls_{2};
   std::shared_ptr<RecordingControl::ActiveRecording> activeRecording_;
   // Whether the platform was told that the running recording waits.

@@ -52,6 +52,11 @@ void finish(const AppModel::Done& done) {
 
 }  // namespace
 
+AppEnvironment AppModel::openEnvironment() const {
+  return AppEnvironment::open(platform_.paths(), std::make_shared<MasterKeyStore>(platform_), platform_.systemBuild,
+                              hooks_);
+}
+
 bool AppModel::setupCompleted() const {
   const auto value = platform_.preferences->value(hooks_.scopedKey("setupCompleted"));
   return value && value->is_boolean() && value->get<bool>();
@@ -62,8 +67,7 @@ void AppModel::launch(Done done) {
   hooks_ = LaunchHooks::current();
   wasSetUpAtLaunch_ = setupCompleted();
   try {
-    environment_ = AppEnvironment::open(platform_.paths(), std::make_shared<MasterKeyStore>(platform_),
-                                        platform_.systemBuild, hooks_);
+    environment_ = openEnvironment();
   } catch (...) {
     // The window shows the failed phase; the error has no words for people.
     setPhase(Phase::failed);

@@ -2,10 +2,7 @@
 #include "AppModel/AppModel.hpp"
 
 #include "AppModel/FolderSearch.hpp"
-#include "DeviceCapacity/SystemDeviceEligibility.hpp"
-#include "AppCore/SpeedRecords.hpp"
-#include "AppModel/MeasuredSpeed.hpp"
-#include "LanguagePacks/PackLibrary.hpp"
+#include "AppModel/ThisDevice.hpp"
 #include "ScreenRuntime/ModelProperty.hpp"
 #include "ReviewUI/TranscriptRows.hpp"
 #include "SessionReview/ReviewContent.hpp"
@@ -42,10 +39,8 @@ void AppModel::loadLibrary(Done done) {
       [records = environment_->records, packs = environment_->models.packs, speeds = platform_.jobs.speeds,
        facts = platform_.systemFacts, language = settings_.defaultLanguage, inputs](TolvaCore::StopToken) {
         LoadResult result{readLibraryLists(*records, inputs), {}, false};
-        const auto pack = packs->installedPack(language);
-        result.hasPack = pack.has_value();
-        const auto speed = measuredMinutesPerHour(speeds.get(), pack);
-        result.assessment = DeviceCapacity::SystemDeviceEligibility([speed] { return speed; }, *facts).assess();
+        result.hasPack = packs->installedPack(language).has_value();
+        result.assessment = assessThisDevice(*packs, speeds.get(), *facts, language);
         return result;
       },
       [this, done](ScreenRuntime::Outcome<LoadResult> result) {
@@ -57,8 +52,7 @@ void AppModel::loadLibrary(Done done) {
       });
 }
 
-void AppModel::publish(LoadResult result) {
-  auto& lists = result.lists;
+void AppModel::publishLists(LibraryLists lists) {
   assignProperty(this, &AppModel::foldersChanged, lists_.folders, std::move(lists.folders));
   assignProperty(this, &AppModel::awaitingReviewChanged, lists_.awaitingReview, std::move(lists.awaitingReview));
   assignProperty(this, &AppModel::recordingCountsChanged, lists_.recordingCounts, std::move(lists.recordingCounts));
@@ -66,6 +60,10 @@ void AppModel::publish(LoadResult result) {
                  std::move(lists.recentRecordings));
   assignProperty(this, &AppModel::newerVersionHoldingsChanged, lists_.newerVersionHoldings,
                  lists.newerVersionHoldings);
+}
+
+void AppModel::publish(LoadResult result) {
+  publishLists(std::move(result.lists));
   setLoadFailed(false);
   assignProperty(this, &AppModel::deviceAssessmentChanged, deviceAssessment_,
                  std::optional<DeviceCapacity::DeviceAssessment>(result.assessment));

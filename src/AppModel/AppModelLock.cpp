@@ -19,6 +19,7 @@ constexpr std::chrono::seconds backgroundGrace{20};
 void AppModel::lockNow() {
   if (phase_ != Phase::main || lock_) return;
   setLock(LockState::locked);
+  closeAllReviews();
   platform_.record(DiagnosticEvent::Kind::appLocked, jobRemains() ? 1 : 0);
   QMetaObject::invokeMethod(this, [this] { syncCoordinator().libraryLocked(); }, Qt::QueuedConnection);
   lockVaultIfIdle();

@@ -36,20 +36,23 @@ void AppModel::loadAfterUnlock(Done done) {
                     writeOutsideRecordingLanguage();
                     setVoiceSampleDate(profile.value().voiceEmbedding ? profile.value().enrolledAt : std::nullopt);
                   }
-                  syncCoordinator().setMentionsPatientFiles(featurePolicy().offersPatientFolders);
-                  const auto afterDivisions = [this, done] {
-                    syncCoordinator().libraryUnlocked([this, done] {
-                      jobs().resumeUnfinished([this, done] {
-                        loadLibrary([this, done] {
-                          setRevision(revision_ + 1);
-                          didRunLaunchHooks_ = true;
-                          finish(done);
+                  const auto bringUp = [this, done] {
+                    syncCoordinator().setMentionsPatientFiles(featurePolicy().offersPatientFolders);
+                    const auto afterDivisions = [this, done] {
+                      syncCoordinator().libraryUnlocked([this, done] {
+                        jobs().resumeUnfinished([this, done] {
+                          loadLibrary([this, done] {
+                            setRevision(revision_ + 1);
+                            didRunLaunchHooks_ = true;
+                            finish(done);
+                          });
                         });
                       });
-                    });
+                    };
+                    if (hooks_.leavesDivisionsCutOff) return afterDivisions();
+                    jobs().undoUnfinishedDivisions(afterDivisions);
                   };
-                  if (hooks_.leavesDivisionsCutOff) return afterDivisions();
-                  jobs().undoUnfinishedDivisions(afterDivisions);
+                  applyKeepingPeriods([this, bringUp] { recoverInterruptedRecordings(bringUp); });
                 });
 }
 

@@ -140,6 +140,10 @@ void AppModel::completeSetup(const SetupUI::SetupResult& result, Done done) {
       setup_ = nullptr;
       emit setupChanged();
     }
+    if (phase_ == Phase::main && !lock_ && syncCoordinator().offersTurnOn()) {
+      setIsOfferingSyncInSetup(true);
+      beginSyncTurnOn();
+    }
     if (done) done();
   });
 }

@@ -59,6 +59,7 @@ void AppModel::changeSpeakerCount(const TolvaCore::Uuid& session, std::int64_t c
 }
 
 void AppModel::divideAgain(const TolvaCore::Uuid& session, std::int64_t count, Done done) {
+  closeReview(session);
   offMainThread(
       [records = environment_->records, session, count, now = platform_.wallClock->currentDate()](TolvaCore::StopToken) {
         return records->beginDivision(session, count, now);

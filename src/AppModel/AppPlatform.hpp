@@ -19,6 +19,10 @@
 #include <optional>
 #include <string>
 
+namespace tolva::Platform {
+class AudioOutput;
+}
+
 namespace tolva::AppModel {
 
 // The services of the computer that the application model works with. The
@@ -46,6 +50,11 @@ struct AppPlatform {
   std::shared_ptr<const Platform::SystemFacts> systemFacts;
   // Records an event in the diagnostics log, when the run keeps one.
   DiagnosticsRecorder record = [](AppServices::DiagnosticEvent::Kind, std::optional<std::int64_t>) {};
+  // Records `recordingRecovered` with the recording's length and whether it
+  // was saved (0) or kept for later (1).
+  std::function<void(double seconds, std::int64_t state)> recordRecovered = [](double, std::int64_t) {};
+  // Empties the diagnostics event log and removes its files, when the run keeps them.
+  std::function<void()> eraseDiagnostics = [] {};
   std::shared_ptr<SyncCoordinating> sync = std::make_shared<NoSync>();
   // Makes the microphone recorders of the voice sample taken during setup
   // and of the recordings started in the application.
@@ -59,6 +68,8 @@ struct AppPlatform {
   // Told when the recording in progress waits for the user while the
   // application is not in front; the desktop does nothing.
   std::function<void()> recordingNeedsAttention = [] {};
+  // The sound output the review models play through.
+  std::shared_ptr<Platform::AudioOutput> output;
   // The desktop never suspends a background application.
   bool suspendsInBackground = false;
 };

@@ -5,6 +5,7 @@
 // only need an unlocked library.
 #include "AppCore/SpeedRecords.hpp"
 #include "AppModel/AppModel.hpp"
+#include "Platform/AudioOutput/SimulatedAudioOutput.hpp"
 #include "Platform/SecureStore/InMemorySecureStore.hpp"
 #include "Platform/SecureStore/ScriptedAuthentication.hpp"
 #include "Platform/SleepInhibitor/MemorySleepInhibitor.hpp"
@@ -35,6 +36,7 @@ struct Harness {
   std::shared_ptr<Platform::InMemoryPreferences> preferences = std::make_shared<Platform::InMemoryPreferences>();
   std::shared_ptr<ScreenRuntime::ManualScreenClock> clock = std::make_shared<ScreenRuntime::ManualScreenClock>();
   std::shared_ptr<NoSync> sync = std::make_shared<NoSync>();
+  std::shared_ptr<Platform::SimulatedAudioOutput> output = std::make_shared<Platform::SimulatedAudioOutput>();
   std::vector<DiagnosticEvent::Kind> events;
 
   AppServices::AppPaths paths() const { return AppServices::AppPaths{temp.path() / "Tolva"}; }
@@ -55,6 +57,7 @@ struct Harness {
     platform.systemFacts = std::make_shared<Platform::LinuxSystemFacts>();
     platform.record = [this](DiagnosticEvent::Kind kind, std::optional<std::int64_t>) { events.push_back(kind); };
     platform.sync = sync;
+    platform.output = output;
     return platform;
   }
 

@@ -103,14 +103,19 @@ TEST(SyncCoordinatorBridgeTest, ASavedRecordingReachesTheOtherLibraryWhichPrepar
   EXPECT_TRUE(processEventsUntil([&] { return desk.libraryChanges > 0; }));
   EXPECT_NE(desk.records().soundState(recording), Records::SoundState::here);
 
-  // The sound parts listed by the first run are in the cloud after the next,
-  // and the desk learns of them by its own next run.
-  studio.coordinator->syncNow();
-  desk.coordinator->syncNow();
-  std::optional<bool> ready;
-  desk.bridge->prepareSound(recording, [&](bool answer) { ready = answer; });
-  ASSERT_TRUE(processEventsUntil([&] { return ready.has_value(); }));
-  EXPECT_TRUE(*ready);
+  // The sound goes up in the studio's own rounds and the desk learns of it by
+  // its next run, so the desk asks again until the sound is there.
+  bool ready = false;
+  const auto soundDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!ready && std::chrono::steady_clock::now() < soundDeadline) {
+    studio.coordinator->syncNow();
+    desk.coordinator->syncNow();
+    std::optional<bool> answer;
+    desk.bridge->prepareSound(recording, [&](bool isReady) { answer = isReady; });
+    ASSERT_TRUE(processEventsUntil([&] { return answer.has_value(); }));
+    ready = *answer;
+  }
+  ASSERT_TRUE(ready);
   for (const auto& segment : manifest.tracks[0].segments) {
     const auto here = desk.app->environment()->audio.sealedFileURL(segment.fileName, recording);
     ASSERT_TRUE(fs::exists(here)) << segment.fileName;
