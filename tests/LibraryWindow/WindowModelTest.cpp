@@ -140,9 +140,12 @@ TEST_F(WindowModelTest, ShareNeedsASelectedIdButNotAListedRecording) {
   model->share();
   EXPECT_EQ(shared, std::vector<Uuid>{samples.selectedRecording().id});
 
+  // The rows stay as they are, so the row pressed to start a drag lives on.
+  QSignalSpy rows(model.get(), &LibraryWindowModel::rowsChanged);
   const auto gone = Uuid::random();
   model->setSelectedId(QString::fromStdString(gone.text()));
   EXPECT_EQ(selection.count(), 1);
+  EXPECT_EQ(rows.count(), 0);
   EXPECT_FALSE(model->hasSelectedRecording());
   EXPECT_TRUE(model->offersShare());
 

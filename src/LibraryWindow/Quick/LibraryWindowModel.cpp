@@ -58,7 +58,6 @@ LibraryWindowModel::LibraryWindowModel(LibraryUI::LibraryModel& library, Library
   connect(&library_, &LibraryModel::shownColumnsChanged, this, &LibraryWindowModel::libraryChanged);
   connect(&library_, &LibraryModel::recordingsChanged, this, &LibraryWindowModel::selectionChanged);
   connect(&library_, &LibraryModel::selectedRecordingIDChanged, this, &LibraryWindowModel::selectionChanged);
-  connect(&library_, &LibraryModel::selectedRecordingIDChanged, this, &LibraryWindowModel::rowsChanged);
   minute_.setInterval(60'000);
   connect(&minute_, &QTimer::timeout, this, &LibraryWindowModel::clockChanged);
   minute_.start();
@@ -87,7 +86,6 @@ QString LibraryWindowModel::listTitle() const {
 
 QVariantList LibraryWindowModel::rows() const {
   const auto now = now_();
-  const auto selected = library_.selectedRecordingID();
   QVariantList list;
   for (const auto& recording : library_.visibleRecordings()) {
     const auto status = RecordingRowText::statusText(recording.status, "en");
@@ -96,8 +94,7 @@ QVariantList LibraryWindowModel::rows() const {
         {"title", q(recording.title)},
         {"statusText", status ? q(status->text) : QString()},
         {"statusIsCaution", status && status->tone == RecordingRowText::Tone::caution},
-        {"detailLine", q(RecordingRowText::detailLine(recording, now, "en", calendar_))},
-        {"isSelected", selected == recording.id}});
+        {"detailLine", q(RecordingRowText::detailLine(recording, now, "en", calendar_))}});
   }
   return list;
 }

@@ -36,7 +36,9 @@ class LibraryWindowModel final : public QObject {
   Q_PROPERTY(QVariantList sections READ sections NOTIFY libraryChanged)
   Q_PROPERTY(bool hasFolders READ hasFolders NOTIFY libraryChanged)
   Q_PROPERTY(QString listTitle READ listTitle NOTIFY libraryChanged)
-  // Each: id, title, statusText, statusIsCaution, detailLine, isSelected.
+  // Each: id, title, statusText, statusIsCaution, detailLine. A selection
+  // leaves them alone, so the row under the pointer survives a press that
+  // starts a drag; a row compares its id with `selectedId`.
   Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
   // "No recordings", or the search as typed when a search finds nothing;
   // empty while the list has rows.

@@ -13,7 +13,7 @@ Rectangle {
     required property LibraryWindowModel window
     objectName: "row-" + row.id
     implicitHeight: lines.implicitHeight + 16
-    color: row.isSelected ? Theme.accentFill : "transparent"
+    color: window.selectedId === row.id ? Theme.accentFill : "transparent"
     Accessible.role: Accessible.ListItem
     Accessible.name: row.title + " " + row.statusText + " " + row.detailLine
 
@@ -59,9 +59,12 @@ Rectangle {
         }
     }
 
-    // What travels with a drag: the row's title, padded, under the pointer.
+    // What travels with a drag: the row's title, padded, under the pointer,
+    // and the payload text. A drag inside the window carries no mime data,
+    // so a folder reads the text from the dragged item.
     Rectangle {
         id: ghost
+        readonly property string payload: root.window.dragPayload(root.row.id)
         visible: Drag.active
         width: ghostTitle.implicitWidth + 12
         height: ghostTitle.implicitHeight + 12
@@ -72,7 +75,6 @@ Rectangle {
         Drag.active: pointer.drag.active
         Drag.dragType: Drag.Internal
         Drag.keys: ["text/plain"]
-        Drag.mimeData: ({ "text/plain": root.window.dragPayload(root.row.id) })
         Drag.hotSpot.x: 4
         Drag.hotSpot.y: 4
     }
@@ -80,7 +82,11 @@ Rectangle {
         id: pointer
         anchors.fill: parent
         drag.target: root.window.canDrag ? ghost : null
-        onPressed: root.window.selectedId = root.row.id
+        onPressed: (mouse) => {
+            ghost.x = mouse.x - ghost.Drag.hotSpot.x
+            ghost.y = mouse.y - ghost.Drag.hotSpot.y
+            root.window.selectedId = root.row.id
+        }
         onReleased: {
             if (ghost.Drag.active) ghost.Drag.drop()
             ghost.x = 0

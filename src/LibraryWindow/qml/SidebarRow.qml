@@ -47,8 +47,12 @@ Rectangle {
         anchors.fill: parent
         enabled: root.entry.isFolder && root.window.canDrag
         keys: ["text/plain"]
+        // A row of this window hands over its payload; a text from elsewhere
+        // comes as mime data.
         onDropped: (event) => {
-            const taken = root.window.dropOnFolder(root.entry.key, [event.getDataAsString("text/plain")])
+            const text = event.source && event.source.payload !== undefined ? event.source.payload
+                                                                            : event.getDataAsString("text/plain")
+            const taken = root.window.dropOnFolder(root.entry.key, [text])
             if (taken) event.acceptProposedAction()
             else event.accepted = false
         }
