@@ -1,0 +1,129 @@
+#include "SettingsWindow/Quick/AppModelSettingsHost.hpp"
+
+#include "AppCore/DiagnosticsService.hpp"
+#include "AppCore/InstalledPacks.hpp"
+#include "AppCore/ModelPreparer.hpp"
+#include "LanguagePacks/PackCatalog.hpp"
+#include "LanguagesUI/Quick/LanguagesModel.hpp"
+#include "SettingsUI/DiagnosticsModel.hpp"
+#include "SettingsUI/Quick/DiagnosticsScreenModel.hpp"
+
+#include <QDesktopServices>
+#include <QLocale>
+#include <QUrl>
+
+#include <chrono>
+
+namespace tolva::SettingsWindow {
+
+namespace {
+
+// The languages screen's speeds and stops, from the installed packs.
+class InstalledPackServices final : public LanguagesUI::PackSpeedReporting, public LanguagesUI::PackDownloadStopping {
+ public:
+  explicit InstalledPackServices(std::shared_ptr<AppCore::InstalledPacks> packs) : packs_(std::move(packs)) {}
+  std::optional<DeviceCapacity::PackSpeed> speed(const LanguagePacks::LanguagePack& pack) override {
+    return packs_->speed(pack);
+  }
+  // The installed packs stop every download that runs.
+  void stopDownload(const LanguagePacks::LanguagePack&) override { packs_->cancel(); }
+
+ private:
+  std::shared_ptr<AppCore::InstalledPacks> packs_;
+};
+
+double secondsOfUptime() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+AppModelSettingsHost::AppModelSettingsHost(AppModel::AppModel& app, Wiring wiring, QObject* parent)
+    : SettingsHost(parent), app_(app), wiring_(std::move(wiring)) {
+  connect(&app_, &AppModel::AppModel::phaseChanged, this, &SettingsHost::openChanged);
+  connect(&app_, &AppModel::AppModel::lockChanged, this, &SettingsHost::openChanged);
+  connect(&app_, &AppModel::AppModel::settingsChanged, this, &SettingsHost::settingsChanged);
+  connect(&app_, &AppModel::AppModel::locksWhenLeftChanged, this, &SettingsHost::locksWhenNotInFrontChanged);
+  connect(&app_, &AppModel::AppModel::revisionChanged, this, &SettingsHost::revisionChanged);
+  const auto stored = wiring_.preferences ? wiring_.preferences->value(locksWhenNotInFrontKey) : std::nullopt;
+  app_.setLocksWhenLeft(stored && stored->is_boolean() && stored->get<bool>());
+}
+
+void AppModelSettingsHost::setLocksWhenNotInFront(bool on) {
+  if (wiring_.preferences) wiring_.preferences->setValue(locksWhenNotInFrontKey, on);
+  app_.setLocksWhenLeft(on);
+}
+
+bool AppModelSettingsHost::isOpen() const { return app_.phase() == AppModel::Phase::main && !app_.lock(); }
+
+void AppModelSettingsHost::updateSettings(const std::function<void(AppModel::AppSettings&)>& change) {
+  app_.updateSettings(change);
+}
+
+void AppModelSettingsHost::readAuditLog(std::function<void(std::vector<Records::AuditEntry>)> answer) {
+  const auto* environment = app_.environment();
+  if (!environment) {
+    answer({});
+    return;
+  }
+  calls_.run(
+      this, {}, [records = environment->records](TolvaCore::StopToken) {
+        return records->auditEntries(Records::AuditScope::everything());
+      },
+      [answer = std::move(answer)](auto outcome) {
+        // A log that cannot be read shows as an empty one.
+        answer(outcome.succeeded() ? outcome.value() : std::vector<Records::AuditEntry>{});
+      });
+}
+
+void AppModelSettingsHost::eraseEverything() {
+  if (wiring_.eraseEverything) wiring_.eraseEverything();
+}
+
+void AppModelSettingsHost::openWebPage(const std::string& name) {
+  if (wiring_.openWebPage) wiring_.openWebPage(name);
+}
+
+QObject* AppModelSettingsHost::makeLanguagesModel(QObject* parent) {
+  auto packs = app_.installedPacks();
+  if (!packs) return nullptr;
+  auto services = std::make_shared<InstalledPackServices>(packs);
+  LanguagesUI::LanguagesModel::Setup setup{
+      .services = {packs, services, services, app_.modelPreparer()},
+      .languages = LanguagePacks::PackCatalog::offeredLanguages(),
+      .paceClock = secondsOfUptime,
+      .locale = QLocale().name().toStdString(),
+      .defaultLanguage = app_.settings().defaultLanguage,
+      .catalogue = {},
+      .openSystemSettings = {}};
+  auto* model = new LanguagesUI::LanguagesModel(std::move(setup), parent);
+  // The language for new recordings is the owner's setting.
+  connect(model, &LanguagesUI::LanguagesModel::defaultLanguageChanged, this, [this, model] {
+    const TolvaCore::LanguageCode language(model->defaultLanguage().toStdString());
+    updateSettings([language](AppModel::AppSettings& settings) { settings.defaultLanguage = language; });
+  });
+  model->refresh();
+  return model;
+}
+
+QObject* AppModelSettingsHost::makeDiagnosticsModel(QObject* parent) {
+  const auto* environment = app_.environment();
+  if (!environment) return nullptr;
+  auto service = std::make_shared<AppCore::DiagnosticsService>(environment->models.packs, wiring_.speeds,
+                                                               LanguagePacks::PackCatalog::hostedBaseURL(),
+                                                               AppCore::AppDiagnostics::shared());
+  return new SettingsUI::DiagnosticsScreenModel(service, SettingsUI::defaultDiagnosticsFolder(),
+                                                app_.featurePolicy().usesTherapyWording, parent);
+}
+
+std::optional<DeviceCapacity::DeviceTier> AppModelSettingsHost::deviceTier() const {
+  const auto& assessment = app_.deviceAssessment();
+  if (!assessment) return std::nullopt;
+  return assessment->tier;
+}
+
+void AppModelSettingsHost::transcribeHere(const TolvaCore::Uuid& session, std::function<void()> done) {
+  app_.transcribeHere(session, std::move(done));
+}
+
+}  // namespace tolva::SettingsWindow

@@ -1,0 +1,70 @@
+#pragma once
+#include "AppCore/SpeedRecords.hpp"
+#include "AppModel/AppModel.hpp"
+#include "Platform/Preferences/Preferences.hpp"
+#include "ScreenRuntime/EngineCalls.hpp"
+#include "SettingsWindow/Quick/SettingsHost.hpp"
+
+#include <memory>
+
+namespace tolva::SettingsWindow {
+
+// The settings window over the application model: its phase and lock, the
+// owner's settings, the audit log of the open library, and the languages and
+// diagnostics screens over the environment's pack library. What the
+// application model does not offer itself comes through `Wiring`.
+class AppModelSettingsHost final : public SettingsHost {
+  Q_OBJECT
+
+ public:
+  struct Wiring {
+    // Keeps "Lock when Tolva is not in front", a setting of this computer alone.
+    std::shared_ptr<Platform::Preferences> preferences;
+    std::shared_ptr<const AppCore::SpeedRecords> speeds;
+    // Erases the library on this computer and returns to first-run setup.
+    std::function<void()> eraseEverything;
+    std::vector<Credit> credits;
+    std::function<void(const std::string& page)> openWebPage;
+  };
+
+  // The application model's lock follows the stored switch, off when never set.
+  AppModelSettingsHost(AppModel::AppModel& app, Wiring wiring, QObject* parent = nullptr);
+
+  static constexpr const char* locksWhenNotInFrontKey = "macLocksWhenNotInFront";
+
+  bool isOpen() const override;
+  AppModel::AppSettings settings() const override { return app_.settings(); }
+  void updateSettings(const std::function<void(AppModel::AppSettings&)>& change) override;
+  void setAppUse(Modes::AppUse use) override { app_.setAppUse(use); }
+  std::int64_t patientFolderCount() const override { return app_.patientFolderCount(); }
+  bool locksWhenNotInFront() const override { return app_.locksWhenLeft(); }
+  void setLocksWhenNotInFront(bool on) override;
+  void lockNow() override { app_.lockNow(); }
+  void readAuditLog(std::function<void(std::vector<Records::AuditEntry>)> answer) override;
+  void eraseEverything() override;
+  std::vector<Credit> credits() const override { return wiring_.credits; }
+  void openWebPage(const std::string& name) override;
+  QObject* makeLanguagesModel(QObject* parent) override;
+  QObject* makeDiagnosticsModel(QObject* parent) override;
+  void leftLanguages() override { app_.libraryDidChange(); }
+  // This build's application model offers no sync.
+  SyncUI::SyncModel* syncModel() const override { return nullptr; }
+  std::optional<DeviceCapacity::DeviceTier> deviceTier() const override;
+  bool transcribesArrivals() const override { return false; }
+  void setTranscribesArrivals(bool) override {}
+  SyncUI::SyncTurnOnModel* syncTurnOn() const override { return nullptr; }
+  void beginSyncTurnOn() override {}
+  void finishSyncTurnOn(std::optional<SyncUI::SyncTurnOnModel::Outcome>) override {}
+  void transcriptWait(const TolvaCore::Uuid&, std::function<void(std::optional<TranscriptWait>)> answer) override {
+    answer(std::nullopt);
+  }
+  void transcribeHere(const TolvaCore::Uuid& session, std::function<void()> done) override;
+  std::int64_t revision() const override { return app_.revision(); }
+
+ private:
+  AppModel::AppModel& app_;
+  Wiring wiring_;
+  ScreenRuntime::EngineCalls calls_{1};
+};
+
+}  // namespace tolva::SettingsWindow
