@@ -8,6 +8,7 @@
 #include "RecordFlowUI/Screens/RecordFlowScreens.hpp"
 #include "RecordingScreens/Screens/RecordingScreens.hpp"
 #include "SettingsUI/Screens/SettingsScreens.hpp"
+#include "SettingsWindow/Screens/SettingsWindowScreens.hpp"
 #include "SetupUI/Screens/SetupScreens.hpp"
 #include "SyncUI/Screens/SyncScreens.hpp"
 #include "TouchLibrary/Screens/TouchLibraryScreens.hpp"
@@ -30,6 +31,7 @@ Q_IMPORT_QML_PLUGIN(Tolva_RecordFlowUIPlugin)
 Q_IMPORT_QML_PLUGIN(Tolva_TouchReviewPlugin)
 Q_IMPORT_QML_PLUGIN(Tolva_TouchLibraryPlugin)
 Q_IMPORT_QML_PLUGIN(Tolva_TranscriptViewPlugin)
+Q_IMPORT_QML_PLUGIN(Tolva_SettingsWindowPlugin)
 
 namespace tolva::Gallery {
 
@@ -58,6 +60,7 @@ const std::vector<TolvaUI::GalleryScreen>& allScreens() {
     add(all, TouchReview::touchReviewScreens());
     add(all, TouchLibrary::touchLibraryScreens());
     add(all, TranscriptView::transcriptScreens());
+    add(all, SettingsWindow::settingsWindowScreens());
     return all;
   }();
   return screens;

@@ -6,11 +6,6 @@
 #include "SyncUI/Quick/SyncModel.hpp"
 
 #include <QTemporaryDir>
-#include <QtQml/qqmlextensionplugin.h>
-
-// The settings window's views, linked statically.
-Q_IMPORT_QML_PLUGIN(Tolva_SettingsWindowPlugin)
-
 
 namespace tolva::SettingsWindow {
 namespace {
