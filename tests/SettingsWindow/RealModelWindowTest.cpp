@@ -1,11 +1,14 @@
 // The settings window over the real application model of a temporary library
 // whose master key is in a private Secret Service: every General and Privacy
 // setting changed through the window is found stored, the activity log reads
-// the stored audit log, and the deletion dialog starts the erase.
+// the stored audit log, the acknowledgements and the maker's pages are the
+// model's, and the deletion dialog erases the library and returns to setup.
 // GIO before Qt, whose "signals" keyword would break its headers.
 #include <gio/gio.h>
 
 #include "AppModel/AppModelFixture.hpp"
+#include "AppModel/Acknowledgement.hpp"
+#include "AppModel/RatingPrompt.hpp"
 #include "Platform/SecureStore/SecretServiceStore.hpp"
 #include "PrivateSecretService.hpp"
 #include "ScreenFinding.hpp"
@@ -44,7 +47,7 @@ class RealModelWindow : public testing::Test, protected AppModel::Testing::Harne
     run([&](auto done) { app->finishSetup("en", Modes::AppUse::therapy, done); });
     host = std::make_unique<AppModelSettingsHost>(
         *app, AppModelSettingsHost::Wiring{preferences, std::make_shared<AppCore::SpeedRecords>(preferences),
-                                           [this] { ++erases; }, {}, {}});
+                                           [this](const std::string& address) { opened.push_back(address); }});
   }
   ~RealModelWindow() override {
     host.reset();
@@ -74,7 +77,7 @@ class RealModelWindow : public testing::Test, protected AppModel::Testing::Harne
   std::unique_ptr<AppModel::AppModel> app;
   std::unique_ptr<AppModelSettingsHost> host;
   SettingsWindowModel* shownWindow = nullptr;
-  int erases = 0;
+  std::vector<std::string> opened;
   static inline std::unique_ptr<PrivateSecretService> secrets;
 };
 
@@ -146,23 +149,80 @@ TEST_F(RealModelWindow, ActivityLogShowsTheStoredLogNewestFirstWithoutItsDetails
   EXPECT_FALSE(shown(screen, "activityEmpty"));
 }
 
-TEST_F(RealModelWindow, DeletionDialogErasesOnlyWhenConfirmedAndLockingClosesTheWindow) {
+TEST_F(RealModelWindow, AcknowledgementsAndPagesAreTheModels) {
+  Screen screen(window("privacy"));
+  screen.click("acknowledgements");
+  ASSERT_TRUE(waitUntil(screen, [&] { return shown(screen, "acknowledgementsSheet") && screen.has("credit_0"); }));
+  const auto& first = AppModel::Acknowledgement::all().front();
+  EXPECT_EQ(screen.text("licence_0").toStdString(), AppModel::Acknowledgement::displayName(first.licence));
+  screen.click("acknowledgementsDone");
+  ASSERT_TRUE(waitUntil(screen, [&] { return !shown(screen, "acknowledgementsSheet"); }));
+
+  screen.click("privacy-policy");
+  screen.click("terms-of-use");
+  const auto locale = QLocale().name().toStdString();
+  EXPECT_EQ(opened, (std::vector<std::string>{AppModel::WebsitePages::page("privacy", locale),
+                                              AppModel::WebsitePages::page("terms", locale)}));
+}
+
+TEST_F(RealModelWindow, DeletionDialogErasesOnlyWhenConfirmed) {
   Screen screen(window("privacy"));
   screen.click("delete-everything");
   ASSERT_TRUE(waitUntil(screen, [&] { return shown(screen, "deletion"); }));
   screen.click("deletionCancel");
   EXPECT_TRUE(waitUntil(screen, [&] { return !shown(screen, "deletion"); }));
-  EXPECT_EQ(erases, 0);
+  EXPECT_EQ(app->phase(), AppModel::Phase::main);
   screen.click("delete-everything");
   ASSERT_TRUE(waitUntil(screen, [&] { return shown(screen, "deletion"); }));
   screen.click("deletionConfirm");
-  EXPECT_TRUE(waitUntil(screen, [&] { return erases == 1; }));
+  // Erased, the library starts setup again and the window shows only its notice.
+  EXPECT_TRUE(waitUntil(screen, [&] { return app->phase() == AppModel::Phase::setup; }, 15000));
+  EXPECT_TRUE(waitUntil(screen, [&] { return shown(screen, "lockedTitle"); }));
+}
 
-  screen.click("tab-general");
+TEST_F(RealModelWindow, LockingClosesTheWindow) {
+  Screen screen(window("general"));
   ASSERT_TRUE(waitUntil(screen, [&] { return shown(screen, "lock-now"); }));
   screen.click("lock-now");
   EXPECT_TRUE(waitUntil(screen, [&] { return shown(screen, "lockedTitle"); }));
   EXPECT_TRUE(app->lock().has_value());
+}
+
+// A sync that awaits every transcript from one device and answers the rest at once.
+class AwaitingSync final : public AppModel::SyncCoordinating {
+ public:
+  void open(const AppModel::AppEnvironment&, SettingsUI::BiometryKind, std::function<void()> done) override { done(); }
+  void libraryUnlocked(std::function<void()> done) override { done(); }
+  void libraryLocked() override {}
+  void scheduleSync() override {}
+  void syncNow() override {}
+  void prepareSound(const TolvaCore::Uuid&, std::function<void(bool)> answer) override { answer(false); }
+  void transcribeHere(const TolvaCore::Uuid&, std::function<void()> done) override { done(); }
+  void setMentionsPatientFiles(bool) override {}
+  bool isAvailable() const override { return true; }
+  bool offersTurnOn() const override { return false; }
+  void transcriptWait(const TolvaCore::Uuid&,
+                      std::function<void(std::optional<AppModel::TranscriptWaiting>)> answer) override {
+    answer(AppModel::TranscriptWaiting{"Dana's iPad", true});
+  }
+};
+
+TEST_F(RealModelWindow, TheWaitNoteReadsWhatSyncAwaits) {
+  std::optional<TranscriptWait> noted{TranscriptWait{}};
+  bool answered = false;
+  host->transcriptWait(TolvaCore::Uuid::random(), [&](auto wait) { noted = wait, answered = true; });
+  ASSERT_TRUE(processEventsUntil([&] { return answered; }));
+  EXPECT_EQ(noted, std::nullopt);
+
+  auto platform = this->platform();
+  platform.sync = std::make_shared<AwaitingSync>();
+  // Sync is asked first, so this model needs no library of its own.
+  AppModel::AppModel awaiting(platform);
+  AppModelSettingsHost awaitingHost(awaiting, {preferences, std::make_shared<AppCore::SpeedRecords>(preferences), {}});
+  answered = false;
+  awaitingHost.transcriptWait(TolvaCore::Uuid::random(), [&](auto wait) { noted = wait, answered = true; });
+  ASSERT_TRUE(processEventsUntil([&] { return answered; }));
+  EXPECT_EQ(noted, (TranscriptWait{"Dana's iPad", true}));
 }
 
 }  // namespace

@@ -3,14 +3,14 @@
 #include "AppCore/DiagnosticsService.hpp"
 #include "AppCore/InstalledPacks.hpp"
 #include "AppCore/ModelPreparer.hpp"
+#include "AppModel/Acknowledgement.hpp"
+#include "AppModel/RatingPrompt.hpp"
 #include "LanguagePacks/PackCatalog.hpp"
 #include "LanguagesUI/Quick/LanguagesModel.hpp"
 #include "SettingsUI/DiagnosticsModel.hpp"
 #include "SettingsUI/Quick/DiagnosticsScreenModel.hpp"
 
-#include <QDesktopServices>
 #include <QLocale>
-#include <QUrl>
 
 #include <chrono>
 
@@ -76,12 +76,23 @@ void AppModelSettingsHost::readAuditLog(std::function<void(std::vector<Records::
       });
 }
 
-void AppModelSettingsHost::eraseEverything() {
-  if (wiring_.eraseEverything) wiring_.eraseEverything();
+void AppModelSettingsHost::eraseEverything() { app_.eraseEverything(); }
+
+std::vector<Credit> AppModelSettingsHost::credits() const {
+  using AppModel::Acknowledgement;
+  std::vector<Credit> credits;
+  for (const auto& credit : Acknowledgement::all())
+    credits.push_back({credit.name, credit.role, credit.notice, std::string(Acknowledgement::displayName(credit.licence)),
+                       std::string(Acknowledgement::licenceLink(credit.licence)), credit.links});
+  return credits;
 }
 
 void AppModelSettingsHost::openWebPage(const std::string& name) {
-  if (wiring_.openWebPage) wiring_.openWebPage(name);
+  const auto address = AppModel::WebsitePages::page(name, QLocale().name().toStdString());
+  if (wiring_.openAddress)
+    wiring_.openAddress(address);
+  else
+    AppModel::AppModel::openWebPage(address);
 }
 
 QObject* AppModelSettingsHost::makeLanguagesModel(QObject* parent) {
@@ -120,6 +131,15 @@ std::optional<DeviceCapacity::DeviceTier> AppModelSettingsHost::deviceTier() con
   const auto& assessment = app_.deviceAssessment();
   if (!assessment) return std::nullopt;
   return assessment->tier;
+}
+
+void AppModelSettingsHost::transcriptWait(const TolvaCore::Uuid& session,
+                                          std::function<void(std::optional<TranscriptWait>)> answer) {
+  app_.transcriptStanding(session, [answer = std::move(answer)](AppModel::TranscriptStanding standing) {
+    const auto* waiting = std::get_if<AppModel::TranscriptWaiting>(&standing.value);
+    if (!waiting) return answer(std::nullopt);
+    answer(TranscriptWait{waiting->deviceName, waiting->canTranscribeHere});
+  });
 }
 
 void AppModelSettingsHost::transcribeHere(const TolvaCore::Uuid& session, std::function<void()> done) {

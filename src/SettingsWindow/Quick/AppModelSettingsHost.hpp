@@ -11,8 +11,9 @@ namespace tolva::SettingsWindow {
 
 // The settings window over the application model: its phase and lock, the
 // owner's settings, the audit log of the open library, and the languages and
-// diagnostics screens over the environment's pack library. What the
-// application model does not offer itself comes through `Wiring`.
+// diagnostics screens over the environment's pack library, erasing,
+// the acknowledgements and the maker's pages. What the application model
+// does not offer itself comes through `Wiring`.
 class AppModelSettingsHost final : public SettingsHost {
   Q_OBJECT
 
@@ -21,10 +22,8 @@ class AppModelSettingsHost final : public SettingsHost {
     // Keeps "Lock when Tolva is not in front", a setting of this computer alone.
     std::shared_ptr<Platform::Preferences> preferences;
     std::shared_ptr<const AppCore::SpeedRecords> speeds;
-    // Erases the library on this computer and returns to first-run setup.
-    std::function<void()> eraseEverything;
-    std::vector<Credit> credits;
-    std::function<void(const std::string& page)> openWebPage;
+    // Opens a web address; the desktop's handler when not given.
+    std::function<void(const std::string& address)> openAddress;
   };
 
   // The application model's lock follows the stored switch, off when never set.
@@ -42,7 +41,7 @@ class AppModelSettingsHost final : public SettingsHost {
   void lockNow() override { app_.lockNow(); }
   void readAuditLog(std::function<void(std::vector<Records::AuditEntry>)> answer) override;
   void eraseEverything() override;
-  std::vector<Credit> credits() const override { return wiring_.credits; }
+  std::vector<Credit> credits() const override;
   void openWebPage(const std::string& name) override;
   QObject* makeLanguagesModel(QObject* parent) override;
   QObject* makeDiagnosticsModel(QObject* parent) override;
@@ -55,9 +54,7 @@ class AppModelSettingsHost final : public SettingsHost {
   SyncUI::SyncTurnOnModel* syncTurnOn() const override { return nullptr; }
   void beginSyncTurnOn() override {}
   void finishSyncTurnOn(std::optional<SyncUI::SyncTurnOnModel::Outcome>) override {}
-  void transcriptWait(const TolvaCore::Uuid&, std::function<void(std::optional<TranscriptWait>)> answer) override {
-    answer(std::nullopt);
-  }
+  void transcriptWait(const TolvaCore::Uuid& session, std::function<void(std::optional<TranscriptWait>)> answer) override;
   void transcribeHere(const TolvaCore::Uuid& session, std::function<void()> done) override;
   std::int64_t revision() const override { return app_.revision(); }
 
