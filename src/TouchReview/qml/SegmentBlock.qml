@@ -20,11 +20,13 @@ Item {
     Accessible.name: segment.text
     Accessible.selected: isActive
 
+    // Behind the text only: the editor sits in the column, so its box is
+    // placed by hand rather than anchored.
     Rectangle {
-        anchors.fill: edit
-        anchors.margins: -3
-        anchors.leftMargin: -8
-        anchors.rightMargin: -8
+        x: column.x + edit.x - 8
+        y: column.y + edit.y - 3
+        width: edit.width + 16
+        height: edit.height + 6
         radius: 10
         color: root.isActive ? Theme.accentFill : "transparent"
         Behavior on color { ColorAnimation { duration: 200; easing.type: Easing.OutQuad } }

@@ -1,0 +1,13 @@
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+// The application exists before any test: the review model opens, and
+// answers, through the main thread's event loop before a screen is shown.
+// A widget application, as the screen fixture makes, for QtTest's mouse events.
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
