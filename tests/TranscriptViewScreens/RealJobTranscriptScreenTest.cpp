@@ -2,14 +2,8 @@
 // detector and the speaker separator on their models; the recogniser's words
 // are given, since random Whisper weights hear none), shown in the
 // transcript view over its review model and the simulated sound output.
-#include "AppServices/SessionService.hpp"
-#include "JobEngine/ScriptedServices.hpp"
-#include "SessionReview/ReviewFixture.hpp"
-#include "SpeakerSeparation/ModelFixture.hpp"
-#include "SpeakerSeparation/PyannoteSpeakerSeparator.hpp"
+#include "SessionReview/RealJobFixture.hpp"
 #include "SpeechDetection/ModelsFolder.hpp"
-#include "SpeechDetection/SileroSpeechDetector.hpp"
-#include "Support/SpokenConversation.hpp"
 #include "TranscriptView/Quick/DetailModels.hpp"
 #include "TranscriptView/Quick/ReviewModelSession.hpp"
 #include "TranscriptView/WordPiece.hpp"
@@ -47,50 +41,15 @@ std::string contents(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-class RealJobTranscript : public ReviewTest {
+class RealJobTranscript : public RealJobReviewTest {
  protected:
-  void transcribe() {
-    const auto models = temp.path() / "models";
-    SpeechDetection::installModel(SpeechDetection::SileroSpeechDetector::modelURL(models));
-    fs::copy(SpeakerSeparation::testing::fixtureModels() / "speaker-diarization",
-             SpeakerSeparation::PyannoteSpeakerSeparator::modelFolder(models), fs::copy_options::recursive);
-    auto recognizer = std::make_shared<JobEngine::Testing::ScriptedRecognizer>();
-    recognizer->script = [](int call) {
-      const auto n = std::to_string(call);
-      const std::vector<TolvaCore::RawWord> words = {
-          {" Word" + n, 0.2, 0.5, 0.9f}, {" and", 0.5, 0.8, 0.9f}, {" more", 0.8, 1.1, 0.4f}};
-      return TolvaCore::RawRecognition{" Word" + n + " and more", words, -0.2f, 1.2f, 0.1f};
-    };
-    const JobEngine::JobEngines engines{std::make_shared<SpeechDetection::SileroSpeechDetector>(models, 64),
-                                        std::make_shared<SpeakerSeparation::PyannoteSpeakerSeparator>(models),
-                                        recognizer, {}};
-    const SpokenLine lines[] = {
-        {"en-us", "Good morning, thank you for coming in today."},
-        {"en+f3", "Thank you. It has been a difficult week for me."},
-        {"en-us", "Tell me a little about what happened since we last met."},
-        {"en+f3", "I started the new job, and I have not been sleeping well at all."},
-    };
-    AppServices::SessionService service(records, *audio, paths);
-    AppServices::NewSessionDetails details;
-    details.folderID = folderID;
-    details.date = TolvaCore::Date{800'000'000};
-    details.language = TolvaCore::LanguageCode("en");
-    details.title = "Intake";
-    details.isClinicalMaterial = true;
-    details.declaredParticipants = 2;
-    sessionID = service.importFile(spokenConversation(temp.path(), lines), details).id;
-    auto job = service.makeJob(sessionID, {}, engines, std::make_shared<JobEngine::OpenGate>(), {});
-    job->run();
-    service.finishJob(sessionID, false);
-  }
-
   // The first segment of the review as the library holds it now.
   ReviewUI::ReviewSegment first(SessionReview::ReviewModel& model) { return model.transcript()->segments().front(); }
 };
 
 TEST_F(RealJobTranscript, IsPlayedCorrectedSplitJoinedDividedAndExported) {
   if (!fs::exists(SpeechDetection::installedModelFile())) GTEST_SKIP() << "no speech detector model";
-  transcribe();
+  transcribeSpokenConversation();
   auto model = makeModel();
   open(*model);
   ASSERT_EQ(model->audio(), SessionReview::ReviewModel::AudioState::ready);
