@@ -2,6 +2,7 @@
 
 #include "AppModel/LibraryRows.hpp"
 #include "LibraryWindow/DayWords.hpp"
+#include "TolvaCore/DateText.hpp"
 
 #include <unicode/coll.h>
 
@@ -59,7 +60,7 @@ Status reviewStatus(std::int64_t places, bool showsApproval, bool isApproved) {
 
 std::string title(const Records::Session& session, const std::string& locale) {
   if (!session.title.empty()) return session.title;
-  return LibraryWindow::DayWords::dateText(session.date, "yMMMdjmm", locale, TolvaCore::Calendar::current());
+  return TolvaCore::dateText(session.date, "yMMMdjmm", locale, TolvaCore::Calendar::current());
 }
 
 LibraryUI::LibrarySyncStatus syncStatus(const SyncUI::SyncStatus& status) {

@@ -1,13 +1,9 @@
 #include "LibraryWindow/DayWords.hpp"
 
 #include "LibraryUI/LibraryStrings.hpp"
-
-#include <unicode/dtptngen.h>
-#include <unicode/smpdtfmt.h>
-#include <unicode/timezone.h>
+#include "TolvaCore/DateText.hpp"
 
 #include <cmath>
-#include <memory>
 #include <optional>
 
 namespace tolva::LibraryWindow::DayWords {
@@ -17,6 +13,7 @@ namespace {
 using LibraryUI::ListDay;
 using TolvaCore::Calendar;
 using TolvaCore::Date;
+using TolvaCore::dateText;
 
 std::optional<Date> startOfDay(Date date, const Calendar& calendar) {
   auto parts = calendar.components(date);
@@ -54,22 +51,6 @@ std::string text(const ListDay& day, const std::string& locale, const Calendar& 
     return dateText(weekday->date, "EEE", locale, calendar);
   const auto& onDate = std::get<ListDay::OnDate>(day.value);
   return dateText(onDate.date, onDate.showsYear ? "yMMMd" : "MMMd", locale, calendar);
-}
-
-std::string dateText(Date moment, const char* skeleton, const std::string& locale, const Calendar& calendar) {
-  UErrorCode status = U_ZERO_ERROR;
-  const icu::Locale where(locale.c_str());
-  std::unique_ptr<icu::DateTimePatternGenerator> generator(icu::DateTimePatternGenerator::createInstance(where, status));
-  if (U_FAILURE(status)) return {};
-  const auto pattern = generator->getBestPattern(icu::UnicodeString(skeleton), status);
-  icu::SimpleDateFormat format(pattern, where, status);
-  if (U_FAILURE(status)) return {};
-  format.adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(calendar.timeZoneID())));
-  icu::UnicodeString text;
-  format.format(moment.unixSeconds() * 1000.0, text);
-  std::string result;
-  text.toUTF8String(result);
-  return result;
 }
 
 }  // namespace tolva::LibraryWindow::DayWords

@@ -19,9 +19,4 @@ LibraryUI::ListDay listDay(TolvaCore::Date date, TolvaCore::Date now, const Tolv
 // or day, abbreviated month and year, in `locale` ("en", "de-CH").
 std::string text(const LibraryUI::ListDay& day, const std::string& locale, const TolvaCore::Calendar& calendar);
 
-// `moment` written by an ICU skeleton ("EEE", "dMMM", "yMMMd") in `locale`
-// and the calendar's time zone; empty when ICU cannot form it.
-std::string dateText(TolvaCore::Date moment, const char* skeleton, const std::string& locale,
-                     const TolvaCore::Calendar& calendar);
-
 }  // namespace tolva::LibraryWindow::DayWords

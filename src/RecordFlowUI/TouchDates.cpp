@@ -1,10 +1,6 @@
 #include "RecordFlowUI/TouchDates.hpp"
 
-#include <unicode/dtptngen.h>
-#include <unicode/smpdtfmt.h>
-#include <unicode/timezone.h>
-
-#include <memory>
+#include "TolvaCore/DateText.hpp"
 
 namespace tolva::RecordFlowUI::TouchDates {
 
@@ -23,19 +19,7 @@ const char* skeleton(Style style) {
 }  // namespace
 
 std::string text(TolvaCore::Date moment, Style style, const std::string& locale, const TolvaCore::Calendar& calendar) {
-  UErrorCode status = U_ZERO_ERROR;
-  const icu::Locale where(locale.c_str());
-  std::unique_ptr<icu::DateTimePatternGenerator> generator(icu::DateTimePatternGenerator::createInstance(where, status));
-  if (U_FAILURE(status)) return {};
-  const auto pattern = generator->getBestPattern(icu::UnicodeString(skeleton(style)), status);
-  icu::SimpleDateFormat format(pattern, where, status);
-  if (U_FAILURE(status)) return {};
-  format.adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(calendar.timeZoneID())));
-  icu::UnicodeString formatted;
-  format.format(moment.unixSeconds() * 1000.0, formatted);
-  std::string result;
-  formatted.toUTF8String(result);
-  return result;
+  return TolvaCore::dateText(moment, skeleton(style), locale, calendar);
 }
 
 }  // namespace tolva::RecordFlowUI::TouchDates

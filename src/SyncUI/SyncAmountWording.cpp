@@ -1,14 +1,11 @@
 #include "SyncUI/SyncAmountWording.hpp"
 
 #include "SettingsUI/SettingsStrings.hpp"
+#include "TolvaCore/DateText.hpp"
 
-#include <unicode/dtptngen.h>
 #include <unicode/numberformatter.h>
-#include <unicode/smpdtfmt.h>
-#include <unicode/timezone.h>
 
 #include <algorithm>
-#include <memory>
 
 namespace tolva::SyncUI {
 
@@ -33,22 +30,7 @@ std::string decimalText(double value, int maxFractionDigits, const std::string& 
   return U_SUCCESS(status) ? utf8(text) : std::to_string(value);
 }
 
-// The moment by an ICU skeleton ("jmm", "dMMM") in the locale and the calendar's zone.
-std::string dateText(TolvaCore::Date moment, const char* skeleton, const std::string& locale,
-                     const TolvaCore::Calendar& calendar) {
-  UErrorCode status = U_ZERO_ERROR;
-  const icu::Locale where(locale.c_str());
-  std::unique_ptr<icu::DateTimePatternGenerator> generator(
-      icu::DateTimePatternGenerator::createInstance(where, status));
-  if (U_FAILURE(status)) return {};
-  const auto pattern = generator->getBestPattern(icu::UnicodeString(skeleton), status);
-  icu::SimpleDateFormat format(pattern, where, status);
-  if (U_FAILURE(status)) return {};
-  format.adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(calendar.timeZoneID())));
-  icu::UnicodeString text;
-  format.format(moment.unixSeconds() * 1000.0, text);
-  return utf8(text);
-}
+using TolvaCore::dateText;
 
 bool sameDay(const TolvaCore::Calendar& calendar, TolvaCore::Date a, TolvaCore::Date b) {
   const auto x = calendar.components(a);
