@@ -1,12 +1,10 @@
 // Launches over a root of the test's own with the master key in a real
 // Secret Service of a private session.
 // GIO before Qt, whose "signals" keyword would break its headers.
-#include <gio/gio.h>
-
+#include "PrivateKeyring.hpp"
 #include "AppModelFixture.hpp"
 #include "Platform/SecureStore/SecretServiceStore.hpp"
 #include "Platform/SecureStore/SecureStoreStatus.hpp"
-#include "PrivateSecretService.hpp"
 #include "SetupUI/Quick/SetupModel.hpp"
 
 #include <QCoreApplication>
@@ -23,17 +21,8 @@ using TolvaCore::Uuid;
 
 class LaunchTest : public testing::Test, protected Harness {
  protected:
-  static void SetUpTestSuite() { secrets = std::make_unique<PrivateSecretService>(); }
-  static void TearDownTestSuite() {
-    // The keyring's bus ends with this suite; the shared connection to it
-    // would otherwise end the process when a later test's event loop sees
-    // it close.
-    if (GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr)) {
-      g_dbus_connection_set_exit_on_close(bus, FALSE);
-      g_object_unref(bus);
-    }
-    secrets.reset();
-  }
+  static void SetUpTestSuite() { PrivateKeyring::start(); }
+  static void TearDownTestSuite() { PrivateKeyring::stop(); }
 
   LaunchTest() { keyring = std::make_shared<PlatformSecureStore::SecretServiceStore>(*authentication); }
   ~LaunchTest() override { keyring->remove(masterKeyItem()); }
@@ -53,8 +42,6 @@ class LaunchTest : public testing::Test, protected Harness {
     EXPECT_TRUE(processEventsUntil([&] { return made.has_value(); }));
     return *made;
   }
-
-  static inline std::unique_ptr<PrivateSecretService> secrets;
 };
 
 TEST_F(LaunchTest, FirstLaunchNeedsSetupAndFinishingItOpensAnEmptyLibrary) {

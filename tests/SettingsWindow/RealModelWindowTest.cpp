@@ -4,13 +4,11 @@
 // the stored audit log, the acknowledgements and the maker's pages are the
 // model's, and the deletion dialog erases the library and returns to setup.
 // GIO before Qt, whose "signals" keyword would break its headers.
-#include <gio/gio.h>
-
+#include "AppModel/PrivateKeyring.hpp"
 #include "AppModel/AppModelFixture.hpp"
 #include "AppModel/Acknowledgement.hpp"
 #include "AppModel/RatingPrompt.hpp"
 #include "Platform/SecureStore/SecretServiceStore.hpp"
-#include "PrivateSecretService.hpp"
 #include "ScreenFinding.hpp"
 #include "SettingsWindow/Quick/AppModelSettingsHost.hpp"
 #include "SettingsWindow/Quick/PrivacyPaneModel.hpp"
@@ -28,17 +26,9 @@ class RealModelWindow : public testing::Test, protected AppModel::Testing::Harne
  protected:
   static void SetUpTestSuite() {
     Testing::ensureApplication();
-    secrets = std::make_unique<PrivateSecretService>();
+    AppModel::Testing::PrivateKeyring::start();
   }
-  static void TearDownTestSuite() {
-    // The keyring's bus ends with this suite; its shared connection must not
-    // end the process when a later event loop sees it close.
-    if (GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr)) {
-      g_dbus_connection_set_exit_on_close(bus, FALSE);
-      g_object_unref(bus);
-    }
-    secrets.reset();
-  }
+  static void TearDownTestSuite() { AppModel::Testing::PrivateKeyring::stop(); }
 
   RealModelWindow() {
     keyring = std::make_shared<PlatformSecureStore::SecretServiceStore>(*authentication);
@@ -78,7 +68,6 @@ class RealModelWindow : public testing::Test, protected AppModel::Testing::Harne
   std::unique_ptr<AppModelSettingsHost> host;
   SettingsWindowModel* shownWindow = nullptr;
   std::vector<std::string> opened;
-  static inline std::unique_ptr<PrivateSecretService> secrets;
 };
 
 TEST_F(RealModelWindow, EveryGeneralAndPrivacySettingChangedInTheWindowIsStored) {
