@@ -2,6 +2,8 @@
 
 #include "SessionReview/AudioPlayback.hpp"
 
+#include <algorithm>
+
 namespace tolva::SessionReview {
 namespace {
 
@@ -132,7 +134,9 @@ TEST_F(ReviewLoading, ExportsTextAndSoundAndAuditsOnlyWhatWasShared) {
   std::vector<std::pair<std::optional<std::string>, std::optional<std::string>>> exported;
   for (const auto& entry : records->auditEntries(Records::AuditScope::session(sessionID)))
     if (entry.kind == Records::AuditKind::exported) exported.emplace_back(entry.details.recipient, entry.details.note);
-  EXPECT_EQ(exported, (decltype(exported){{"Mail", "plain text"}, {std::nullopt, "recording"}}));
+  // The two entries are written by workers side by side, in either order.
+  std::sort(exported.begin(), exported.end());
+  EXPECT_EQ(exported, (decltype(exported){{std::nullopt, "recording"}, {"Mail", "plain text"}}));
 
   // The exported copy is plain sound: it goes with the review, even when the
   // working copy stays for a job.
