@@ -44,6 +44,15 @@ QString ImportModel::kind() const {
   return QString::fromUtf8(TolvaCore::rawValue(form_.folder()->kind).data());
 }
 
+QString ImportModel::ownModeTitle() const {
+  if (!form_.folder()) return {};
+  switch (form_.folder()->kind) {
+    case FolderKind::patient: return "Therapy session";
+    case FolderKind::group: return "Meeting";
+    default: return "Lecture";
+  }
+}
+
 bool ImportModel::asksPatients() const {
   return asksClinicalMaterial_ && form_.folder() && form_.folder()->kind == FolderKind::group && !form_.isConversation;
 }

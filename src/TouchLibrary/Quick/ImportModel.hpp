@@ -25,6 +25,7 @@ class ImportModel : public QObject {
   Q_PROPERTY(QVariantList folders READ folders NOTIFY changed)
   Q_PROPERTY(QString folderName READ folderName NOTIFY changed)
   Q_PROPERTY(QString kind READ kind NOTIFY changed)
+  Q_PROPERTY(QString ownModeTitle READ ownModeTitle NOTIFY changed)
   Q_PROPERTY(bool isConversation READ isConversation NOTIFY changed)
   Q_PROPERTY(int plainMode READ plainMode NOTIFY changed)
   Q_PROPERTY(int sessionType READ sessionType NOTIFY changed)
@@ -44,6 +45,8 @@ class ImportModel : public QObject {
   QVariantList folders() const;
   QString folderName() const;
   QString kind() const;
+  // The chip beside "Conversation": the folder kind's own recording mode.
+  QString ownModeTitle() const;
   bool isConversation() const { return form_.isConversation; }
   int plainMode() const { return static_cast<int>(form_.plainFolderMode()); }
   int sessionType() const { return static_cast<int>(form_.sessionType); }

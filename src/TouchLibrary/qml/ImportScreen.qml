@@ -46,7 +46,7 @@ FlowScaffold {
         visible: root.model.kind.length > 0 && root.model.kind !== "general"
         FilterChip {
             objectName: "import-own-mode"
-            text: root.model.kind === "patient" ? "Therapy session" : root.model.kind === "group" ? "Meeting" : "Lecture"
+            text: root.model.ownModeTitle
             isSelected: !root.model.isConversation
             onClicked: root.model.setConversation(false)
         }
