@@ -1,0 +1,31 @@
+#pragma once
+#include <QJsonObject>
+
+#include <filesystem>
+
+namespace tolva::UiAutomation {
+
+// The answers to automation requests, given on the main thread at once: a
+// request never waits for the application, the test asks again until what
+// it expects has happened. A request is an object with "command":
+//   "windows"                          the top-level windows
+//   "find"       objectName            whether and where the object is
+//   "property"   objectName, name      a property's value
+//   "click"      objectName            a click at the item's centre
+//   "type"       objectName, text      focus to the item, then the text typed
+//   "key"        key [, objectName]    a key such as "Ctrl+N" or "Return"
+//   "screenshot" file, window | objectName   a PNG of the window, named `file`
+//                                      in the automation folder
+// Answers carry "ok": true and their values, or "ok": false and "error".
+class AutomationCommands {
+ public:
+  // Screenshots go to `folder` only.
+  explicit AutomationCommands(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+  QJsonObject answer(const QJsonObject& request) const;
+
+ private:
+  std::filesystem::path folder_;
+};
+
+}  // namespace tolva::UiAutomation
