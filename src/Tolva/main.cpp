@@ -7,6 +7,7 @@
 #include "Tolva/SingleInstance.hpp"
 #include "Tolva/TolvaStrings.hpp"
 #include "TolvaCore/PrivateFiles.hpp"
+#include "UiAutomation/AutomationServer.hpp"
 
 #include <QApplication>
 #include <QLocale>
@@ -46,6 +47,8 @@ int main(int argc, char* argv[]) {
                 << '\n';
       return 1;
     }
+    // Only when a test names its socket, and only in the first instance.
+    const auto automation = tolva::UiAutomation::AutomationServer::startIfAsked();
 
     QQmlApplicationEngine engine;
     QQuickWindow& window = showMainWindow(engine, MainWindowTexts::make(language));
