@@ -26,6 +26,8 @@ packages=(
   qml6-module-qtquick-layouts qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel qml6-module-qtquick-shapes
   qml6-module-qtquick-window qml6-module-qttest
   xvfb xauth x11-utils
+  # the desktop entry's check and the menu's type cache; its test launches it with gio
+  desktop-file-utils libglib2.0-bin
   # test fixtures and services
   espeak-ng sox ffmpeg nodejs npm python3 poppler-utils
   pipewire pipewire-bin wireplumber pipewire-pulse pulseaudio-utils dbus-user-session

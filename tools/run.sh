@@ -8,6 +8,9 @@ build="${TOLVA_BUILD_DIR:-$root/build}"
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
 cmake -S "$root" -B "$build" -G Ninja >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
+# Puts Tolva in the desktop's menu. A failure says why in one line and the
+# program still starts: the entry is a convenience, not a need.
+"$root/tools/install-desktop-entry.sh" "$build/src/Tolva/tolva" || true
 # Opens the main window; on a machine without a display the program says so
 # and draws the window into a picture whose path it prints.
 exec "$build/src/Tolva/tolva"
