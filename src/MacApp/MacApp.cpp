@@ -1,0 +1,167 @@
+#include "MacApp/MacApp.hpp"
+
+#include "LibraryUI/LibraryStrings.hpp"
+#include "Platform/AudioHost/PipeWireAudioHost.hpp"
+#include "Platform/RecordingPermissions/LinuxRecordingPermissions.hpp"
+#include "Platform/SleepInhibitor/LogindSleepInhibitor.hpp"
+#include "TolvaCore/SystemClock.hpp"
+
+namespace tolva::MacApp {
+
+using DesktopRecording::MacRecordingSettings;
+
+MacAppServices MacAppServices::desktop() {
+  MacAppServices services;
+  services.recorder.host = std::make_shared<Platform::PipeWireAudioHost>();
+  services.recorder.continuousClock = std::make_shared<TolvaCore::SystemClock>(TolvaCore::SystemClock::continuous());
+  services.recorder.wallClock = std::make_shared<TolvaCore::SystemWallClock>();
+  services.recorder.keepAwake = std::make_shared<Platform::LogindSleepInhibitor>();
+  services.recorder.permissions = std::make_shared<Platform::LinuxRecordingPermissions>();
+  return services;
+}
+
+MacApp::MacApp(AppModel::AppPlatform platform, std::shared_ptr<Platform::Preferences> preferences,
+               MacAppServices services, QObject* parent)
+    : QObject(parent),
+      preferences_(std::move(preferences)),
+      services_(std::move(services)),
+      recorder_(std::make_shared<MacRecorder>(services_.recorder, preferences_)),
+      model_(std::make_unique<AppModel::AppModel>(std::move(platform))),
+      library_(std::make_unique<LibraryUI::LibraryModel>(
+          std::vector<LibraryUI::LibraryRecording>{}, std::vector<LibraryUI::LibraryFolder>{},
+          LibraryUI::LibrarySyncStatus{LibraryUI::LibrarySyncStatus::NothingToSay{}}, LibraryUI::LibrarySection::all())),
+      feed_(std::make_unique<LibraryFeed::LibraryFeed>(*model_, *library_, LibraryUI::localized("Computer sound"), services_.librarySync)),
+      recordingSettings_(MacRecordingSettings::load(*preferences_)) {
+  const auto locks = preferences_->value(locksKey);
+  locksWhenNotInFront_ = locks && locks->is_boolean() && locks->get<bool>();
+  model_->setLocksWhenLeft(locksWhenNotInFront_);
+  recorder_->setApp(this);
+}
+
+MacApp::~MacApp() = default;
+
+template <class T>
+static bool assign(T& stored, T value) {
+  if (stored == value) return false;
+  stored = std::move(value);
+  return true;
+}
+
+void MacApp::setRecordingSettings(MacRecordingSettings settings) {
+  const bool shortcutsChanged = !(settings.shortcuts == recordingSettings_.shortcuts);
+  if (!assign(recordingSettings_, std::move(settings))) return;
+  try {
+    recordingSettings_.save(*preferences_);
+  } catch (const std::exception&) {
+    // Settings that cannot be stored stay for this run.
+  }
+  emit recordingSettingsChanged();
+  if (shortcutsChanged) registerShortcuts();
+}
+
+void MacApp::setLocksWhenNotInFront(bool on) {
+  if (!assign(locksWhenNotInFront_, on)) return;
+  try {
+    preferences_->setValue(locksKey, on);
+  } catch (const std::exception&) {
+    // The choice holds for this run.
+  }
+  model_->setLocksWhenLeft(on);
+  emit locksWhenNotInFrontChanged();
+}
+
+void MacApp::setIsPickingFiles(bool on) {
+  if (assign(isPickingFiles_, on)) emit isPickingFilesChanged();
+}
+void MacApp::setShowsInspector(bool on) {
+  if (assign(showsInspector_, on)) emit showsInspectorChanged();
+}
+void MacApp::setIsFinding(bool on) {
+  if (assign(isFinding_, on)) emit isFindingChanged();
+}
+void MacApp::setSyncTurnOnIsInSettings(bool on) {
+  if (assign(syncTurnOnIsInSettings_, on)) emit syncTurnOnIsInSettingsChanged();
+}
+void MacApp::setIsCreatingFolder(bool on) {
+  if (assign(isCreatingFolder_, on)) emit isCreatingFolderChanged();
+}
+void MacApp::setSpeakerCountSession(std::optional<TolvaCore::Uuid> session) {
+  if (assign(speakerCountSession_, std::move(session))) emit speakerCountSessionChanged();
+}
+QString MacApp::speakerCountSessionID() const {
+  return speakerCountSession_ ? QString::fromStdString(speakerCountSession_->text()) : QString();
+}
+
+QStringList MacApp::languageCodes() const {
+  QStringList codes;
+  for (const auto& language : languages_) codes << QString::fromStdString(language.rawValue);
+  return codes;
+}
+
+void MacApp::setNotice(std::optional<MacNotice> notice) {
+  if (assign(notice_, std::move(notice))) emit noticeChanged();
+}
+void MacApp::setRecording(std::unique_ptr<DesktopRecording::MacRecordingModel> recording) {
+  recording_ = std::move(recording);
+  emit recordingChanged();
+}
+void MacApp::setLanguages(std::vector<TolvaCore::LanguageCode> languages) {
+  if (assign(languages_, std::move(languages))) emit languagesChanged();
+}
+void MacApp::setMinutesPerHour(std::optional<double> minutes) {
+  if (assign(minutesPerHour_, minutes)) emit minutesPerHourChanged();
+}
+void MacApp::setUnsupported(std::optional<DeviceCapacity::DeviceAssessment> assessment) {
+  if (assign(unsupported_, std::move(assessment))) emit unsupportedChanged();
+}
+void MacApp::setBatch(std::optional<LibraryUI::BatchImport> batch) {
+  if (assign(batch_, std::move(batch))) emit batchChanged();
+}
+void MacApp::batchEdited() { emit batchChanged(); }
+void MacApp::setImporting(std::optional<ImportProgress> progress) {
+  if (assign(importing_, progress)) emit importingChanged();
+}
+void MacApp::setUnavailableShortcuts(std::set<ShortcutAction> actions) {
+  if (assign(unavailableShortcuts_, std::move(actions))) emit unavailableShortcutsChanged();
+}
+
+void MacApp::activate() {
+  if (activate_) activate_();
+}
+void MacApp::openWindow(const std::string& id) {
+  if (openWindow_) openWindow_(id);
+}
+
+// Filled in step by step.
+void MacApp::registerShortcuts(Done done) {
+  if (done) done();
+}
+void MacApp::activeChanged(bool) {}
+void MacApp::openFiles(std::vector<std::filesystem::path>) {}
+void MacApp::startBatchImport(std::vector<LibraryUI::BatchImportRequest>) {}
+void MacApp::cancelBatchImport() {}
+void MacApp::refreshLibrary(Done done) {
+  if (done) done();
+}
+void MacApp::refreshRecordingSetup(Done done) {
+  if (done) done();
+}
+void MacApp::updateRecordingChoices() {}
+void MacApp::showMainWindow(std::optional<MacRecordingSource>) {}
+void MacApp::handleShortcut(ShortcutAction, Done done) {
+  if (done) done();
+}
+void MacApp::moveRecording(const TolvaCore::Uuid&, const TolvaCore::Uuid&, Done done) {
+  if (done) done();
+}
+void MacApp::createFolder(const Modes::NewFolderDraft&) {}
+void MacApp::checkDeviceSupport(Done done) {
+  if (done) done();
+}
+void MacApp::dismissUnsupported() {}
+SessionReview::ReviewModel* MacApp::selectedReview() { return nullptr; }
+bool MacApp::inspectorIsAvailable() { return false; }
+std::optional<double> MacApp::libraryColumns() { return std::nullopt; }
+std::optional<DesktopRecording::TranscribingProgress> MacApp::transcribingCount() { return std::nullopt; }
+
+}  // namespace tolva::MacApp
