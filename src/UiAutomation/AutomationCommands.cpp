@@ -2,7 +2,6 @@
 
 #include "TolvaCore/PathComponent.hpp"
 #include "TolvaCore/PrivateFiles.hpp"
-#include "UiAutomation/InputEvents.hpp"
 #include "UiAutomation/ItemSearch.hpp"
 
 #include <QBuffer>
@@ -102,56 +101,6 @@ QJsonObject property(const QJsonObject& request) {
   return {{"value", jsonValue(object->property(name.constData()))}};
 }
 
-// Pressed where the user would press: at the centre, when that is inside the
-// window. An item scrolled out of sight that is clicked through its signal
-// alone (a button) is clicked that way; the answer says which.
-QJsonObject click(const QJsonObject& request) {
-  QQuickItem& item = requiredItem(request);
-  const auto name = item.objectName().toStdString();
-  if (!item.isVisible()) throw Refusal(name + " is not shown");
-  if (!item.isEnabled()) throw Refusal(name + " is not enabled");
-  QQuickWindow* window = item.window();
-  const QPointF centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
-  if (window && QRectF(0, 0, window->width(), window->height()).contains(centre)) {
-    queueClick(*window, centre);
-    return {{"by", "mouse"}};
-  }
-  if (item.metaObject()->indexOfSignal("clicked()") >= 0) {
-    QMetaObject::invokeMethod(&item, "clicked", Qt::QueuedConnection);
-    return {{"by", "signal"}};
-  }
-  throw Refusal(name + " lies outside its window and has no clicked signal");
-}
-
-QJsonObject type(const QJsonObject& request) {
-  QQuickItem& item = requiredItem(request);
-  const QString text = request.value("text").toString();
-  if (!item.window()) throw Refusal(item.objectName().toStdString() + " is in no window");
-  item.window()->requestActivate();
-  item.forceActiveFocus(Qt::OtherFocusReason);
-  queueText(*item.window(), text);
-  return {};
-}
-
-QJsonObject key(const QJsonObject& request) {
-  const QString text = requiredText(request, "key");
-  const QKeySequence sequence = QKeySequence::fromString(text, QKeySequence::PortableText);
-  if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
-    throw Refusal("not one key: " + text.toStdString());
-  QWindow* window = nullptr;
-  if (request.contains("objectName")) {
-    QQuickItem& item = requiredItem(request);
-    window = item.window();
-    item.forceActiveFocus(Qt::OtherFocusReason);
-  } else {
-    window = QGuiApplication::focusWindow();
-  }
-  if (!window) throw Refusal("no window has the keyboard");
-  window->requestActivate();
-  queueKey(*window, sequence[0]);
-  return {};
-}
-
 QWindow& screenshotWindow(const QJsonObject& request) {
   if (request.contains("objectName")) {
     QQuickWindow* window = requiredObject(request).window;
@@ -190,7 +139,59 @@ QJsonObject screenshot(const QJsonObject& request, const std::filesystem::path& 
   return {{"file", QString::fromStdString(file)}, {"width", image.width()}, {"height", image.height()}};
 }
 
-QJsonObject carriedOut(const QJsonObject& request, const std::filesystem::path& folder) {
+}  // namespace
+
+// Pressed where the user would press: at the centre, when that is inside the
+// window. An item scrolled out of sight that is clicked through its signal
+// alone (a button) is clicked that way; the answer says which.
+QJsonObject AutomationCommands::click(const QJsonObject& request) {
+  QQuickItem& item = requiredItem(request);
+  const auto name = item.objectName().toStdString();
+  if (!item.isVisible()) throw Refusal(name + " is not shown");
+  if (!item.isEnabled()) throw Refusal(name + " is not enabled");
+  QQuickWindow* window = item.window();
+  const QPointF centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
+  if (window && QRectF(0, 0, window->width(), window->height()).contains(centre)) {
+    input_.click(*window, centre);
+    return {{"by", "mouse"}};
+  }
+  if (item.metaObject()->indexOfSignal("clicked()") >= 0) {
+    input_.clickBySignal(item);
+    return {{"by", "signal"}};
+  }
+  throw Refusal(name + " lies outside its window and has no clicked signal");
+}
+
+QJsonObject AutomationCommands::type(const QJsonObject& request) {
+  QQuickItem& item = requiredItem(request);
+  const QString text = request.value("text").toString();
+  if (!item.window()) throw Refusal(item.objectName().toStdString() + " is in no window");
+  input_.type(item, text);
+  return {};
+}
+
+QJsonObject AutomationCommands::key(const QJsonObject& request) {
+  const QString text = requiredText(request, "key");
+  const QKeySequence sequence = QKeySequence::fromString(text, QKeySequence::PortableText);
+  if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
+    throw Refusal("not one key: " + text.toStdString());
+  QWindow* window = nullptr;
+  QQuickItem* item = nullptr;
+  if (request.contains("objectName")) {
+    item = &requiredItem(request);
+    window = item->window();
+  } else {
+    window = QGuiApplication::focusWindow();
+    // As a user would bring a window forward before pressing the key.
+    for (QWindow* shown : applicationWindows())
+      if (!window && shown->isVisible()) window = shown;
+  }
+  if (!window) throw Refusal("no window is shown");
+  input_.key(*window, item, sequence[0]);
+  return {};
+}
+
+QJsonObject AutomationCommands::carriedOut(const QJsonObject& request) {
   const QString command = requiredText(request, "command");
   if (command == "windows") return windows();
   if (command == "find") return find(request);
@@ -198,15 +199,13 @@ QJsonObject carriedOut(const QJsonObject& request, const std::filesystem::path& 
   if (command == "click") return click(request);
   if (command == "type") return type(request);
   if (command == "key") return key(request);
-  if (command == "screenshot") return screenshot(request, folder);
+  if (command == "screenshot") return screenshot(request, folder_);
   throw Refusal("no such command: " + command.toStdString());
 }
 
-}  // namespace
-
-QJsonObject AutomationCommands::answer(const QJsonObject& request) const {
+QJsonObject AutomationCommands::answer(const QJsonObject& request) {
   try {
-    QJsonObject answer = carriedOut(request, folder_);
+    QJsonObject answer = carriedOut(request);
     answer.insert("ok", true);
     return answer;
   } catch (const Refusal& refusal) {

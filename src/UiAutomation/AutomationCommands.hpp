@@ -1,4 +1,6 @@
 #pragma once
+#include "UiAutomation/InputQueue.hpp"
+
 #include <QJsonObject>
 
 #include <filesystem>
@@ -13,7 +15,9 @@ namespace tolva::UiAutomation {
 //   "property"   objectName, name      a property's value
 //   "click"      objectName            a click at the item's centre
 //   "type"       objectName, text      focus to the item, then the text typed
-//   "key"        key [, objectName]    a key such as "Ctrl+N" or "Return"
+//   "key"        key [, objectName]    a key such as "Ctrl+N" or "Return", to
+//                                      the item, else the window with the
+//                                      keyboard, else the first one shown
 //   "screenshot" file, window | objectName   a PNG of the window, named `file`
 //                                      in the automation folder
 // Answers carry "ok": true and their values, or "ok": false and "error".
@@ -22,10 +26,16 @@ class AutomationCommands {
   // Screenshots go to `folder` only.
   explicit AutomationCommands(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-  QJsonObject answer(const QJsonObject& request) const;
+  QJsonObject answer(const QJsonObject& request);
 
  private:
+  QJsonObject carriedOut(const QJsonObject& request);
+  QJsonObject click(const QJsonObject& request);
+  QJsonObject type(const QJsonObject& request);
+  QJsonObject key(const QJsonObject& request);
+
   std::filesystem::path folder_;
+  InputQueue input_;
 };
 
 }  // namespace tolva::UiAutomation

@@ -137,6 +137,32 @@ TEST_F(AutomationServerTest, ClicksTypesAndPressesKeysAsAUserWouldAndReadsTheRes
   EXPECT_TRUE(client.waitFor("popup", "visible", false));
 }
 
+// The window system activates a window only some time after it is asked;
+// keyboard input waits for that rather than going to no item.
+TEST_F(AutomationServerTest, KeyboardInputBringsItsWindowToTheFrontFirst) {
+  QQuickWindow front;
+  front.setTitle("Front");
+  front.show();
+  front.requestActivate();
+  ASSERT_TRUE(processEventsUntil([&] { return front.isActive(); }));
+  ASSERT_FALSE(window->isActive());
+
+  Client client(socket);
+  ASSERT_TRUE(client.ask({{"command", "type"}, {"objectName", "field"}, {"text", "typed"}})["ok"].toBool());
+  EXPECT_TRUE(client.waitFor("echo", "text", "typed"));
+  front.requestActivate();
+  ASSERT_TRUE(processEventsUntil([&] { return front.isActive(); }));
+  ASSERT_TRUE(client.ask({{"command", "key"}, {"key", "Ctrl+K"}, {"objectName", "go"}})["ok"].toBool());
+  EXPECT_TRUE(client.waitFor("counts", "shortcuts", 1));
+
+  // Without an item, the key goes to the window that has the keyboard.
+  front.requestActivate();
+  ASSERT_TRUE(processEventsUntil([&] { return front.isActive(); }));
+  ASSERT_TRUE(client.ask({{"command", "key"}, {"key", "Ctrl+K"}})["ok"].toBool());
+  processEventsFor(300);
+  EXPECT_EQ(client.ask({{"command", "property"}, {"objectName", "counts"}, {"name", "shortcuts"}})["value"], 1);
+}
+
 TEST_F(AutomationServerTest, DrawsAWindowIntoAPrivatePictureInItsOwnFolder) {
   Client client(socket);
   for (const auto& request : {QJsonObject{{"command", "screenshot"}, {"window", 0}, {"file", "by-index.png"}},
