@@ -6,6 +6,8 @@
 #include "Platform/SleepInhibitor/LogindSleepInhibitor.hpp"
 #include "TolvaCore/SystemClock.hpp"
 
+#include <QPointer>
+
 namespace tolva::MacApp {
 
 using DesktopRecording::MacRecordingSettings;
@@ -25,13 +27,14 @@ MacApp::MacApp(AppModel::AppPlatform platform, std::shared_ptr<Platform::Prefere
     : QObject(parent),
       preferences_(std::move(preferences)),
       services_(std::move(services)),
+      clock_(platform.clock),
       recorder_(std::make_shared<MacRecorder>(services_.recorder, preferences_)),
       model_(std::make_unique<AppModel::AppModel>(std::move(platform))),
       library_(std::make_unique<LibraryUI::LibraryModel>(
           std::vector<LibraryUI::LibraryRecording>{}, std::vector<LibraryUI::LibraryFolder>{},
           LibraryUI::LibrarySyncStatus{LibraryUI::LibrarySyncStatus::NothingToSay{}}, LibraryUI::LibrarySection::all())),
       feed_(std::make_unique<LibraryFeed::LibraryFeed>(*model_, *library_, LibraryUI::localized("Computer sound"), services_.librarySync)),
-      recordingSettings_(MacRecordingSettings::load(*preferences_)) {
+      recordingSettings_(loadRecordingSettings(*preferences_)) {
   const auto locks = preferences_->value(locksKey);
   locksWhenNotInFront_ = locks && locks->is_boolean() && locks->get<bool>();
   model_->setLocksWhenLeft(locksWhenNotInFront_);
@@ -39,6 +42,22 @@ MacApp::MacApp(AppModel::AppPlatform platform, std::shared_ptr<Platform::Prefere
 }
 
 MacApp::~MacApp() = default;
+
+MacRecordingSettings MacApp::loadRecordingSettings(const Platform::Preferences& preferences) {
+  if (const auto stored = preferences.value(MacRecordingSettings::preferencesKey)) {
+    try {
+      return MacRecordingSettings::fromJson(*stored);
+    } catch (const std::exception&) {
+      // Unreadable settings (not decodable, or of another shape) read as none.
+    }
+  }
+  MacRecordingSettings settings;
+  settings.showsMenuBarItem = false;
+  return settings;
+}
+
+// How long after leaving the front the application counts as away.
+constexpr std::chrono::seconds awayDelay{5};
 
 template <class T>
 static bool assign(T& stored, T value) {
@@ -132,11 +151,36 @@ void MacApp::openWindow(const std::string& id) {
   if (openWindow_) openWindow_(id);
 }
 
-// Filled in step by step.
 void MacApp::registerShortcuts(Done done) {
-  if (done) done();
+  if (!shortcuts_) {
+    QPointer<MacApp> self(this);
+    shortcuts_ = std::make_unique<DesktopRecording::GlobalShortcuts>(
+        [self](ShortcutAction action) {
+          if (self) self->handleShortcut(action);
+        },
+        services_.makeHotKeys);
+  }
+  shortcutCalls_.run(
+      this, {},
+      [keys = shortcuts_.get(), set = recordingSettings_.shortcuts](TolvaCore::StopToken) {
+        return keys->registerShortcuts(set);
+      },
+      [this, done](ScreenRuntime::Outcome<std::set<ShortcutAction>> refused) {
+        if (refused.succeeded()) setUnavailableShortcuts(refused.value());
+        if (done) done();
+      });
 }
-void MacApp::activeChanged(bool) {}
+
+void MacApp::activeChanged(bool active) {
+  if (model_->hooks().isUITesting) return;
+  away_.cancel();
+  if (active) return model_->scenePhaseChanged(AppModel::ScenePhase::active);
+  // The unlock prompt takes the focus; that is no leaving.
+  if (model_->lock() == SettingsUI::LockState::unlocking) return;
+  away_ = clock_->after(awayDelay, this, [this] { model_->scenePhaseChanged(AppModel::ScenePhase::background); });
+}
+
+// Filled in step by step.
 void MacApp::openFiles(std::vector<std::filesystem::path>) {}
 void MacApp::startBatchImport(std::vector<LibraryUI::BatchImportRequest>) {}
 void MacApp::cancelBatchImport() {}

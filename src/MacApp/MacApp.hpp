@@ -98,6 +98,9 @@ class MacApp final : public QObject {
   DesktopRecording::MacRecordingModel* recording() const { return recording_.get(); }
 
   // --- this computer's settings ---------------------------------------------
+  // The stored settings; without any, or unreadable ones, no microphone, the
+  // call source, no tray item and no shortcuts.
+  static DesktopRecording::MacRecordingSettings loadRecordingSettings(const Platform::Preferences& preferences);
   const DesktopRecording::MacRecordingSettings& recordingSettings() const { return recordingSettings_; }
   // Stores a different value in the preferences and registers the shortcuts
   // again when they changed.
@@ -213,6 +216,7 @@ class MacApp final : public QObject {
 
   std::shared_ptr<Platform::Preferences> preferences_;
   MacAppServices services_;
+  std::shared_ptr<ScreenRuntime::ScreenClock> clock_;
   ScreenRuntime::EngineCalls calls_{2};
   std::shared_ptr<MacRecorder> recorder_;
   std::unique_ptr<AppModel::AppModel> model_;
@@ -236,6 +240,8 @@ class MacApp final : public QObject {
   bool syncTurnOnIsInSettings_ = false;
   bool isCreatingFolder_ = false;
   std::unique_ptr<DesktopRecording::GlobalShortcuts> shortcuts_;
+  // One registration at a time, in order; gone before the shortcuts.
+  ScreenRuntime::EngineCalls shortcutCalls_{1};
   std::function<void(const std::string&)> openWindow_;
   std::function<void()> activate_;
   ScreenRuntime::ScreenTimer away_;
