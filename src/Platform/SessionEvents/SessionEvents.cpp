@@ -5,6 +5,7 @@
 #include <systemd/sd-bus.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -166,8 +167,9 @@ struct SessionEvents::Listener {
         while ((r = sd_bus_process(buses[i], nullptr)) > 0) {
         }
         // A bus that went away is left alone; what it carried is lost.
-        if (r < 0) continue;
-        watched[i + 1] = {sd_bus_get_fd(buses[i]), static_cast<short>(sd_bus_get_events(buses[i])), 0};
+        const int events = r < 0 ? r : sd_bus_get_events(buses[i]);
+        if (events < 0) continue;
+        watched[i + 1] = {sd_bus_get_fd(buses[i]), static_cast<short>(events), 0};
       }
       if (::poll(watched, 3, -1) < 0 && errno != EINTR) return;
       if (watched[0].revents) return;
