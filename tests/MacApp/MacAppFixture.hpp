@@ -102,6 +102,19 @@ struct OpenApp : MacHarness {
   }
 
   static void run(const std::function<void(MacApp::Done)>& operation) { Harness::run(operation); }
+
+  Records::RecordsStore& records() { return *app->model().environment()->records; }
+
+  std::optional<Records::Folder> makeFolder(TolvaCore::FolderKind kind, std::string name) {
+    std::optional<Records::Folder> made;
+    bool answered = false;
+    app->model().createFolder(kind, std::move(name), {}, std::nullopt, [&](auto folder) {
+      made = folder;
+      answered = true;
+    });
+    EXPECT_TRUE(processEventsUntil([&] { return answered; }));
+    return made;
+  }
 };
 
 }  // namespace tolva::MacApp::Testing
