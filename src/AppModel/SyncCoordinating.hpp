@@ -47,6 +47,12 @@ class SyncCoordinating {
   // A new flow of the sync screens for turning sync on, owned by `parent`;
   // none while sync is not built.
   virtual QObject* makeTurnOnModel(QObject* /*parent*/) { return nullptr; }
+  // A new status model of the sync screens, owned by `parent`; none until
+  // sync has been opened.
+  virtual QObject* makeSyncModel(QObject* /*parent*/) { return nullptr; }
+  // Whether this device transcribes recordings arriving from the others.
+  virtual bool transcribesArrivals() const { return false; }
+  virtual void setTranscribesArrivals(bool /*on*/) {}
   // Hands over how a flow ended (none: closed before its end): started or
   // joined runs sync once; otherwise a library begun and not committed is
   // forgotten, and without sync a running sync is turned off.

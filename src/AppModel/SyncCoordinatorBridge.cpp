@@ -1,6 +1,9 @@
 #include "AppModel/SyncCoordinatorBridge.hpp"
 
 #include "AppModel/AppEnvironment.hpp"
+#include "SyncUI/Quick/SyncModel.hpp"
+#include "SyncUI/Quick/SyncTurnOnModel.hpp"
+#include "TolvaCore/Calendar.hpp"
 
 namespace tolva::AppModel {
 
@@ -26,7 +29,10 @@ void SyncCoordinatorBridge::Relay::post(Call call) {
 }
 
 SyncCoordinatorBridge::SyncCoordinatorBridge(std::shared_ptr<SyncCoordinator> coordinator)
-    : coordinator_(std::move(coordinator)) {
+    : SyncCoordinatorBridge(std::move(coordinator), FlowSettings{}) {}
+
+SyncCoordinatorBridge::SyncCoordinatorBridge(std::shared_ptr<SyncCoordinator> coordinator, FlowSettings flows)
+    : coordinator_(std::move(coordinator)), flows_(std::move(flows)) {
   relay_->target = &mainThread_;
   // The relay, not the bridge, is captured: a callback may still come from
   // the coordinator's threads while the bridge is being destroyed.
@@ -66,8 +72,9 @@ void SyncCoordinatorBridge::setHandlers(Handlers handlers) {
   relay_->handlers = std::move(handlers);
 }
 
-void SyncCoordinatorBridge::open(const AppEnvironment& environment, SettingsUI::BiometryKind,
+void SyncCoordinatorBridge::open(const AppEnvironment& environment, SettingsUI::BiometryKind biometry,
                                  std::function<void()> done) {
+  biometry_ = biometry;
   SyncCoordination::OpenedLibrary library{environment.paths, environment.vault, environment.records,
                                           std::make_shared<AppServices::AudioStore>(environment.audio)};
   lifecycle_.run(
@@ -118,5 +125,61 @@ void SyncCoordinatorBridge::setMentionsPatientFiles(bool mentions) { coordinator
 bool SyncCoordinatorBridge::isAvailable() const { return coordinator_->isAvailable(); }
 
 bool SyncCoordinatorBridge::offersTurnOn() const { return coordinator_->canOfferSync(); }
+
+void SyncCoordinatorBridge::transcriptWait(const TolvaCore::Uuid& recording,
+                                           std::function<void(std::optional<TranscriptWaiting>)> answer) {
+  requests_.run(
+      &mainThread_, {},
+      [coordinator = coordinator_, recording](TolvaCore::StopToken) { return coordinator->transcriptWait(recording); },
+      [answer = std::move(answer)](ScreenRuntime::Outcome<SyncCoordination::TranscriptWait> outcome) {
+        if (!outcome.succeeded() || !outcome.value()) return answer(std::nullopt);
+        answer(TranscriptWaiting{outcome.value()->deviceName, outcome.value()->canTranscribeHere});
+      });
+}
+
+void SyncCoordinatorBridge::close(std::function<void()> done) {
+  lifecycle_.run(
+      &mainThread_, {}, [coordinator = coordinator_](TolvaCore::StopToken) { coordinator->close(); },
+      [done = std::move(done)](ScreenRuntime::Outcome<void>) { done(); });
+}
+
+QObject* SyncCoordinatorBridge::makeTurnOnModel(QObject* parent) {
+  auto service = coordinator_->service();
+  if (!service) return nullptr;
+  return new SyncUI::SyncTurnOnModel(std::move(service), flows_.deviceKind, coordinator_->mentionsPatientFiles(),
+                                     coordinator_->status().choices, coordinator_->needsLibraryKey(), flows_.locale,
+                                     TolvaCore::Calendar::current(), flows_.wallClock->currentDate(), parent);
+}
+
+void SyncCoordinatorBridge::finishTurnOn(std::optional<SyncTurnOnOutcome> outcome, std::function<void()> done) {
+  using Handed = SyncCoordination::TurnOnOutcome;
+  std::optional<Handed> handed;
+  if (outcome) {
+    switch (*outcome) {
+      case SyncTurnOnOutcome::startedLibrary: handed = Handed::startedLibrary; break;
+      case SyncTurnOnOutcome::joinedLibrary: handed = Handed::joinedLibrary; break;
+      case SyncTurnOnOutcome::notNow: handed = Handed::notNow; break;
+      case SyncTurnOnOutcome::withoutSync: handed = Handed::withoutSync; break;
+    }
+  }
+  lifecycle_.run(
+      &mainThread_, {}, [coordinator = coordinator_, handed](TolvaCore::StopToken) { coordinator->finishTurnOn(handed); },
+      [done = std::move(done)](ScreenRuntime::Outcome<void>) { done(); });
+}
+
+QObject* SyncCoordinatorBridge::makeSyncModel(QObject* parent) {
+  auto service = coordinator_->service();
+  if (!service) return nullptr;
+  return new SyncUI::SyncModel(std::move(service), coordinator_->status(), flows_.deviceKind, biometry_,
+                               flows_.locale, TolvaCore::Calendar::current(), flows_.wallClock->currentDate(), parent);
+}
+
+bool SyncCoordinatorBridge::transcribesArrivals() const { return coordinator_->transcribesArrivals(); }
+
+void SyncCoordinatorBridge::setTranscribesArrivals(bool on) {
+  requests_.run(
+      &mainThread_, {}, [coordinator = coordinator_, on](TolvaCore::StopToken) { coordinator->setTranscribesArrivals(on); },
+      [](ScreenRuntime::Outcome<void>) {});
+}
 
 }  // namespace tolva::AppModel

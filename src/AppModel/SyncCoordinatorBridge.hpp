@@ -12,6 +12,7 @@
 #include "AppModel/SyncCoordinating.hpp"
 #include "ScreenRuntime/EngineCalls.hpp"
 #include "SyncCoordination/SyncCoordinator.hpp"
+#include "TolvaCore/WallClock.hpp"
 
 #include <QObject>
 
@@ -34,7 +35,16 @@ class SyncCoordinatorBridge final : public SyncCoordinating {
     std::function<void(SyncCoordination::SyncCoordinator::Change)> changed;
   };
 
+  // What the turn-on flows it makes show: this device's kind, the locale of
+  // their dates and the clock they read the date from.
+  struct FlowSettings {
+    DeviceCapacity::DeviceKind deviceKind = DeviceCapacity::DeviceKind::mac;
+    std::string locale = "en_US";
+    std::shared_ptr<const TolvaCore::WallClock> wallClock = std::make_shared<TolvaCore::SystemWallClock>();
+  };
+
   explicit SyncCoordinatorBridge(std::shared_ptr<SyncCoordination::SyncCoordinator> coordinator);
+  SyncCoordinatorBridge(std::shared_ptr<SyncCoordination::SyncCoordinator> coordinator, FlowSettings flows);
   ~SyncCoordinatorBridge() override;
 
   // Replaces the handlers; an empty one drops what it would hear.
@@ -53,6 +63,16 @@ class SyncCoordinatorBridge final : public SyncCoordinating {
   void setMentionsPatientFiles(bool mentions) override;
   bool isAvailable() const override;
   bool offersTurnOn() const override;
+  // Not awaited when the request fails.
+  void transcriptWait(const TolvaCore::Uuid& recording,
+                      std::function<void(std::optional<TranscriptWaiting>)> answer) override;
+  void close(std::function<void()> done) override;
+  // None while sync is closed.
+  QObject* makeTurnOnModel(QObject* parent) override;
+  void finishTurnOn(std::optional<SyncTurnOnOutcome> outcome, std::function<void()> done) override;
+  QObject* makeSyncModel(QObject* parent) override;
+  bool transcribesArrivals() const override;
+  void setTranscribesArrivals(bool on) override;
 
  private:
   // Where the coordinator's threads post to; cut when the bridge goes.
@@ -65,6 +85,9 @@ class SyncCoordinatorBridge final : public SyncCoordinating {
   };
 
   const std::shared_ptr<SyncCoordination::SyncCoordinator> coordinator_;
+  const FlowSettings flows_;
+  // As the application model last opened sync; the status model asks with it.
+  SettingsUI::BiometryKind biometry_ = SettingsUI::BiometryKind::none;
   QObject mainThread_;
   const std::shared_ptr<Relay> relay_ = std::make_shared<Relay>();
   ScreenRuntime::EngineCalls lifecycle_{1};

@@ -1,10 +1,8 @@
 // The application model syncing through the sync coordinator: two
 // computers' models over their own library folders share a cloud folder.
-#include "AppModel/SyncCoordinatorBridge.hpp"
-#include "AppModelFixture.hpp"
+#include "AppModel/SyncedComputer.hpp"
 #include "ServicesFixture.hpp"
-#include "SyncCoordination/TransferSound.hpp"
-#include "TolvaCore/SystemClock.hpp"
+#include "SyncUI/Quick/SyncTurnOnModel.hpp"
 
 #include <chrono>
 #include <fstream>
@@ -21,49 +19,6 @@ std::string contents(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
 }
-
-struct Transcribes final : DeviceCapacity::DeviceEligibilityChecking {
-  DeviceCapacity::DeviceAssessment assess() const override { return {}; }
-};
-
-// One computer's application model, set up, with sync over `cloud` (the
-// library key carried by the simulated keychain beside it) through the bridge.
-struct SyncedComputer : Harness {
-  std::shared_ptr<SyncCoordinator> coordinator;
-  std::shared_ptr<SyncCoordinatorBridge> bridge;
-  std::unique_ptr<AppModel> app;
-  int libraryChanges = 0;
-
-  SyncedComputer(const fs::path& cloud, std::string name) {
-    keyring = std::make_shared<PlatformSecureStore::InMemorySecureStore>(*authentication);
-    SyncCoordinator::Setup setup;
-    setup.eligibility = std::make_shared<Transcribes>();
-    setup.deviceName = [name] { return name; };
-    setup.launch.cloud = SyncCoordination::SyncLaunch::SharedFolder{cloud};
-    setup.launch.fakeKeychainIsOn = true;
-    setup.defaults = std::make_shared<Platform::InMemoryPreferences>();
-    setup.makeSound = SyncCoordination::TransferSound::make;
-    setup.clock = std::make_shared<TolvaCore::SystemClock>(TolvaCore::SystemClock::continuous());
-    setup.wallClock = std::make_shared<TolvaCore::SystemWallClock>();
-    coordinator = SyncCoordinator::make(std::move(setup));
-    bridge = std::make_shared<SyncCoordinatorBridge>(coordinator);
-    auto withSync = platform();
-    withSync.sync = bridge;
-    app = std::make_unique<AppModel>(std::move(withSync));
-    SyncCoordinatorBridge::Handlers handlers;
-    handlers.libraryChanged = [this] { ++libraryChanges; };
-    bridge->setHandlers(std::move(handlers));
-    run([&](auto done) { app->launch(done); });
-    run([&](auto done) { app->finishSetup("en", Modes::AppUse::general, done); });
-  }
-  ~SyncedComputer() {
-    app.reset();
-    bridge.reset();
-    coordinator->close();
-  }
-
-  Records::RecordsStore& records() { return *app->environment()->records; }
-};
 
 TEST(SyncCoordinatorBridgeTest, ASavedRecordingReachesTheOtherLibraryWhichPreparesItsSound) {
   TempFolder cloud;
@@ -121,6 +76,39 @@ TEST(SyncCoordinatorBridgeTest, ASavedRecordingReachesTheOtherLibraryWhichPrepar
     ASSERT_TRUE(fs::exists(here)) << segment.fileName;
     EXPECT_EQ(contents(here), contents(studio.app->environment()->audio.sealedFileURL(segment.fileName, recording)));
   }
+}
+
+TEST(SyncCoordinatorBridgeTest, TheTurnOnFlowComesFromSyncAndItsOutcomeTurnsSyncOn) {
+  TempFolder cloud;
+  SyncedComputer studio(cloud.path(), "Studio");
+  ASSERT_TRUE(studio.bridge->offersTurnOn());
+
+  studio.app->beginSyncTurnOn();
+  auto* flow = qobject_cast<SyncUI::SyncTurnOnModel*>(studio.app->syncTurnOn());
+  ASSERT_NE(flow, nullptr);
+  EXPECT_EQ(flow->step(), SyncUI::SyncTurnOnModel::Step::offer);
+
+  // The flow's own service is sync's: what it turns on is this library's sync.
+  studio.coordinator->service()->turnOn({});
+  studio.coordinator->service()->setRecoveryKeySaved(true);
+  bool finished = false;
+  studio.app->finishSyncTurnOn(SyncTurnOnOutcome::startedLibrary, [&] { finished = true; });
+  ASSERT_TRUE(processEventsUntil([&] { return finished; }));
+  EXPECT_EQ(studio.app->syncTurnOn(), nullptr);
+  EXPECT_TRUE(studio.coordinator->status().isOn);
+  EXPECT_FALSE(studio.bridge->offersTurnOn());
+
+  // Nothing is awaited from another computer for a recording made nowhere.
+  std::optional<std::optional<TranscriptWaiting>> wait;
+  studio.bridge->transcriptWait(Uuid::random(), [&](auto answer) { wait = answer; });
+  ASSERT_TRUE(processEventsUntil([&] { return wait.has_value(); }));
+  EXPECT_EQ(*wait, std::nullopt);
+
+  // Closed, sync offers no flow.
+  bool closed = false;
+  studio.bridge->close([&] { closed = true; });
+  ASSERT_TRUE(processEventsUntil([&] { return closed; }));
+  EXPECT_EQ(studio.bridge->makeTurnOnModel(nullptr), nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "LanguagesUI/Quick/LanguagesModel.hpp"
 #include "SettingsUI/DiagnosticsModel.hpp"
 #include "SettingsUI/Quick/DiagnosticsScreenModel.hpp"
+#include "SyncUI/Quick/SyncModel.hpp"
 
 #include <QLocale>
 
@@ -45,8 +46,47 @@ AppModelSettingsHost::AppModelSettingsHost(AppModel::AppModel& app, Wiring wirin
   connect(&app_, &AppModel::AppModel::settingsChanged, this, &SettingsHost::settingsChanged);
   connect(&app_, &AppModel::AppModel::locksWhenLeftChanged, this, &SettingsHost::locksWhenNotInFrontChanged);
   connect(&app_, &AppModel::AppModel::revisionChanged, this, &SettingsHost::revisionChanged);
+  connect(&app_, &AppModel::AppModel::syncTurnOnChanged, this, &SettingsHost::syncTurnOnChanged);
+  connect(this, &SettingsHost::openChanged, this, &AppModelSettingsHost::followLibrary);
+  followLibrary();
   const auto stored = wiring_.preferences ? wiring_.preferences->value(locksWhenNotInFrontKey) : std::nullopt;
   app_.setLocksWhenLeft(stored && stored->is_boolean() && stored->get<bool>());
+}
+
+void AppModelSettingsHost::followLibrary() {
+  if (isOpen() == (syncModel_ != nullptr)) return;
+  if (syncModel_) {
+    syncModel_->deleteLater();
+    syncModel_ = nullptr;
+  } else {
+    syncModel_ = qobject_cast<SyncUI::SyncModel*>(app_.syncCoordinator().makeSyncModel(this));
+    if (!syncModel_) return;
+  }
+  emit syncChanged();
+}
+
+void AppModelSettingsHost::setTranscribesArrivals(bool on) {
+  app_.syncCoordinator().setTranscribesArrivals(on);
+  emit syncChanged();
+}
+
+SyncUI::SyncTurnOnModel* AppModelSettingsHost::syncTurnOn() const {
+  return qobject_cast<SyncUI::SyncTurnOnModel*>(app_.syncTurnOn());
+}
+
+void AppModelSettingsHost::finishSyncTurnOn(std::optional<SyncUI::SyncTurnOnModel::Outcome> outcome) {
+  using Flow = SyncUI::SyncTurnOnModel::Outcome;
+  using AppModel::SyncTurnOnOutcome;
+  std::optional<SyncTurnOnOutcome> handed;
+  if (outcome) {
+    switch (*outcome) {
+      case Flow::startedLibrary: handed = SyncTurnOnOutcome::startedLibrary; break;
+      case Flow::joinedLibrary: handed = SyncTurnOnOutcome::joinedLibrary; break;
+      case Flow::notNow: handed = SyncTurnOnOutcome::notNow; break;
+      case Flow::withoutSync: handed = SyncTurnOnOutcome::withoutSync; break;
+    }
+  }
+  app_.finishSyncTurnOn(handed);
 }
 
 void AppModelSettingsHost::setLocksWhenNotInFront(bool on) {

@@ -46,21 +46,25 @@ class AppModelSettingsHost final : public SettingsHost {
   QObject* makeLanguagesModel(QObject* parent) override;
   QObject* makeDiagnosticsModel(QObject* parent) override;
   void leftLanguages() override { app_.libraryDidChange(); }
-  // This build's application model offers no sync.
-  SyncUI::SyncModel* syncModel() const override { return nullptr; }
+  // Made once the library is open and sync has been opened; dropped when
+  // the library closes, since sync may open anew over another library.
+  SyncUI::SyncModel* syncModel() const override { return syncModel_; }
   std::optional<DeviceCapacity::DeviceTier> deviceTier() const override;
-  bool transcribesArrivals() const override { return false; }
-  void setTranscribesArrivals(bool) override {}
-  SyncUI::SyncTurnOnModel* syncTurnOn() const override { return nullptr; }
-  void beginSyncTurnOn() override {}
-  void finishSyncTurnOn(std::optional<SyncUI::SyncTurnOnModel::Outcome>) override {}
+  bool transcribesArrivals() const override { return app_.syncCoordinator().transcribesArrivals(); }
+  void setTranscribesArrivals(bool on) override;
+  SyncUI::SyncTurnOnModel* syncTurnOn() const override;
+  void beginSyncTurnOn() override { app_.beginSyncTurnOn(); }
+  void finishSyncTurnOn(std::optional<SyncUI::SyncTurnOnModel::Outcome> outcome) override;
   void transcriptWait(const TolvaCore::Uuid& session, std::function<void(std::optional<TranscriptWait>)> answer) override;
   void transcribeHere(const TolvaCore::Uuid& session, std::function<void()> done) override;
   std::int64_t revision() const override { return app_.revision(); }
 
  private:
+  void followLibrary();
+
   AppModel::AppModel& app_;
   Wiring wiring_;
+  SyncUI::SyncModel* syncModel_ = nullptr;
   ScreenRuntime::EngineCalls calls_{1};
 };
 
