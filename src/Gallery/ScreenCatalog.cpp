@@ -5,13 +5,16 @@
 #include "LibraryUI/Screens/LibraryScreens.hpp"
 #include "LibraryWindow/Screens/LibraryWindowScreens.hpp"
 #include "LanguagesUI/Screens/LanguagesScreens.hpp"
+#include "MacShell/Screens/MacShellScreens.hpp"
 #include "RecordFlowUI/Screens/RecordFlowScreens.hpp"
 #include "RecordingScreens/Screens/RecordingScreens.hpp"
 #include "SettingsUI/Screens/SettingsScreens.hpp"
 #include "SettingsWindow/Screens/SettingsWindowScreens.hpp"
 #include "SetupUI/Screens/SetupScreens.hpp"
 #include "SyncUI/Screens/SyncScreens.hpp"
+#include "TouchCorrection/Screens/CorrectionPreviews.hpp"
 #include "TouchLibrary/Screens/TouchLibraryScreens.hpp"
+#include "TouchProcessing/Screens/ProcessingPreviews.hpp"
 #include "TouchReview/Screens/TouchReviewScreens.hpp"
 #include "TranscriptView/Screens/TranscriptViewScreens.hpp"
 
@@ -30,8 +33,11 @@ Q_IMPORT_QML_PLUGIN(Tolva_SetupUIPlugin)
 Q_IMPORT_QML_PLUGIN(Tolva_RecordFlowUIPlugin)
 Q_IMPORT_QML_PLUGIN(Tolva_TouchReviewPlugin)
 Q_IMPORT_QML_PLUGIN(Tolva_TouchLibraryPlugin)
+Q_IMPORT_QML_PLUGIN(Tolva_TouchCorrectionPlugin)
+Q_IMPORT_QML_PLUGIN(Tolva_TouchProcessingPlugin)
 Q_IMPORT_QML_PLUGIN(Tolva_TranscriptViewPlugin)
 Q_IMPORT_QML_PLUGIN(Tolva_SettingsWindowPlugin)
+Q_IMPORT_QML_PLUGIN(Tolva_MacShellPlugin)
 
 namespace tolva::Gallery {
 
@@ -59,8 +65,11 @@ const std::vector<TolvaUI::GalleryScreen>& allScreens() {
     add(all, RecordFlowUI::recordFlowScreens());
     add(all, TouchReview::touchReviewScreens());
     add(all, TouchLibrary::touchLibraryScreens());
+    add(all, TouchCorrection::touchCorrectionScreens());
+    add(all, TouchProcessing::touchProcessingScreens());
     add(all, TranscriptView::transcriptScreens());
     add(all, SettingsWindow::settingsWindowScreens());
+    add(all, MacShell::macShellScreens());
     return all;
   }();
   return screens;

@@ -1,27 +1,29 @@
 import QtQuick
 import Tolva.TolvaUI
+import Tolva.TouchCorrection
 
 // One row of a card of actions: a symbol, a title and an optional detail,
 // drawn in the secondary colour when the row cannot be used.
-Row {
+Item {
     id: root
     property string systemImage
     property string title
     property string detail
     property bool isEnabled: true
-    spacing: 12
-    leftPadding: 16
-    height: Math.max(50, texts.implicitHeight + 16)
+    implicitHeight: Math.max(50, texts.implicitHeight + 16)
 
     Symbol {
+        id: symbol
+        x: 16
         anchors.verticalCenter: parent.verticalCenter
         systemName: root.systemImage
         color: root.isEnabled ? Theme.text : Theme.secondaryText
     }
     Column {
         id: texts
+        x: symbol.x + symbol.width + 12
         anchors.verticalCenter: parent.verticalCenter
-        width: root.width - 16 - 17 - 12 - 16
+        width: root.width - x - 16
         Text {
             width: parent.width
             text: root.title

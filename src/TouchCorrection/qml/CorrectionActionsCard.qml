@@ -1,5 +1,6 @@
 import QtQuick
 import Tolva.TolvaUI
+import Tolva.TouchCorrection
 
 // Mark as checked, split at the cursor, merge, swap and the original.
 Card {
@@ -13,10 +14,10 @@ Card {
         Accessible.selected: root.model.isChecked
         onClicked: root.model.toggleChecked()
         contentItem: Item {
-            implicitHeight: checkLabel.height
+            implicitHeight: checkLabel.implicitHeight
             ActionRowLabel {
                 id: checkLabel
-                width: root.width - 40
+                width: parent.width - 40
                 systemImage: "checkmark.circle"
                 title: root.model.text("Mark as checked")
             }

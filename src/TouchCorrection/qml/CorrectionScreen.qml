@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Tolva.TolvaUI
+import Tolva.TouchCorrection
 
 // The correction of one part: who speaks, the text, the checked mark, split,
 // merge, swap, the app's original and the replay; Save or Cancel at the foot.
@@ -8,7 +9,6 @@ Rectangle {
     id: root
     required property CorrectionScreenModel model
     color: Theme.background
-    LayoutMirroring.childrenInherit: true
 
     Flickable {
         id: scroll

@@ -1,5 +1,6 @@
 import QtQuick
 import Tolva.TolvaUI
+import Tolva.TouchCorrection
 
 // "Join these two voices?" with the suggested pair; Join or Cancel.
 Rectangle {

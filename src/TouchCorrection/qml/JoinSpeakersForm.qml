@@ -1,5 +1,6 @@
 import QtQuick
 import Tolva.TolvaUI
+import Tolva.TouchCorrection
 
 // The voice split off by mistake, the person it belongs to, and Join.
 Rectangle {

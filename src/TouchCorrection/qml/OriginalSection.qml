@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Tolva.TolvaUI
+import Tolva.TouchCorrection
 
 // What the app first wrote, its speaker when the draft's differs, and the
 // way back to its text.

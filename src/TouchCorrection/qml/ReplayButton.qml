@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Tolva.TolvaUI
+import Tolva.TouchCorrection
 
 // Plays the part from its start and stops at its end; "Stop" while it does.
 AbstractButton {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Tolva.TolvaUI
+import Tolva.TouchCorrection
 
 // One choice per speaker: a segmented row for up to three, scrolling chips
 // for more. Tapping a choice makes it the part's speaker.

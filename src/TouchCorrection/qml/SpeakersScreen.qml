@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Tolva.TolvaUI
+import Tolva.TouchCorrection
 
 // The voices of one recording: names, speaking time, samples, joins and
 // their undo, how many people spoke, and Done.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Tolva.TolvaUI
+import Tolva.TouchCorrection
 
 // A plain button drawn as its bold accent text, at least a tap high.
 AbstractButton {

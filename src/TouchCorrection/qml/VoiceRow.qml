@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Tolva.TolvaUI
+import Tolva.TouchCorrection
 
 // One voice: its mark, its name field, how long it spoke, a sample to play,
 // and the note when it may be the same person as another voice.
@@ -62,6 +63,8 @@ Column {
             width: 44
             height: 44
             Accessible.name: root.modelData.playLabel
+            // Playing leaves a name being typed focused and uncommitted.
+            focusPolicy: Qt.NoFocus
             onClicked: root.screen.playSample(root.index)
             contentItem: Item {
                 Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import Tolva.TolvaUI
+import Tolva.TouchProcessing
 
 // One finding: an icon by tone (0 corrected, 1 note, 2 caution), the title,
 // the detail and, when it leads somewhere, a chevron.

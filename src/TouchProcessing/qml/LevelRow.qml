@@ -1,5 +1,6 @@
 import QtQuick
 import Tolva.TolvaUI
+import Tolva.TouchProcessing
 
 // How well one speaker or one side of a call was heard: the name, the share
 // of the talk or the loudness, a tag when hard to hear, and a level bar.

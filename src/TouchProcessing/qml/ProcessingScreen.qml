@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Tolva.TolvaUI
+import Tolva.TouchProcessing
 
 // A running transcription followed step by step: the percentage, the time
 // left, the steps, the one note, the quality report and the bottom bar.

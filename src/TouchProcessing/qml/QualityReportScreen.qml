@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Tolva.TolvaUI
+import Tolva.TouchProcessing
 
 // How well a recording lends itself to transcription: the verdict, the
 // findings, the call's sides, each speaker, advice and the measured numbers.

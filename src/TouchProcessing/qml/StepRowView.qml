@@ -1,5 +1,6 @@
 import QtQuick
 import Tolva.TolvaUI
+import Tolva.TouchProcessing
 
 // One processing step: its mark (done, current, paused, waiting), its title
 // and, while transcribing, the part being worked on.

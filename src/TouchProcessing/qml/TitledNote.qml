@@ -1,5 +1,6 @@
 import QtQuick
 import Tolva.TolvaUI
+import Tolva.TouchProcessing
 
 // A tinted note: an optional symbol, a bold title and a detail; the tone
 // (0 calm, 1 caution) sets the symbol, title and ground colours.
