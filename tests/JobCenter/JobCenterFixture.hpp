@@ -9,6 +9,7 @@
 #include "AppServices/SessionService.hpp"
 #include "AudioIO/PCMFileWriter.hpp"
 #include "JobCenter/JobCenter.hpp"
+#include "JobCenter/RandomWeightModels.hpp"
 #include "JobEngine/JobFixture.hpp"
 #include "LanguagePacks/PackCatalog.hpp"
 #include "LanguagePacks/PackLibrary.hpp"
@@ -34,18 +35,6 @@ namespace tolva::JobCenter::Testing {
 
 using TolvaCore::Uuid;
 namespace fs = std::filesystem;
-
-// Puts `files` (relative path → source file) into the pack's model folder.
-struct CopyingDownloader : LanguagePacks::PackDownloading {
-  std::vector<std::pair<std::string, fs::path>> files;
-  void download(const LanguagePacks::LanguagePack&, const fs::path& modelFolder, Progress) override {
-    for (const auto& [name, source] : files) {
-      fs::create_directories((modelFolder / name).parent_path());
-      fs::copy_file(source, modelFolder / name, fs::copy_options::overwrite_existing);
-    }
-  }
-  bool canPause(const LanguagePacks::LanguagePack&) const override { return false; }
-};
 
 // The same scripted engines for every job, counting the jobs that asked.
 struct InstantEngines : SpeechEngineSource {

@@ -6,11 +6,7 @@
 #include "JobCenter/PackEngines.hpp"
 #include "JobCenterFixture.hpp"
 #include "Platform/Preferences/Preferences.hpp"
-#include "Recognition/Fixtures.hpp"
-#include "SpeakerSeparation/ModelFixture.hpp"
-#include "SpeakerSeparation/PyannoteSpeakerSeparator.hpp"
 #include "SpeechDetection/ModelsFolder.hpp"
-#include "SpeechDetection/SileroSpeechDetector.hpp"
 #include "Support/SpokenConversation.hpp"
 
 #include <QDeadlineTimer>
@@ -33,19 +29,8 @@ fs::path conversation(const fs::path& folder) {
 TEST_F(JobCenterTest, ARealJobRunsFromEnqueueToReadyForReview) {
   if (!fs::exists(SpeechDetection::installedModelFile())) GTEST_SKIP() << "no speech detector model";
   const auto& pack = LanguagePacks::PackCatalog::multilingual();
-  const auto checkpoint = temp.path() / "checkpoint";
-  Recognition::testing::copyCheckpoint(Recognition::testing::Checkpoint::half80, checkpoint);
-  CopyingDownloader downloader;
-  for (const char* name : {"config.json", "generation_config.json", "model.safetensors", "tokenizer.json"})
-    downloader.files.push_back({std::string("whisper/") + name, checkpoint / name});
-  if (pack.tokenizerRepository) downloader.files.push_back({"tokenizer/tokenizer.json", checkpoint / "tokenizer.json"});
-  packs->remove(pack);
-  packs->install(pack, downloader);
-
-  const auto shared = temp.path() / "shared";
-  SpeechDetection::installModel(SpeechDetection::SileroSpeechDetector::modelURL(shared));
-  fs::copy(SpeakerSeparation::testing::fixtureModels() / "speaker-diarization",
-           SpeakerSeparation::PyannoteSpeakerSeparator::modelFolder(shared), fs::copy_options::recursive);
+  installRandomWeightPack(*packs, pack, temp.path());
+  installSharedModels(temp.path() / "shared");
 
   engineSource = std::make_shared<PackEngines>();
   jobAudio = JobEngine::JobAudio::standard();
