@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Dialogs
+import Tolva.TolvaUI
+import Tolva.LibraryWindow
+import Tolva.RecordingScreens
+import Tolva.MacShell
+
+// The library window of the main window and its entrance for files: files
+// dropped on it, pasted into it or picked in the open dialog all go to the
+// application's import. Above it the sheet of a new recording; along its
+// bottom edge the progress of an import.
+Item {
+    id: root
+    required property ShellModel shell
+    property bool isDropTargeted: false
+    objectName: "library-window"
+
+    LibraryWindow {
+        anchors.fill: parent
+        anchors.bottomMargin: strip.visible ? strip.height : 0
+        model: root.shell.library
+    }
+
+    ImportStripBar {
+        id: strip
+        anchors.bottom: parent.bottom
+        width: parent.width
+        visible: root.shell.isImporting
+        text: root.shell.importText
+        value: root.shell.importValue
+        total: root.shell.importTotal
+    }
+
+    DropArea {
+        objectName: "file-drop"
+        anchors.fill: parent
+        onEntered: (drag) => root.isDropTargeted = drag.hasUrls
+        onExited: root.isDropTargeted = false
+        onDropped: (drop) => {
+            root.isDropTargeted = false
+            if (root.shell.openFiles(drop.urls)) drop.accept(Qt.CopyAction)
+        }
+    }
+
+    Rectangle {
+        objectName: "drop-highlight"
+        anchors.fill: parent
+        anchors.margins: 6
+        visible: root.isDropTargeted
+        color: "transparent"
+        radius: 12
+        border.width: 3
+        border.color: Theme.accent
+    }
+
+    Shortcut {
+        sequences: [StandardKey.Paste]
+        onActivated: root.shell.pasteFiles()
+    }
+
+    FileDialog {
+        objectName: "open-dialog"
+        title: TolvaUIStrings.text("Import")
+        fileMode: FileDialog.OpenFiles
+        nameFilters: root.shell.importFilters
+        visible: root.shell.isPickingFiles
+        onAccepted: {
+            root.shell.isPickingFiles = false
+            root.shell.openFiles(selectedFiles)
+        }
+        onRejected: root.shell.isPickingFiles = false
+    }
+
+    Rectangle {
+        objectName: "new-recording-sheet"
+        anchors.fill: parent
+        visible: root.shell.isPreparingRecording && root.shell.recording !== null
+        color: Qt.rgba(0, 0, 0, 0.35)
+        MouseArea { anchors.fill: parent }
+        Loader {
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 48, 620)
+            height: Math.min(parent.height - 48, item ? item.implicitHeight : 0)
+            active: parent.visible
+            sourceComponent: NewRecordingSheet { model: root.shell.recording }
+        }
+    }
+}

@@ -1,0 +1,99 @@
+// The main window's shell over a real desktop application model in a
+// temporary library: the menus follow the library's lock and carry out
+// their commands, the new-folder sheet is the application's flag, the
+// desktop's own notice reads its case, and only local files are imported.
+#include "MacApp/MacAppFixture.hpp"
+#include "MacShell/Quick/ShellModel.hpp"
+#include "ScreenTest/Screen.hpp"
+
+#include <QQuickItem>
+
+namespace tolva::MacShell {
+namespace {
+
+using ScreenTest::Screen;
+
+bool shown(Screen& screen, const QString& name) { return screen.has(name) && screen.item(name).isVisible(); }
+
+bool waitUntil(Screen& screen, const std::function<bool()>& done) {
+  for (int waited = 0; waited < 10'000; waited += 20) {
+    if (done()) return true;
+    screen.wait(20);
+  }
+  return done();
+}
+
+class ShellOnAppTest : public testing::Test, protected MacApp::Testing::OpenApp {
+ protected:
+  ShellOnAppTest() {
+    shell = std::make_unique<ShellModel>(*app, [](std::string& password) {
+      return password == "right" ? LockViewModel::Verdict::accepted : LockViewModel::Verdict::rejected;
+    });
+  }
+
+  TolvaUI::GalleryScreen window() {
+    return {"macShell.main", "Tolva.MacShell", "MacMainWindow", [this](QObject*) {
+              return QVariantMap{{"shell", QVariant::fromValue<QObject*>(shell.get())}};
+            }};
+  }
+
+  bool enabled(Command command) {
+    for (const auto& menu : menuCommands(shell->menuState()))
+      for (const auto& item : menu.items)
+        if (item && item->command == command) return item->enabled;
+    return false;
+  }
+
+  std::unique_ptr<ShellModel> shell;
+};
+
+TEST_F(ShellOnAppTest, MenusFollowTheLockAndCarryOutTheirCommands) {
+  EXPECT_TRUE(enabled(Command::newFolder));
+  shell->trigger(static_cast<int>(Command::toggleInspector));
+  EXPECT_FALSE(app->showsInspector());
+  shell->trigger(static_cast<int>(Command::lock));
+  ASSERT_TRUE(app->model().lock().has_value());
+  EXPECT_FALSE(enabled(Command::newFolder));
+  // A shortcut of a disabled item does nothing.
+  shell->trigger(static_cast<int>(Command::newFolder));
+  EXPECT_FALSE(app->isCreatingFolder());
+  shell->trigger(static_cast<int>(Command::toggleInspector));
+  EXPECT_TRUE(app->showsInspector());
+  const auto menus = shell->menus();
+  ASSERT_EQ(menus.size(), 4);
+  EXPECT_EQ(menus[2].toMap()["items"].toList()[0].toMap()["title"], "Hide Inspector");
+}
+
+TEST_F(ShellOnAppTest, TheNewFolderSheetOpensFromTheMenuAndItsCancelClearsTheFlag) {
+  Screen screen(window());
+  ASSERT_TRUE(waitUntil(screen, [&] { return shown(screen, "library-window"); }));
+  shell->trigger(static_cast<int>(Command::newFolder));
+  EXPECT_TRUE(app->isCreatingFolder());
+  ASSERT_TRUE(waitUntil(screen, [&] { return shown(screen, "newFolderSheet"); }));
+  screen.click("cancelFolder");
+  ASSERT_TRUE(waitUntil(screen, [&] { return !app->isCreatingFolder(); }));
+  EXPECT_FALSE(shown(screen, "newFolderSheet"));
+}
+
+TEST_F(ShellOnAppTest, TheDesktopNoticeNamesTheFilesUntilOkClearsIt) {
+  Screen screen(window());
+  app->setNotice(MacApp::MacNotice::importFailed({"Intake.m4a", "Notes.wav"}));
+  ASSERT_TRUE(waitUntil(screen, [&] { return shown(screen, "mac-notice"); }));
+  EXPECT_EQ(screen.text("mac-notice-message"),
+            "Tolva could not read sound from: Intake.m4a and Notes.wav. The other files were imported.");
+  EXPECT_FALSE(shown(screen, "notice"));  // the application model's alert stays apart
+  screen.click("mac-notice-ok");
+  EXPECT_FALSE(app->notice().has_value());
+}
+
+TEST_F(ShellOnAppTest, OnlyLocalFilesGoToTheImport) {
+  EXPECT_FALSE(shell->openFiles({QUrl("https://example.org/a.wav"), QUrl()}));
+  EXPECT_FALSE(shell->openFiles({}));
+  const auto filters = ShellModel::importFilters();
+  ASSERT_EQ(filters.size(), 2);
+  EXPECT_TRUE(filters[0].contains("*.wav")) << filters[0].toStdString();
+  EXPECT_TRUE(filters[1].endsWith("(*)"));
+}
+
+}  // namespace
+}  // namespace tolva::MacShell
