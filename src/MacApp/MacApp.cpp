@@ -6,6 +6,8 @@
 #include "Platform/SleepInhibitor/LogindSleepInhibitor.hpp"
 #include "TolvaCore/SystemClock.hpp"
 
+#include <cmath>
+
 #include <QPointer>
 
 namespace tolva::MacApp {
@@ -28,6 +30,8 @@ MacApp::MacApp(AppModel::AppPlatform platform, std::shared_ptr<Platform::Prefere
       preferences_(std::move(preferences)),
       services_(std::move(services)),
       clock_(platform.clock),
+      speeds_(platform.jobs.speeds),
+      systemFacts_(platform.systemFacts),
       recorder_(std::make_shared<MacRecorder>(services_.recorder, preferences_)),
       model_(std::make_unique<AppModel::AppModel>(std::move(platform))),
       library_(std::make_unique<LibraryUI::LibraryModel>(
@@ -184,28 +188,4 @@ void MacApp::activeChanged(bool active) {
 void MacApp::openFiles(std::vector<std::filesystem::path>) {}
 void MacApp::startBatchImport(std::vector<LibraryUI::BatchImportRequest>) {}
 void MacApp::cancelBatchImport() {}
-void MacApp::refreshLibrary(Done done) {
-  if (done) done();
-}
-void MacApp::refreshRecordingSetup(Done done) {
-  if (done) done();
-}
-void MacApp::updateRecordingChoices() {}
-void MacApp::showMainWindow(std::optional<MacRecordingSource>) {}
-void MacApp::handleShortcut(ShortcutAction, Done done) {
-  if (done) done();
-}
-void MacApp::moveRecording(const TolvaCore::Uuid&, const TolvaCore::Uuid&, Done done) {
-  if (done) done();
-}
-void MacApp::createFolder(const Modes::NewFolderDraft&) {}
-void MacApp::checkDeviceSupport(Done done) {
-  if (done) done();
-}
-void MacApp::dismissUnsupported() {}
-SessionReview::ReviewModel* MacApp::selectedReview() { return nullptr; }
-bool MacApp::inspectorIsAvailable() { return false; }
-std::optional<double> MacApp::libraryColumns() { return std::nullopt; }
-std::optional<DesktopRecording::TranscribingProgress> MacApp::transcribingCount() { return std::nullopt; }
-
 }  // namespace tolva::MacApp

@@ -2,6 +2,7 @@
 // moc reads headers as C++17 and stops at <compare>, which the value headers
 // reach; it needs none of them.
 #ifndef Q_MOC_RUN
+#include "AppCore/SpeedRecords.hpp"
 #include "AppModel/AppModel.hpp"
 #include "DesktopRecording/GlobalShortcuts.hpp"
 #include "DesktopRecording/MacRecordingModel.hpp"
@@ -178,6 +179,9 @@ class MacApp final : public QObject {
   // The main window's minimum width; none unless the library is open.
   std::optional<double> libraryColumns();
   std::optional<DesktopRecording::TranscribingProgress> transcribingCount();
+  // Whole minutes left of a running job's estimate, at least one; none for
+  // no estimate or one that is no finite number of seconds.
+  static std::optional<std::int64_t> minutesLeft(std::optional<double> secondsRemaining);
 
   // --- the entry's hooks -----------------------------------------------------------------
   // Opens a window by identifier ("main", "recording").
@@ -217,6 +221,8 @@ class MacApp final : public QObject {
   std::shared_ptr<Platform::Preferences> preferences_;
   MacAppServices services_;
   std::shared_ptr<ScreenRuntime::ScreenClock> clock_;
+  std::shared_ptr<AppCore::SpeedRecords> speeds_;
+  std::shared_ptr<const Platform::SystemFacts> systemFacts_;
   ScreenRuntime::EngineCalls calls_{2};
   std::shared_ptr<MacRecorder> recorder_;
   std::unique_ptr<AppModel::AppModel> model_;
