@@ -98,7 +98,7 @@ TEST(MacRecorderTest, ARecordingIsPlannedRecordedThenSavedQueuedAndShownSelected
   const auto sessions = r.records().sessions(plan.folderID);
   ASSERT_EQ(sessions.size(), 1u);
   EXPECT_EQ(sessions[0].id, selected);
-  EXPECT_TRUE(r.app->model().jobs().isBusy() || !r.app->model().jobs().waiting().empty());
+  EXPECT_NE(r.app->model().jobs().progressOf(selected), nullptr);  // queued for transcription
 }
 
 TEST(MacRecorderTest, ARecordingWithoutSoundIsDiscardedWithTheNotice) {
