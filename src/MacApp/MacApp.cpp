@@ -185,7 +185,4 @@ void MacApp::activeChanged(bool active) {
 }
 
 // Filled in step by step.
-void MacApp::openFiles(std::vector<std::filesystem::path>) {}
-void MacApp::startBatchImport(std::vector<LibraryUI::BatchImportRequest>) {}
-void MacApp::cancelBatchImport() {}
 }  // namespace tolva::MacApp

@@ -4,6 +4,7 @@
 #ifndef Q_MOC_RUN
 #include "AppCore/SpeedRecords.hpp"
 #include "AppModel/AppModel.hpp"
+#include "AppServices/SessionService.hpp"
 #include "DesktopRecording/GlobalShortcuts.hpp"
 #include "DesktopRecording/MacRecordingModel.hpp"
 #include "DesktopRecording/MacRecordingSettings.hpp"
@@ -36,6 +37,8 @@ class ReviewModel;
 }
 
 namespace tolva::MacApp {
+
+struct ImportRun;
 
 // What the application model runs on beyond the application model's own
 // platform: the recorder's sound services, the global hot keys and sync's
@@ -217,6 +220,10 @@ class MacApp final : public QObject {
   void setBatch(std::optional<LibraryUI::BatchImport> batch);
   void setImporting(std::optional<ImportProgress> progress);
   void setUnavailableShortcuts(std::set<ShortcutAction> actions);
+  void importOpenedFiles(std::vector<std::filesystem::path> files);
+  void setUpBatch(std::vector<LibraryUI::BatchImportFile> files);
+  void runBatchImport(std::vector<LibraryUI::BatchImportRequest> requests, AppServices::SessionService service);
+  void importEach(std::shared_ptr<ImportRun> run, std::size_t next);
 
   std::shared_ptr<Platform::Preferences> preferences_;
   MacAppServices services_;
