@@ -3,7 +3,8 @@
 #include "AudioTriage/TriageAnalyzer.hpp"
 #include "ScreenTest/Screen.hpp"
 #include "TouchProcessing/NumberTexts.hpp"
-#include "TouchProcessing/Quick/QualityReportModel.hpp"
+#include "SessionReview/ReviewFixture.hpp"
+#include "TouchProcessing/Quick/ReviewModelReport.hpp"
 
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -98,4 +99,41 @@ TEST(QualityReportScreenTest, ReadsTheNumbersOfARealTriage) {
   EXPECT_EQ(screen.text("measurement-value-" + lastRow), QString::fromStdString(rowsShown.back().value));
   screen.click("quality-details");
   EXPECT_FALSE(screen.has("measurement-0"));
+}
+
+namespace {
+
+class ReviewModelReportTest : public SessionReview::Testing::ReviewTest {};
+
+}  // namespace
+
+TEST_F(ReviewModelReportTest, ShowsTheTriageTheLibraryHoldsForTheSession) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  AudioIO::AudioFileSource source(generatedRecording(folder));
+  const auto report = AudioTriage::TriageAnalyzer::measure(source, source.codec(), source.isLossy());
+  records->saveTriage(report, std::nullopt, sessionID);
+  storeSound();
+  storeTranscript();
+  const auto review = makeModel();
+  open(*review);
+  ASSERT_TRUE(review->triage().has_value());
+
+  int opens = 0;
+  const TolvaUI::GalleryScreen made{"touchprocessing.library", "Tolva.TouchProcessing", "QualityReportScreen",
+                                    [&](QObject* owner) {
+                                      auto* model = qualityReport(*review, [&] { ++opens; }, owner);
+                                      return QVariantMap{{"model", QVariant::fromValue(static_cast<QObject*>(model))}};
+                                    }};
+  Screen screen(made, phone);
+  EXPECT_EQ(screen.text("quality-verdict-title"), QString::fromStdString(QualityReportRows::verdictCard(report).title));
+  // The conversation has no long silence and no overlap: only the check's rows.
+  const auto rows = QualityReportRows::findingRows(report, std::nullopt);
+  EXPECT_TRUE(screen.has("finding-" + QString::number(rows.size() - 1)));
+  EXPECT_FALSE(screen.has("finding-" + QString::number(rows.size())));
+  screen.click("quality-details");
+  EXPECT_EQ(screen.text("measurement-value-0"), "12 sec");
+  EXPECT_EQ(screen.text("measurement-value-1"),
+            QString::fromStdString(NumberTexts::oneDecimal(report.measurements.integratedLoudnessLUFS) + " LUFS"));
+  EXPECT_EQ(opens, 0);
 }

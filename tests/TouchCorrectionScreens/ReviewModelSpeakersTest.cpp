@@ -1,0 +1,78 @@
+#include "ScreenTest/Screen.hpp"
+#include "SessionReview/ReviewFixture.hpp"
+#include "TouchCorrection/Quick/ReviewModelScreens.hpp"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+using namespace tolva;
+using namespace tolva::TouchCorrection;
+using ScreenTest::Screen;
+using TolvaCore::SpeakerID;
+
+namespace {
+
+const Gallery::ShowOptions phone{Gallery::Appearance::light, {390, 844}};
+
+bool shown(Screen& screen, const QString& name) {
+  if (!screen.has(name)) return false;
+  for (const QQuickItem* item = &screen.item(name); item; item = item->parentItem())
+    if (!item->isVisible()) return false;
+  return true;
+}
+
+class ReviewModelSpeakersTest : public SessionReview::Testing::ReviewTest {
+ protected:
+  std::unique_ptr<SessionReview::ReviewModel> review;
+  int dones = 0;
+
+  TolvaUI::GalleryScreen screen() {
+    return {"touchcorrection.library", "Tolva.TouchCorrection", "SpeakersScreen", [this](QObject* owner) {
+              auto* model = speakersScreen(*review, [this] { ++dones; }, {}, owner);
+              return QVariantMap{{"model", QVariant::fromValue(static_cast<QObject*>(model))}};
+            }};
+  }
+
+  void SetUp() override {
+    ReviewTest::SetUp();
+    storeSound();
+    storeTranscript();
+    review = makeModel();
+    open(*review);
+  }
+};
+
+}  // namespace
+
+TEST_F(ReviewModelSpeakersTest, JoinsTwoSpeakersInTheLibraryAndUndoesIt) {
+  Screen s(screen(), phone);
+  // Speaker 1 spoke 3 s, speaker 2 spoke 10 s: the first is the least heard.
+  EXPECT_EQ(s.text("join-speaker"), "Join Speaker 1 with another speaker");
+  s.click("join-speaker");
+  ASSERT_TRUE(shown(s, "join-form"));
+  EXPECT_TRUE(s.property("join-voice-0", "isSelected").toBool());
+  s.click("join-target-0");
+  s.click("join-form-join");
+  settle(*review);
+  EXPECT_EQ(review->transcript()->joinedSpeakers.size(), 1u);
+  EXPECT_EQ(review->transcript()->joinedSpeakers[0].into, SpeakerID{1});
+  for (const auto& segment : review->transcript()->segments()) EXPECT_EQ(segment.speaker, SpeakerID{1});
+  ASSERT_TRUE(shown(s, "joined-card"));
+  EXPECT_EQ(s.text("joined-with-0"), "Voice joined with Speaker 2");
+  EXPECT_FALSE(shown(s, "join-speaker"));
+
+  s.click("undo-join-0");
+  settle(*review);
+  EXPECT_TRUE(review->transcript()->joinedSpeakers.empty());
+  EXPECT_EQ(review->transcript()->segment(a)->speaker, SpeakerID{0});
+  EXPECT_FALSE(shown(s, "joined-card"));
+  EXPECT_TRUE(shown(s, "join-speaker"));
+
+  // A typed name reaches the library before Done.
+  s.type("voice-name-1", "Ari");
+  s.click("speakers-done");
+  settle(*review);
+  EXPECT_EQ(dones, 1);
+  EXPECT_EQ(review->transcript()->speakers[1].label.string(), "Ari");
+}
