@@ -12,6 +12,8 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
+#include <QUrl>
+#include <QVariant>
 
 #include <cerrno>
 #include <system_error>
@@ -22,8 +24,14 @@ namespace {
 
 constexpr QByteArrayView raiseRequest = "raise\n";
 constexpr QByteArrayView raiseAnswer = "ok\n";
+// Each file comes before the raise request as "open <file URL>", the URL
+// percent-encoded so that no path can break the line.
+constexpr QByteArrayView openPrefix = "open ";
 // Longer than any request; a peer that sends more is not one of ours.
-constexpr qint64 requestLimit = 64;
+constexpr qint64 requestLimit = 16 * 1024;
+constexpr qint64 answerLimit = 64;
+// A launch names at most this many files; more is not one of ours either.
+constexpr int fileLimit = 10'000;
 
 }  // namespace
 
@@ -68,18 +76,38 @@ void SingleInstance::acceptWaiting() {
 }
 
 void SingleInstance::answer(QLocalSocket* socket) {
-  if (!socket->canReadLine() && socket->bytesAvailable() <= requestLimit) return;
-  if (socket->readLine(requestLimit) != raiseRequest) {
+  auto refuse = [socket] {
     socket->abort();
     socket->deleteLater();
-    return;
+  };
+  while (true) {
+    // A request that cannot become one of ours is refused without waiting for its end.
+    const QByteArray start = socket->peek(openPrefix.size());
+    if (!openPrefix.toByteArray().startsWith(start) && !raiseRequest.toByteArray().startsWith(start)) return refuse();
+    if (!socket->canReadLine() && socket->bytesAvailable() <= requestLimit) return;
+    const QByteArray line = socket->readLine(requestLimit + 1);
+    if (line == raiseRequest) {
+      const QStringList files = socket->property("files").toStringList();
+      if (!files.isEmpty()) emit filesOpened(files);
+      emit raiseRequested();
+      socket->write(raiseAnswer.data(), raiseAnswer.size());
+      socket->disconnectFromServer();
+      return;
+    }
+    if (!line.startsWith(openPrefix.toByteArray()) || !line.endsWith('\n')) return refuse();
+    const QUrl url = QUrl::fromEncoded(line.mid(openPrefix.size()).chopped(1), QUrl::StrictMode);
+    QStringList files = socket->property("files").toStringList();
+    if (!url.isValid() || !url.isLocalFile() || files.size() >= fileLimit) return refuse();
+    files.append(url.toLocalFile());
+    socket->setProperty("files", files);
   }
-  emit raiseRequested();
-  socket->write(raiseAnswer.data(), raiseAnswer.size());
-  socket->disconnectFromServer();
 }
 
-bool SingleInstance::askFirstToRaise(std::chrono::milliseconds timeout) const {
+bool SingleInstance::askFirstToRaise(std::chrono::milliseconds timeout, const QStringList& files) const {
+  QByteArray request;
+  for (const auto& file : files)
+    request += openPrefix.toByteArray() + QUrl::fromLocalFile(file).toEncoded() + '\n';
+  request += raiseRequest.toByteArray();
   const QDeadlineTimer deadline(timeout);
   const auto path = QString::fromStdString(socketPath().string());
   while (!deadline.hasExpired()) {
@@ -90,11 +118,11 @@ bool SingleInstance::askFirstToRaise(std::chrono::milliseconds timeout) const {
       QThread::msleep(50);
       continue;
     }
-    socket.write(raiseRequest.data(), raiseRequest.size());
+    socket.write(request);
     if (!socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime()))) return false;
     while (!socket.canReadLine() && socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
     }
-    return socket.readLine(requestLimit) == raiseAnswer;
+    return socket.readLine(answerLimit) == raiseAnswer;
   }
   return false;
 }

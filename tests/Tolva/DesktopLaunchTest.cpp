@@ -60,16 +60,28 @@ class DesktopLaunchTest : public testing::Test {
   void SetUp() override {
     fs::permissions(runtime.path(), fs::perms::owner_all);
     ASSERT_FALSE(x.display().isEmpty()) << "Xvfb could not be started";
+    // The sound server of the test's own runtime folder, which the recorder joins.
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime.path().string()));
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QString::fromStdString(runtime.path().string()) + "/no-bus");
+    sound.setProcessEnvironment(environment);
+    sound.start("pipewire", {});
+    ASSERT_TRUE(processEventsUntil([&] {
+      return fs::exists(runtime.path() / "pipewire-0") || sound.state() == QProcess::NotRunning;
+    }));
+    ASSERT_EQ(sound.state(), QProcess::Running) << "pipewire could not be started";
   }
   void TearDown() override {
-    if (first.state() != QProcess::NotRunning) {
-      kill(static_cast<pid_t>(first.processId()), SIGTERM);
-      first.waitForFinished(5000);
-    }
+    for (auto* process : {&first, &sound})
+      if (process->state() != QProcess::NotRunning) {
+        kill(static_cast<pid_t>(process->processId()), SIGTERM);
+        process->waitForFinished(5000);
+      }
   }
 
   PrivateXServer x;
   TempFolder runtime;
+  QProcess sound;
   QProcess first;
 };
 

@@ -6,7 +6,7 @@
 
 #include <QImage>
 
-#include <set>
+#include <cstdlib>
 
 namespace fs = std::filesystem;
 
@@ -34,19 +34,16 @@ TEST(HeadlessLaunchTest, SaysThereIsNoDisplayAndDrawsTheMainWindowIntoAPicture) 
   const QImage image(QString::fromStdString(picture.string()));
   ASSERT_FALSE(image.isNull());
   EXPECT_EQ(image.size(), QSize(1180, 760));
-  // The background and the empty-library text, not one flat colour.
-  std::set<QRgb> colours;
-  for (int y = 0; y < image.height(); y += 2)
-    for (int x = 0; x < image.width(); x += 2) colours.insert(image.pixel(x, y));
-  EXPECT_GT(colours.size(), 8u);
+  // The main window as it first appears: the product mark in the design
+  // system's accent, in the middle of the background.
   EXPECT_EQ(QColor(image.pixel(10, 10)), QColor(0xf4, 0xf5, 0xf7));
-  int dark = 0, accent = 0;
-  for (int y = image.height() / 3; y < 2 * image.height() / 3; ++y)
-    for (int x = image.width() / 3; x < 2 * image.width() / 3; ++x) {
-      const QColor pixel(image.pixel(x, y));
-      dark += pixel.lightness() < 100 && pixel.blue() - pixel.red() < 30;  // text, not the bluish mark
-      accent += pixel == QColor(33, 64, 122);  // the mark in the design system's accent
+  int accent = 0, outside = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const bool middle = std::abs(x - image.width() / 2) < 60 && std::abs(y - image.height() / 2) < 60;
+      if (QColor(image.pixel(x, y)) == QColor(0xf4, 0xf5, 0xf7)) continue;
+      (middle ? accent : outside) += 1;
     }
-  EXPECT_GT(dark, 100) << "no text in the middle of the window";
-  EXPECT_GT(accent, 100) << "no product mark in the middle of the window";
+  EXPECT_GT(accent, 300) << "no product mark in the middle of the window";
+  EXPECT_EQ(outside, 0) << "something besides the mark was drawn";
 }

@@ -68,6 +68,18 @@ TEST_F(SingleInstanceTest, ALaterLaunchRaisesTheFirstAndEnds) {
   EXPECT_FALSE(fs::exists(folder / "main-window.png"));
 }
 
+TEST_F(SingleInstanceTest, ALaterLaunchWithFilesHandsThemToTheFirst) {
+  SingleInstance first(folder);
+  QStringList opened;
+  QObject::connect(&first, &SingleInstance::filesOpened, [&](const QStringList& files) { opened = files; });
+  QProcess later;
+  later.setWorkingDirectory(QString::fromStdString(runtime.path().string()));
+  startTolva(later, runtime.path(), {}, {"Intake.m4a", "/tmp/Follow up.wav"});
+  ASSERT_TRUE(processEventsUntil([&] { return later.state() == QProcess::NotRunning; }));
+  EXPECT_EQ(later.exitCode(), 0) << later.readAllStandardError().toStdString();
+  EXPECT_EQ(opened, (QStringList{QString::fromStdString((runtime.path() / "Intake.m4a").string()), "/tmp/Follow up.wav"}));
+}
+
 TEST_F(SingleInstanceTest, ALeftoverSocketOfACrashedInstanceDoesNotKeepTheNextOut) {
   // A crashed first instance leaves its socket file; the kernel drops its lock.
   const int stale = socket(AF_UNIX, SOCK_STREAM, 0);
@@ -94,6 +106,37 @@ TEST_F(SingleInstanceTest, RequestsOtherThanRaiseAreDropped) {
     std::thread client([&] { answer = exchange(first.socketPath(), request); });
     ASSERT_TRUE(processEventsUntil([&] { return answer.has_value(); })) << request;
     client.join();
+    EXPECT_EQ(*answer, "") << request;
+  }
+  EXPECT_EQ(raised, 0);
+}
+
+TEST_F(SingleInstanceTest, ALaterLaunchHandsItsFilesOverInOrderBeforeTheRaise) {
+  SingleInstance first(folder);
+  std::vector<std::string> events;
+  QObject::connect(&first, &SingleInstance::filesOpened, [&](const QStringList& files) {
+    for (const auto& file : files) events.push_back("open " + file.toStdString());
+  });
+  QObject::connect(&first, &SingleInstance::raiseRequested, [&] { events.push_back("raise"); });
+  const QStringList files{"/home/dana/Intake 1.m4a", "/tmp/odd\nname%20.wav", "/tmp/ünï.mov"};
+  SingleInstance later(folder);
+  bool answered = false;
+  std::thread client([&] { answered = later.askFirstToRaise(std::chrono::seconds(5), files); });
+  ASSERT_TRUE(processEventsUntil([&] { return events.size() == 4; }));
+  client.join();
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(events, (std::vector<std::string>{"open /home/dana/Intake 1.m4a", "open /tmp/odd\nname%20.wav",
+                                              "open /tmp/ünï.mov", "raise"}));
+
+  // Only local files are taken; anything else ends the request unanswered.
+  int raised = 0;
+  QObject::connect(&first, &SingleInstance::raiseRequested, [&] { ++raised; });
+  for (const std::string& request : {std::string("open https://example.org/a.wav\nraise\n"),
+                                     std::string("open notaurl\nraise\n")}) {
+    std::optional<std::string> answer;
+    std::thread refused([&] { answer = exchange(first.socketPath(), request); });
+    ASSERT_TRUE(processEventsUntil([&] { return answer.has_value(); })) << request;
+    refused.join();
     EXPECT_EQ(*answer, "") << request;
   }
   EXPECT_EQ(raised, 0);

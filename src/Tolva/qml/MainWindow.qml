@@ -1,59 +1,26 @@
 import QtQuick
-import QtQuick.Window
+import QtQuick.Controls.Basic
 import Tolva.TolvaUI
+import Tolva.MacShell
 
-// The main window. Until the library is connected it shows only an honest
-// empty state under the product mark.
-Window {
+// The main window: its menus and the shell's content, drawn light whatever
+// the desktop's appearance.
+ApplicationWindow {
     id: window
-
-    required property string emptyLibraryTitle
-    required property string emptyLibraryDetail
+    required property ShellModel shell
 
     objectName: "main"
+    title: "Tolva"  // the product's name, never translated
     width: 1180
     height: 760
-    minimumWidth: 880
+    minimumWidth: Math.max(880, shell.minimumWidth)
     minimumHeight: 560
     color: Theme.background
 
-    Column {
-        objectName: "empty-library"
-        anchors.centerIn: parent
-        width: ControlLooks.readableContentWidth(parent.width - 96, Theme.readableWidth)
-        spacing: 10
+    menuBar: MacMenuBar { shell: window.shell }
 
-        TolvaMark {
-            objectName: "mark"
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 44
-            height: width * 672 / 388
-            first: Theme.accent
-            second: Theme.markAmber
-        }
-
-        Item { width: 1; height: 6 }
-
-        Text {
-            objectName: "empty-library-title"
-            width: parent.width
-            text: window.emptyLibraryTitle
-            textFormat: Text.PlainText
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            font: Theme.font(Theme.Title2, Font.DemiBold)
-            color: Theme.text
-        }
-
-        Text {
-            objectName: "empty-library-detail"
-            width: parent.width
-            text: window.emptyLibraryDetail
-            textFormat: Text.PlainText
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            font: Theme.font(Theme.Body)
-            color: Theme.secondaryText
-        }
+    MacMainWindow {
+        anchors.fill: parent
+        shell: window.shell
     }
 }

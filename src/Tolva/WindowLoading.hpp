@@ -1,16 +1,17 @@
 #pragma once
-#include "Tolva/MainWindowTexts.hpp"
-
 #include <QByteArray>
+#include <QString>
+#include <QVariantMap>
 
 class QQmlApplicationEngine;
 class QQuickWindow;
 
 namespace tolva::Tolva {
 
-// Loads the main window's view into `engine`, which owns it, and shows it.
+// Loads the application's view `view` ("MainWindow") into `engine`, which
+// owns it, with its initial `properties`; the window is not shown yet.
 // Throws std::runtime_error with Qt's messages when the view cannot be made.
-QQuickWindow& showMainWindow(QQmlApplicationEngine& engine, const MainWindowTexts& texts);
+QQuickWindow& loadWindow(QQmlApplicationEngine& engine, const QString& view, const QVariantMap& properties = {});
 
 // Draws `window` as it stands and encodes the picture as PNG. Throws
 // std::runtime_error when nothing could be drawn.

@@ -1,0 +1,43 @@
+#include "Tolva/TrayHost.hpp"
+
+namespace tolva::Tolva {
+
+TrayHost::TrayHost(MacApp::MacApp& app, RecordingScreens::TrayActions actions, QObject* parent)
+    : QObject(parent), app_(app), actions_(std::move(actions)) {
+  connect(&app_, &MacApp::MacApp::recordingChanged, this, &TrayHost::follow);
+  connect(&app_, &MacApp::MacApp::recordingSettingsChanged, this, &TrayHost::follow);
+  // The transcription count has no signal of its own.
+  ticker_.setInterval(1000);
+  connect(&ticker_, &QTimer::timeout, this, &TrayHost::update);
+  ticker_.start();
+  follow();
+}
+
+TrayHost::~TrayHost() = default;
+
+bool TrayHost::isWanted() const {
+  const auto* recording = app_.recording();
+  return app_.recordingSettings().showsMenuBarItem || (recording && recording->state().isRecording());
+}
+
+void TrayHost::follow() {
+  auto* recording = app_.recording();
+  if (recording != followed_ || (recording && !tray_)) {
+    tray_.reset();
+    followed_ = recording;
+    if (recording) {
+      tray_ = std::make_unique<RecordingScreens::RecordingTray>(*recording, app_.recordingSettings().shortcuts,
+                                                                actions_);
+      connect(recording, &DesktopRecording::MacRecordingModel::changed, this, &TrayHost::update);
+    }
+  }
+  update();
+}
+
+void TrayHost::update() {
+  if (!tray_) return;
+  tray_->setTranscribing(app_.transcribingCount());
+  tray_->icon().setVisible(isWanted() && QSystemTrayIcon::isSystemTrayAvailable());
+}
+
+}  // namespace tolva::Tolva
