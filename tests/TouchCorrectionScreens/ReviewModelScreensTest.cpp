@@ -22,10 +22,19 @@ bool shown(Screen& screen, const QString& name) {
   return true;
 }
 
-class ReviewModelSpeakersTest : public SessionReview::Testing::ReviewTest {
+class ReviewModelScreensTest : public SessionReview::Testing::ReviewTest {
  protected:
   std::unique_ptr<SessionReview::ReviewModel> review;
   int dones = 0;
+
+  TolvaUI::GalleryScreen correction(const TolvaCore::Uuid& part) {
+    return {"touchcorrection.library.part", "Tolva.TouchCorrection", "CorrectionScreen", [this, part](QObject* owner) {
+              auto* model = correctionScreen(*review, part, false, [this] { ++closes; }, owner);
+              return QVariantMap{{"model", QVariant::fromValue(static_cast<QObject*>(model))}};
+            }};
+  }
+
+  int closes = 0;
 
   TolvaUI::GalleryScreen screen() {
     return {"touchcorrection.library", "Tolva.TouchCorrection", "SpeakersScreen", [this](QObject* owner) {
@@ -45,7 +54,7 @@ class ReviewModelSpeakersTest : public SessionReview::Testing::ReviewTest {
 
 }  // namespace
 
-TEST_F(ReviewModelSpeakersTest, JoinsTwoSpeakersInTheLibraryAndUndoesIt) {
+TEST_F(ReviewModelScreensTest, JoinsTwoSpeakersInTheLibraryAndUndoesIt) {
   Screen s(screen(), phone);
   // Speaker 1 spoke 3 s, speaker 2 spoke 10 s: the first is the least heard.
   EXPECT_EQ(s.text("join-speaker"), "Join Speaker 1 with another speaker");
@@ -75,4 +84,23 @@ TEST_F(ReviewModelSpeakersTest, JoinsTwoSpeakersInTheLibraryAndUndoesIt) {
   settle(*review);
   EXPECT_EQ(dones, 1);
   EXPECT_EQ(review->transcript()->speakers[1].label.string(), "Ari");
+}
+
+TEST_F(ReviewModelScreensTest, ACorrectedPartIsStoredInTheLibrary) {
+  // Part b, "How are you", with one unsure word: it opens ticked.
+  Screen s(correction(b), phone);
+  EXPECT_TRUE(s.text("concern-note-0").startsWith("The words “are”"));
+  s.click("speaker-choice-0");
+  auto& editor = s.item("correction-editor");
+  editor.forceActiveFocus();
+  editor.setProperty("cursorPosition", 11);
+  s.type("correction-editor", "?");
+  EXPECT_EQ(s.text("correction-save"), "Save");
+  s.click("correction-save");
+  settle(*review);
+  EXPECT_EQ(closes, 1);
+  const auto stored = review->transcript()->segment(b);
+  EXPECT_EQ(stored->text, "How are you?");
+  EXPECT_EQ(stored->speaker, SpeakerID{0});
+  EXPECT_TRUE(stored->isChecked);
 }
