@@ -140,7 +140,9 @@ void MacApp::setUnsupported(std::optional<DeviceCapacity::DeviceAssessment> asse
 void MacApp::setBatch(std::optional<LibraryUI::BatchImport> batch) {
   if (assign(batch_, std::move(batch))) emit batchChanged();
 }
-void MacApp::batchEdited() { emit batchChanged(); }
+void MacApp::updateBatch(LibraryUI::BatchImport batch) {
+  if (batch_) setBatch(std::move(batch));
+}
 void MacApp::setImporting(std::optional<ImportProgress> progress) {
   if (assign(importing_, progress)) emit importingChanged();
 }

@@ -141,8 +141,10 @@ class MacApp final : public QObject {
   // The batch being set up in the batch-import sheet; null when none.
   LibraryUI::BatchImport* batch() { return batch_ ? &*batch_ : nullptr; }
   bool hasBatch() const { return batch_.has_value(); }
-  // Tells that the sheet changed the batch.
-  void batchEdited();
+  // The sheet's edit of the batch; an equal batch changes nothing.
+  void updateBatch(LibraryUI::BatchImport batch);
+  // The id of the "Recordings" entry the batch lists before that folder exists.
+  const std::optional<TolvaCore::Uuid>& recordingsStandInID() const { return recordingsStandInID_; }
   const std::optional<ImportProgress>& importing() const { return importing_; }
   bool isImporting() const { return importing_.has_value(); }
   int importingDone() const { return importing_ ? importing_->done : 0; }
