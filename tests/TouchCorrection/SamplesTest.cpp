@@ -144,7 +144,9 @@ TEST(SampleReviewStoreTest, RenamesSwapsApprovalAndActionsOutliveTheStoreHarmles
   store->approve();
   EXPECT_GE(store->edits().approvedAt, first);
 
-  auto actions = store->actions({}, {}, {});
+  // A released store's actions do nothing (and touch no freed store).
+  int names = 0;
+  auto actions = store->actions([&] { ++names; }, {}, {});
   auto speakers = store->speakersActions({});
   store.reset();
   actions.onEdit({});
@@ -152,5 +154,7 @@ TEST(SampleReviewStoreTest, RenamesSwapsApprovalAndActionsOutliveTheStoreHarmles
   speakers.onJoinSpeakers(SpeakerID{0}, SpeakerID{1});
   speakers.onUndoJoin(SpeakerID{0});
   speakers.onRenameSpeaker(SpeakerID{0}, "x");
-  SUCCEED() << "a released store's actions do nothing";
+  // The caller's own closures are handed on unchanged.
+  actions.onNameSpeakers();
+  EXPECT_EQ(names, 1);
 }
