@@ -7,6 +7,7 @@
 #include "MacApp/MacApp.hpp"
 #include "MacApp/MainThreadAnswer.hpp"
 #include "Platform/SdBus/BusConnection.hpp"
+#include "SystemAudio/AudioDevices.hpp"
 
 #include <QThread>
 
@@ -123,7 +124,17 @@ std::vector<SoundApp> MacRecorder::apps() {
   }
 }
 
-AudioOutput MacRecorder::output() { return queries_->output(); }
+AudioOutput MacRecorder::output() {
+  try {
+    switch (SystemAudio::AudioDevices::defaultOutput(*services_.host).transport) {
+      case SystemAudio::AudioDeviceInfo::Transport::builtIn: return AudioOutput::macSpeakers;
+      case SystemAudio::AudioDeviceInfo::Transport::bluetooth: return AudioOutput::headphones;
+      default: return AudioOutput::unknown;
+    }
+  } catch (const std::exception&) {
+    return AudioOutput::unknown;  // no default output
+  }
+}
 
 std::optional<std::string> MacRecorder::storedPermission() const {
   const auto value = preferences_->value(permissionKey);

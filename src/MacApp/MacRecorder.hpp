@@ -40,8 +40,9 @@ struct RecorderServices {
 // capture module's track recorder into the plan's folder, and on finish
 // saved as a session (and queued) or discarded with the notice
 // `recordingNotSaved`. A call recording whose tracks fail one by one goes on
-// while any track still records. The queries (microphones, applications,
-// output, permission, settings) are the desktop recorder's.
+// while any track still records. The output is told by the default output's
+// transport; microphones, applications, the microphone permission and the
+// settings are the desktop recorder's.
 //
 // The recording model calls the operations on a worker; what they ask of
 // the application model runs on the main thread while the worker waits.

@@ -215,6 +215,22 @@ TEST(MacRecorderTest, TheOtherApplicationsPermissionFollowsWhatWasStored) {
   EXPECT_EQ(r.storedPermission(), "refused");
 }
 
+TEST(MacRecorderTest, TheOutputIsToldByTheDefaultOutputsTransport) {
+  Recording r;
+  const std::pair<std::uint32_t, DesktopRecording::AudioOutput> cases[] = {
+      {Platform::TransportCode::builtIn, DesktopRecording::AudioOutput::macSpeakers},
+      {Platform::TransportCode::bluetooth, DesktopRecording::AudioOutput::headphones},
+      {Platform::TransportCode::usb, DesktopRecording::AudioOutput::unknown},
+      {Platform::TransportCode::virtualDevice, DesktopRecording::AudioOutput::unknown},
+  };
+  Platform::AudioObjectID id = 30;
+  for (const auto& [transport, output] : cases) {
+    r.host->addDevice({id, "out-" + std::to_string(id), "Output", transport, false, true, 48000, 2, nullptr});
+    r.host->setDefaultDevice(false, id++);
+    EXPECT_EQ(r.recorder.output(), output);
+  }
+}
+
 TEST(EventFoldingTest, TrackFailuresFailTheRecordingOnlyOnceEveryTrackOfTheSourceHasFailed) {
   using Role = TolvaCore::RecordingTrackRole;
   using Event = Capture::TrackRecorderEvent;
