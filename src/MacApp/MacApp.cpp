@@ -2,8 +2,10 @@
 
 #include "LibraryUI/LibraryStrings.hpp"
 #include "Platform/AudioHost/PipeWireAudioHost.hpp"
+#include "Platform/AudioHost/SimulatedAudioHost.hpp"
 #include "Platform/RecordingPermissions/LinuxRecordingPermissions.hpp"
 #include "Platform/SleepInhibitor/LogindSleepInhibitor.hpp"
+#include "TolvaCore/ManualClock.hpp"
 #include "TolvaCore/SystemClock.hpp"
 
 #include <cmath>
@@ -16,7 +18,18 @@ using DesktopRecording::MacRecordingSettings;
 
 MacAppServices MacAppServices::desktop() {
   MacAppServices services;
-  services.recorder.host = std::make_shared<Platform::PipeWireAudioHost>();
+  try {
+    services.recorder.host = std::make_shared<Platform::PipeWireAudioHost>();
+  } catch (const std::system_error&) {
+    // Without a PipeWire session there is nothing to record: a host without
+    // devices, on which every start fails, keeps the rest of the application.
+    struct SilentHost {
+      TolvaCore::ManualClock clock{TolvaCore::Date{0}};
+      Platform::SimulatedAudioHost host{clock};
+    };
+    auto silent = std::make_shared<SilentHost>();
+    services.recorder.host = std::shared_ptr<Platform::AudioHost>(silent, &silent->host);
+  }
   services.recorder.continuousClock = std::make_shared<TolvaCore::SystemClock>(TolvaCore::SystemClock::continuous());
   services.recorder.wallClock = std::make_shared<TolvaCore::SystemWallClock>();
   services.recorder.keepAwake = std::make_shared<Platform::LogindSleepInhibitor>();

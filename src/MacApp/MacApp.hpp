@@ -50,8 +50,9 @@ struct MacAppServices {
   MakeHotKeys makeHotKeys = &Platform::makeGlobalHotKeys;
   std::shared_ptr<LibraryFeed::LibrarySync> librarySync = std::make_shared<LibraryFeed::NoLibrarySync>();
 
-  // PipeWire, logind's sleep inhibitor and the desktop's recording
-  // permissions, with the system clocks.
+  // PipeWire (a host without devices when no session answers), logind's
+  // sleep inhibitor and the desktop's recording permissions, with the
+  // system clocks.
   static MacAppServices desktop();
 };
 

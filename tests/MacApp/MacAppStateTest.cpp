@@ -125,6 +125,20 @@ TEST(MacAppStateTest, NoticesShareTheirCaseAsIdentityAndCompareTheirNames) {
   EXPECT_NE(MacNotice::exportFailed(), MacNotice::noRecordingToExport());
 }
 
+TEST(MacAppStateTest, WithoutAPipeWireSessionTheDesktopServicesRecordNothingButStillServe) {
+  const auto* before = std::getenv("PIPEWIRE_REMOTE");
+  const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+  ::setenv("PIPEWIRE_REMOTE", "tolva-no-such-session", 1);
+  const auto services = MacAppServices::desktop();
+  if (saved)
+    ::setenv("PIPEWIRE_REMOTE", saved->c_str(), 1);
+  else
+    ::unsetenv("PIPEWIRE_REMOTE");
+  ASSERT_NE(services.recorder.host, nullptr);
+  MacRecorder recorder(services.recorder, std::make_shared<Platform::InMemoryPreferences>());
+  EXPECT_TRUE(recorder.microphones().empty());
+}
+
 // --- the away timer ------------------------------------------------------------
 
 int backgrounds(const MacHarness& harness) {
