@@ -7,9 +7,16 @@ namespace tolva::AppModel {
 
 using ScreenRuntime::assignProperty;
 
-AppModel::AppModel(AppPlatform platform, QObject* parent) : QObject(parent), platform_(std::move(platform)) {}
+AppModel::AppModel(AppPlatform platform, QObject* parent) : QObject(parent), platform_(std::move(platform)) {
+  // Sync lives as long as the platform, which may outlive this model.
+  platform_.sync->setEvents({[this] { refreshLibrary(); }, [this] { jobs().resumeUnfinished(); },
+                             [this](const TolvaCore::Uuid& recording) {
+                               if (!lock_) setPath({Routes::Review{recording}});
+                             }});
+}
 
 AppModel::~AppModel() {
+  platform_.sync->setEvents({});
   for (const auto& [session, model] : reviews_) delete model;
 }
 
@@ -59,6 +66,7 @@ JobCenter::JobCenter& AppModel::jobs() {
                                    settings_.privacy.sharesAudioAtSpeechCuts};
     });
     jobs_->onChange = [this] { libraryDidChange(); };
+    jobs_->transcriptionGate = platform_.sync->transcriptionGate();
   }
   return *jobs_;
 }

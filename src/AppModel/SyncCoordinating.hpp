@@ -1,10 +1,12 @@
 #pragma once
 #include "AppModel/TranscriptStanding.hpp"
 #include "SettingsUI/ServiceValues.hpp"
+#include "TolvaSync/TranscriptionGate.hpp"
 
 #include "TolvaCore/Uuid.hpp"
 
 #include <functional>
+#include <memory>
 
 class QObject;
 
@@ -22,6 +24,17 @@ enum class SyncTurnOnOutcome { startedLibrary, joinedLibrary, notNow, withoutSyn
 class SyncCoordinating {
  public:
   virtual ~SyncCoordinating() = default;
+
+  // What sync tells the application model; an empty one is dropped.
+  struct Events {
+    std::function<void()> libraryChanged;  // records arrived
+    std::function<void()> jobsWaiting;     // sessions with unfinished jobs appeared
+    std::function<void(const TolvaCore::Uuid& recording)> openRecording;  // an action leads to it
+  };
+  // Replaces the events; none arrives after they were replaced.
+  virtual void setEvents(Events) {}
+  // What the job center asks before transcribing; none without sync.
+  virtual std::shared_ptr<TolvaSync::TranscriptionGate> transcriptionGate() const { return nullptr; }
 
   virtual void open(const AppEnvironment& environment, SettingsUI::BiometryKind biometry, std::function<void()> done) = 0;
   virtual void libraryUnlocked(std::function<void()> done) = 0;

@@ -72,6 +72,17 @@ void SyncCoordinatorBridge::setHandlers(Handlers handlers) {
   relay_->handlers = std::move(handlers);
 }
 
+void SyncCoordinatorBridge::setEvents(Events events) {
+  std::lock_guard guard(relay_->lock);
+  auto& handlers = relay_->handlers;
+  handlers.libraryChanged = std::move(events.libraryChanged);
+  handlers.jobsWaiting = std::move(events.jobsWaiting);
+  handlers.open = [openRecording = std::move(events.openRecording)](const SyncDestination& destination) {
+    // The desktop has no pages of the cloud's storage or system settings to open.
+    if (destination.kind == SyncDestination::Kind::recording && openRecording) openRecording(destination.recording);
+  };
+}
+
 void SyncCoordinatorBridge::open(const AppEnvironment& environment, SettingsUI::BiometryKind biometry,
                                  std::function<void()> done) {
   biometry_ = biometry;

@@ -49,6 +49,9 @@ class SyncCoordinatorBridge final : public SyncCoordinating {
 
   // Replaces the handlers; an empty one drops what it would hear.
   void setHandlers(Handlers handlers);
+  // The application model's share of the handlers; `changed` stays.
+  void setEvents(Events events) override;
+  std::shared_ptr<TolvaSync::TranscriptionGate> transcriptionGate() const override { return coordinator_->gate(); }
   const std::shared_ptr<SyncCoordination::SyncCoordinator>& coordinator() const { return coordinator_; }
 
   void open(const AppEnvironment& environment, SettingsUI::BiometryKind biometry, std::function<void()> done) override;

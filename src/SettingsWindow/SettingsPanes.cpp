@@ -4,6 +4,7 @@ namespace tolva::SettingsWindow {
 
 std::vector<PaneTab> paneTabs(bool offersSync) {
   std::vector<PaneTab> tabs{{Pane::general, "general", "General", "gearshape"},
+                            {Pane::recording, "recording", "Recording", "mic"},
                             {Pane::languages, "languages", "Languages", "globe"}};
   if (offersSync) tabs.push_back({Pane::sync, "sync", "iCloud Sync", "icloud"});
   tabs.push_back({Pane::privacy, "privacy", "Privacy", "hand.raised"});

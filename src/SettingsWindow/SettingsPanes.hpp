@@ -8,7 +8,7 @@
 
 namespace tolva::SettingsWindow {
 
-enum class Pane { general, languages, sync, privacy, diagnostics };
+enum class Pane { general, recording, languages, sync, privacy, diagnostics };
 
 struct PaneTab {
   Pane pane;

@@ -54,7 +54,7 @@ TEST(SyncCoordinatorBridgeTest, ASavedRecordingReachesTheOtherLibraryWhichPrepar
   }
   ASSERT_TRUE(arrived);
   EXPECT_EQ(arrived->title, "Tuesday");
-  // The arrival reaches the desk's model on its main thread.
+  // The arrival refreshes the desk's lists on its main thread.
   EXPECT_TRUE(processEventsUntil([&] { return desk.libraryChanges > 0; }));
   EXPECT_NE(desk.records().soundState(recording), Records::SoundState::here);
 
@@ -82,6 +82,8 @@ TEST(SyncCoordinatorBridgeTest, TheTurnOnFlowComesFromSyncAndItsOutcomeTurnsSync
   TempFolder cloud;
   SyncedComputer studio(cloud.path(), "Studio");
   ASSERT_TRUE(studio.bridge->offersTurnOn());
+  // The job center holds its jobs at sync's gate.
+  EXPECT_EQ(studio.app->jobs().transcriptionGate, studio.coordinator->gate());
 
   studio.app->beginSyncTurnOn();
   auto* flow = qobject_cast<SyncUI::SyncTurnOnModel*>(studio.app->syncTurnOn());

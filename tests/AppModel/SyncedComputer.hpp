@@ -39,11 +39,10 @@ struct SyncedComputer : Harness {
     auto withSync = platform();
     withSync.sync = bridge;
     app = std::make_unique<AppModel>(std::move(withSync));
-    SyncCoordinatorBridge::Handlers handlers;
-    handlers.libraryChanged = [this] { ++libraryChanges; };
-    bridge->setHandlers(std::move(handlers));
     run([&](auto done) { app->launch(done); });
     run([&](auto done) { app->finishSetup("en", Modes::AppUse::general, done); });
+    // From here on, only sync's arrivals refresh this library by themselves.
+    QObject::connect(app.get(), &AppModel::revisionChanged, [this] { ++libraryChanges; });
   }
   ~SyncedComputer() {
     app.reset();

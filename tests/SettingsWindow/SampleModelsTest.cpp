@@ -144,12 +144,12 @@ TEST_F(WindowPanes, LockingDropsTheScreensAndSyncTabFollowsTheBuild) {
   EXPECT_FALSE(window.isOpen());
   EXPECT_EQ(window.diagnostics(), nullptr);
   EXPECT_EQ(window.pane(), "diagnostics");
-  EXPECT_EQ(window.panes().size(), 5);
+  EXPECT_EQ(window.panes().size(), 6);
 
   Options options;
   options.offersSync = false;
   SampleSettingsHost withoutSync(options);
-  EXPECT_EQ(SettingsWindowModel(withoutSync).panes().size(), 4);
+  EXPECT_EQ(SettingsWindowModel(withoutSync).panes().size(), 5);
 }
 
 TEST_F(WaitNote, OneTakeOverAtATimeAndTheNoteEmptiesWhenNothingWaits) {

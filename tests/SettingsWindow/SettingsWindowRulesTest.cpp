@@ -21,9 +21,10 @@ std::vector<std::string> names(const std::vector<PaneTab>& tabs) {
 }
 
 TEST(SettingsPanes, SyncTabOnlyWhenOfferedAndInItsPlace) {
-  EXPECT_EQ(names(paneTabs(true)), (std::vector<std::string>{"general", "languages", "sync", "privacy", "diagnostics"}));
-  EXPECT_EQ(names(paneTabs(false)), (std::vector<std::string>{"general", "languages", "privacy", "diagnostics"}));
-  EXPECT_EQ(paneTabs(true)[2], (PaneTab{Pane::sync, "sync", "iCloud Sync", "icloud"}));
+  EXPECT_EQ(names(paneTabs(true)),
+            (std::vector<std::string>{"general", "recording", "languages", "sync", "privacy", "diagnostics"}));
+  EXPECT_EQ(names(paneTabs(false)), (std::vector<std::string>{"general", "recording", "languages", "privacy", "diagnostics"}));
+  EXPECT_EQ(paneTabs(true)[3], (PaneTab{Pane::sync, "sync", "iCloud Sync", "icloud"}));
 }
 
 TEST(SettingsPanes, ShownOnlyInTheMainPhaseUnlocked) {

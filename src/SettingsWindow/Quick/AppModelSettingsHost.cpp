@@ -186,4 +186,27 @@ void AppModelSettingsHost::transcribeHere(const TolvaCore::Uuid& session, std::f
   app_.transcribeHere(session, std::move(done));
 }
 
+DesktopRecording::MacRecordingSettings AppModelSettingsHost::recordingSettings() const {
+  if (wiring_.recording) return wiring_.recording->settings();
+  return wiring_.preferences ? DesktopRecording::MacRecordingSettings::load(*wiring_.preferences)
+                             : DesktopRecording::MacRecordingSettings{};
+}
+
+void AppModelSettingsHost::setRecordingSettings(const DesktopRecording::MacRecordingSettings& settings) {
+  if (settings == recordingSettings()) return;
+  if (wiring_.recording)
+    wiring_.recording->setSettings(settings);
+  else if (wiring_.preferences)
+    settings.save(*wiring_.preferences);
+  emit recordingSettingsChanged();
+}
+
+std::vector<SystemAudio::AudioDeviceInfo> AppModelSettingsHost::microphones() const {
+  return wiring_.recording ? wiring_.recording->microphones() : std::vector<SystemAudio::AudioDeviceInfo>{};
+}
+
+std::set<DesktopRecording::ShortcutAction> AppModelSettingsHost::unavailableShortcuts() const {
+  return wiring_.recording ? wiring_.recording->unavailableShortcuts() : std::set<DesktopRecording::ShortcutAction>{};
+}
+
 }  // namespace tolva::SettingsWindow

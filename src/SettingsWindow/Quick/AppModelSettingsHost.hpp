@@ -24,6 +24,15 @@ class AppModelSettingsHost final : public SettingsHost {
     std::shared_ptr<const AppCore::SpeedRecords> speeds;
     // Opens a web address; the desktop's handler when not given.
     std::function<void(const std::string& address)> openAddress;
+    // The recording settings' keeper; without one they are read from and
+    // stored in `preferences` here, with no microphones listed.
+    struct Recording {
+      std::function<DesktopRecording::MacRecordingSettings()> settings;
+      std::function<void(const DesktopRecording::MacRecordingSettings&)> setSettings;
+      std::function<std::vector<SystemAudio::AudioDeviceInfo>()> microphones;
+      std::function<std::set<DesktopRecording::ShortcutAction>()> unavailableShortcuts;
+    };
+    std::optional<Recording> recording;
   };
 
   // The application model's lock follows the stored switch, off when never set.
@@ -58,6 +67,12 @@ class AppModelSettingsHost final : public SettingsHost {
   void transcriptWait(const TolvaCore::Uuid& session, std::function<void(std::optional<TranscriptWait>)> answer) override;
   void transcribeHere(const TolvaCore::Uuid& session, std::function<void()> done) override;
   std::int64_t revision() const override { return app_.revision(); }
+  DesktopRecording::MacRecordingSettings recordingSettings() const override;
+  void setRecordingSettings(const DesktopRecording::MacRecordingSettings& settings) override;
+  std::vector<SystemAudio::AudioDeviceInfo> microphones() const override;
+  std::set<DesktopRecording::ShortcutAction> unavailableShortcuts() const override;
+  // The keeper tells of a change made elsewhere (the tray, a refused key).
+  void recordingSettingsDidChange() { emit recordingSettingsChanged(); }
 
  private:
   void followLibrary();

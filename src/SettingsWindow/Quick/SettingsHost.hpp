@@ -1,9 +1,11 @@
 #pragma once
 #include "AppModel/AppSettings.hpp"
+#include "DesktopRecording/MacRecordingSettings.hpp"
 #include "DeviceCapacity/DeviceTier.hpp"
 #include "Records/AuditEntry.hpp"
 #include "SettingsWindow/Credit.hpp"
 #include "SettingsWindow/SyncPaneRules.hpp"
+#include "SystemAudio/AudioDeviceInfo.hpp"
 #include "SyncUI/Quick/SyncTurnOnModel.hpp"
 
 #include <QObject>
@@ -11,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,6 +75,14 @@ class SettingsHost : public QObject {
   virtual void transcriptWait(const TolvaCore::Uuid& session,
                               std::function<void(std::optional<TranscriptWait>)> answer) = 0;
   virtual void transcribeHere(const TolvaCore::Uuid& session, std::function<void()> done) = 0;
+  // Recording on this computer: its settings, changed as a whole; the
+  // microphones connected now (empty when they cannot be listed); the
+  // shortcut actions whose keys the desktop refused.
+  virtual DesktopRecording::MacRecordingSettings recordingSettings() const = 0;
+  virtual void setRecordingSettings(const DesktopRecording::MacRecordingSettings& settings) = 0;
+  virtual std::vector<SystemAudio::AudioDeviceInfo> microphones() const = 0;
+  virtual std::set<DesktopRecording::ShortcutAction> unavailableShortcuts() const = 0;
+
   // Raised whenever the library changes.
   virtual std::int64_t revision() const = 0;
 
@@ -81,6 +92,7 @@ class SettingsHost : public QObject {
   void locksWhenNotInFrontChanged();
   void syncChanged();
   void syncTurnOnChanged();
+  void recordingSettingsChanged();
   void revisionChanged();
 };
 

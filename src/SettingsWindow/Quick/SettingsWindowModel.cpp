@@ -2,6 +2,7 @@
 
 #include "SettingsWindow/Quick/GeneralPaneModel.hpp"
 #include "SettingsWindow/Quick/PrivacyPaneModel.hpp"
+#include "SettingsWindow/Quick/RecordingPaneModel.hpp"
 #include "SettingsWindow/Quick/SyncPaneModel.hpp"
 #include "SettingsWindow/SettingsPanes.hpp"
 #include "SyncUI/Quick/SyncModel.hpp"
@@ -12,6 +13,7 @@ SettingsWindowModel::SettingsWindowModel(SettingsHost& host, QObject* parent)
     : QObject(parent),
       host_(host),
       general_(new GeneralPaneModel(host, this)),
+      recording_(new RecordingPaneModel(host, this)),
       privacy_(new PrivacyPaneModel(host, this)),
       sync_(new SyncPaneModel(host, this)) {
   connect(&host_, &SettingsHost::openChanged, this, [this] {
@@ -52,6 +54,7 @@ void SettingsWindowModel::setPane(const QString& pane) {
 }
 
 QObject* SettingsWindowModel::general() const { return general_; }
+QObject* SettingsWindowModel::recording() const { return recording_; }
 QObject* SettingsWindowModel::privacy() const { return privacy_; }
 QObject* SettingsWindowModel::sync() const { return sync_; }
 

@@ -10,6 +10,7 @@ namespace tolva::SettingsWindow {
 
 class GeneralPaneModel;
 class PrivacyPaneModel;
+class RecordingPaneModel;
 class SyncPaneModel;
 
 // The settings window: its tabs while the library is open, else the locked
@@ -26,6 +27,7 @@ class SettingsWindowModel : public QObject {
   Q_PROPERTY(QVariantList panes READ panes NOTIFY panesChanged)
   Q_PROPERTY(QString pane READ pane WRITE setPane NOTIFY paneChanged)
   Q_PROPERTY(QObject* general READ general CONSTANT)
+  Q_PROPERTY(QObject* recording READ recording CONSTANT)
   Q_PROPERTY(QObject* privacy READ privacy CONSTANT)
   Q_PROPERTY(QObject* sync READ sync CONSTANT)
   Q_PROPERTY(QObject* languages READ languages NOTIFY screensChanged)
@@ -40,6 +42,7 @@ class SettingsWindowModel : public QObject {
   // Leaving the languages pane tells the host; showing a pane makes its model.
   void setPane(const QString& pane);
   QObject* general() const;
+  QObject* recording() const;
   QObject* privacy() const;
   QObject* sync() const;
   QObject* languages() const { return languages_; }
@@ -59,6 +62,7 @@ class SettingsWindowModel : public QObject {
   SettingsHost& host_;
   QString pane_ = QStringLiteral("general");
   GeneralPaneModel* general_;
+  RecordingPaneModel* recording_;
   PrivacyPaneModel* privacy_;
   SyncPaneModel* sync_;
   QObject* languages_ = nullptr;

@@ -110,6 +110,26 @@ void SampleSettingsHost::setTranscribesArrivals(bool on) {
   emit syncChanged();
 }
 
+void SampleSettingsHost::setRecordingSettings(const DesktopRecording::MacRecordingSettings& settings) {
+  if (settings == recordingSettings_) return;
+  recordingSettings_ = settings;
+  emit recordingSettingsChanged();
+}
+
+std::vector<SystemAudio::AudioDeviceInfo> SampleSettingsHost::microphones() const {
+  using SystemAudio::AudioDeviceInfo;
+  AudioDeviceInfo headset;
+  headset.uid = "usb-headset";
+  headset.name = "USB Headset";
+  headset.transport = AudioDeviceInfo::Transport::usb;
+  AudioDeviceInfo builtIn;
+  builtIn.uid = "built-in";
+  builtIn.name = "Built-in Microphone";
+  builtIn.transport = AudioDeviceInfo::Transport::builtIn;
+  builtIn.isDefault = true;
+  return {headset, builtIn};
+}
+
 void SampleSettingsHost::beginSyncTurnOn() {
   if (turnOn_ || !service_) return;
   turnOn_ = new SyncUI::SyncTurnOnModel(service_, SyncUI::DeviceKind::mac, false, SyncUI::SyncChoices{}, false, sampleLocale,

@@ -58,6 +58,11 @@ class SampleSettingsHost final : public SettingsHost {
   }
   void transcribeHere(const TolvaCore::Uuid& session, std::function<void()> done) override;
   std::int64_t revision() const override { return revision_; }
+  DesktopRecording::MacRecordingSettings recordingSettings() const override { return recordingSettings_; }
+  void setRecordingSettings(const DesktopRecording::MacRecordingSettings& settings) override;
+  // Two microphones, the second the default.
+  std::vector<SystemAudio::AudioDeviceInfo> microphones() const override;
+  std::set<DesktopRecording::ShortcutAction> unavailableShortcuts() const override { return unavailable; }
 
   std::shared_ptr<SyncUI::SampleSyncService> syncService() const { return service_; }
 
@@ -69,12 +74,14 @@ class SampleSettingsHost final : public SettingsHost {
   // The take-over waits until `finishTakingOver`.
   std::vector<std::function<void()>> takeOvers;
   void finishTakingOver(std::optional<TranscriptWait> wait);
+  std::set<DesktopRecording::ShortcutAction> unavailable{DesktopRecording::ShortcutAction::markMoment};
 
  private:
   Options options_;
   AppModel::AppSettings settings_;
   bool locksWhenNotInFront_ = false;
   bool transcribesArrivals_ = true;
+  DesktopRecording::MacRecordingSettings recordingSettings_;
   std::int64_t revision_ = 0;
   std::shared_ptr<SyncUI::SampleSyncService> service_;
   SyncUI::SyncModel* syncModel_ = nullptr;

@@ -76,6 +76,7 @@ std::vector<TolvaUI::GalleryScreen> settingsWindowScreens() {
       window("settingsWindow.general.appUse", "general", {},
              [](SettingsWindowModel& window) { window.general()->setProperty("isChangingUse", true); }),
       window("settingsWindow.locked", "general", closed()),
+      window("settingsWindow.recording", "recording", {}),
       window("settingsWindow.languages", "languages", {}),
       window("settingsWindow.privacy", "privacy", {}),
       window("settingsWindow.privacy.general", "privacy", generalUse()),

@@ -44,6 +44,7 @@ Rectangle {
             active: root.model.isOpen
             sourceComponent: {
                 switch (root.model.pane) {
+                case "recording": return recordingPane
                 case "languages": return languagesPane
                 case "sync": return syncPane
                 case "privacy": return privacyPane
@@ -55,6 +56,7 @@ Rectangle {
     }
 
     Component { id: generalPane; GeneralPane { model: root.model.general } }
+    Component { id: recordingPane; RecordingPane { model: root.model.recording } }
     Component { id: languagesPane; LanguagesPane { model: root.model.languages } }
     Component { id: syncPane; SyncPane { model: root.model.sync } }
     Component { id: privacyPane; PrivacyPane { model: root.model.privacy } }
