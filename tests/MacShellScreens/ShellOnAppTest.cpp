@@ -2,6 +2,7 @@
 // temporary library: the menus follow the library's lock and carry out
 // their commands, the new-folder sheet is the application's flag, the
 // desktop's own notice reads its case, and only local files are imported.
+#include "AudioIO/PCMFileWriter.hpp"
 #include "MacApp/MacAppFixture.hpp"
 #include "MacShell/Quick/ShellModel.hpp"
 #include "ScreenTest/Screen.hpp"
@@ -84,6 +85,26 @@ TEST_F(ShellOnAppTest, TheDesktopNoticeNamesTheFilesUntilOkClearsIt) {
   EXPECT_FALSE(shown(screen, "notice"));  // the application model's alert stays apart
   screen.click("mac-notice-ok");
   EXPECT_FALSE(app->notice().has_value());
+}
+
+TEST_F(ShellOnAppTest, AnOpenedFileNeedsALanguagePackThenShowsTheBatchSheet) {
+  const auto file = temp.path() / "Intake.wav";
+  AudioIO::PCMFileWriter writer(file, 48'000);
+  writer.append(std::vector<float>(96'000, 0.25f));
+  writer.finish();
+  const QList<QUrl> urls{QUrl::fromLocalFile(QString::fromStdString(file.string()))};
+
+  Screen screen(window());
+  ASSERT_TRUE(shell->openFiles(urls));
+  ASSERT_TRUE(waitUntil(screen, [&] { return shown(screen, "mac-notice"); }));
+  EXPECT_EQ(screen.text("mac-notice-title"), "No language pack on this computer");
+  EXPECT_FALSE(shown(screen, "batch-import-sheet"));
+  screen.click("mac-notice-ok");
+
+  installPack(LanguagePacks::PackCatalog::multilingual());
+  ASSERT_TRUE(shell->openFiles(urls));
+  ASSERT_TRUE(waitUntil(screen, [&] { return shown(screen, "batch-import-sheet"); }));
+  EXPECT_FALSE(shown(screen, "mac-notice"));
 }
 
 TEST_F(ShellOnAppTest, OnlyLocalFilesGoToTheImport) {

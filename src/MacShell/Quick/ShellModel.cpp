@@ -1,6 +1,8 @@
 #include "MacShell/Quick/ShellModel.hpp"
 
 #include "AudioImport/AudioImporter.hpp"
+#include "AppModel/RatingPrompt.hpp"
+#include "LanguagesUI/Quick/DeviceNotSupportedModel.hpp"
 #include "MacShell/ImportStrip.hpp"
 #include "MacShell/MacShellStrings.hpp"
 #include "MacShell/NoticeTexts.hpp"
@@ -11,6 +13,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMimeData>
 
 namespace tolva::MacShell {
@@ -39,7 +42,8 @@ ShellModel::ShellModel(MacApp::MacApp& app, LockViewModel::PasswordCheck check, 
     : QObject(parent),
       app_(app),
       root_(app.model(), std::move(check)),
-      library_(app.library(), actions(), [] { return TolvaCore::Date::now(); }, TolvaCore::Calendar::current()) {
+      library_(app.library(), actions(), [] { return TolvaCore::Date::now(); }, TolvaCore::Calendar::current()),
+      batch_(app) {
   auto& model = app_.model();
   for (auto signal : {&AppModel::AppModel::revisionChanged, &AppModel::AppModel::phaseChanged,
                       &AppModel::AppModel::lockChanged})
@@ -49,6 +53,7 @@ ShellModel::ShellModel(MacApp::MacApp& app, LockViewModel::PasswordCheck check, 
   connect(&model, &AppModel::AppModel::pathChanged, this, &ShellModel::pathChanged);
   connect(&model, &AppModel::AppModel::syncTurnOnChanged, this, &ShellModel::syncTurnOnChanged);
   connect(&app_, &MacApp::MacApp::syncTurnOnIsInSettingsChanged, this, &ShellModel::syncTurnOnChanged);
+  connect(&app_, &MacApp::MacApp::unsupportedChanged, this, &ShellModel::followUnsupported);
   connect(&app_, &MacApp::MacApp::noticeChanged, this, &ShellModel::macNoticeChanged);
   connect(&app_, &MacApp::MacApp::importingChanged, this, &ShellModel::importingChanged);
   connect(&app_, &MacApp::MacApp::isPickingFilesChanged, this, &ShellModel::isPickingFilesChanged);
@@ -75,9 +80,32 @@ ShellModel::ShellModel(MacApp::MacApp& app, LockViewModel::PasswordCheck check, 
     refreshMenus();
   });
   followRecording();
+  followUnsupported();
 }
 
 ShellModel::~ShellModel() = default;
+
+void ShellModel::followUnsupported() {
+  // Its own continue action lands here: the old model goes once it returned.
+  if (unsupported_) unsupported_->deleteLater();
+  unsupported_ = nullptr;
+  if (const auto& assessment = app_.unsupported()) {
+    LanguagesUI::DeviceNotSupportedModel::Callbacks callbacks{
+        [this] { app_.dismissUnsupported(); },
+        [] { AppModel::AppModel::openWebPage(AppModel::WebsitePages::home(QLocale().name().toStdString())); }};
+    unsupported_ = LanguagesUI::DeviceNotSupportedModel::make(*assessment, false, true, std::nullopt, callbacks, this);
+  }
+  emit unsupportedChanged();
+}
+
+void ShellModel::dismissUnsupported() { app_.dismissUnsupported(); }
+
+void ShellModel::addBatchFiles(const QList<QUrl>& urls) {
+  QStringList paths;
+  for (const auto& url : urls)
+    if (url.isLocalFile()) paths.append(url.toLocalFile());
+  batch_.addFiles(paths);
+}
 
 void ShellModel::start() {
   app_.model().launch([this] { app_.registerShortcuts(); });

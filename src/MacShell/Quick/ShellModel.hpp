@@ -1,5 +1,6 @@
 #pragma once
 #ifndef Q_MOC_RUN
+#include "MacApp/BatchSheet.hpp"
 #include "MacApp/MacApp.hpp"
 #include "MacShell/MenuCommands.hpp"
 #endif
@@ -50,6 +51,8 @@ class ShellModel : public QObject {
   Q_PROPERTY(QVariantList menus READ menus NOTIFY menusChanged)
   Q_PROPERTY(QStringList importFilters READ importFilters CONSTANT)
   Q_PROPERTY(QObject* syncTurnOn READ syncTurnOn NOTIFY syncTurnOnChanged)
+  Q_PROPERTY(QObject* unsupported READ unsupported NOTIFY unsupportedChanged)
+  Q_PROPERTY(QObject* batch READ batch CONSTANT)
 
  public:
   ShellModel(MacApp::MacApp& app, LockViewModel::PasswordCheck check, QObject* parent = nullptr);
@@ -98,6 +101,15 @@ class ShellModel : public QObject {
   Q_INVOKABLE void finishSyncTurnOn(int outcome);
   // The sheet was closed before the flow's end.
   Q_INVOKABLE void closeSyncTurnOn();
+  // Why this computer cannot transcribe, while the application keeps that
+  // assessment; null otherwise.
+  QObject* unsupported() const { return unsupported_; }
+  // The sheet was dismissed: it is not offered again.
+  Q_INVOKABLE void dismissUnsupported();
+  // The batch-import sheet: its `model` while the application holds a batch.
+  QObject* batch() { return &batch_; }
+  // The batch sheet's picker chose these; only local files are added.
+  Q_INVOKABLE void addBatchFiles(const QList<QUrl>& urls);
   // The new-recording sheet was dismissed; the model leaves a running start alone.
   Q_INVOKABLE void cancelNewRecording();
 
@@ -109,6 +121,7 @@ class ShellModel : public QObject {
   void layoutChanged();
   void menusChanged();
   void syncTurnOnChanged();
+  void unsupportedChanged();
   // The Quit command: the application ends.
   void quitRequested();
 
@@ -120,15 +133,18 @@ class ShellModel : public QObject {
   void playPause();
   // Announces the menus and the width when what they are made from changed.
   void refreshMenus();
+  void followUnsupported();
 
   MacApp::MacApp& app_;
   RootViewModel root_;
   LibraryWindow::LibraryWindowModel library_;
+  MacApp::BatchSheet batch_;
   ScreenRuntime::EngineCalls calls_{1};
   std::unique_ptr<RecordingScreens::RecordingScreenModel> recording_;
   std::optional<DesktopRecording::MacRecordingState::Phase> recordingPhase_;
   std::optional<MenuState> shownMenus_;
   double shownWidth_ = 0;
+  QObject* unsupported_ = nullptr;
   QTimer ticker_;
   // Counts library refreshes, so that only the last one checks the device.
   int refreshes_ = 0;

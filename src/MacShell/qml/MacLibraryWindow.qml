@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Dialogs
 import Tolva.TolvaUI
+import Tolva.LanguagesUI
+import Tolva.LibraryUI
 import Tolva.LibraryWindow
 import Tolva.RecordingScreens
 import Tolva.MacShell
@@ -84,5 +86,49 @@ Item {
             active: parent.visible
             sourceComponent: NewRecordingSheet { model: root.shell.recording }
         }
+    }
+
+    // This computer cannot transcribe: shown once, until continued or dismissed.
+    Rectangle {
+        objectName: "device-not-supported-sheet"
+        anchors.fill: parent
+        visible: root.shell.unsupported !== null
+        color: Qt.rgba(0, 0, 0, 0.35)
+        focus: visible
+        Keys.onEscapePressed: root.shell.dismissUnsupported()
+        MouseArea { anchors.fill: parent }
+        Loader {
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 48, 480)
+            height: Math.min(parent.height - 48, 620)
+            active: parent.visible
+            sourceComponent: DeviceNotSupportedScreen { model: root.shell.unsupported }
+        }
+    }
+
+    // Importing many files at once, while the application holds a batch.
+    Rectangle {
+        objectName: "batch-import-sheet"
+        anchors.fill: parent
+        visible: root.shell.batch.model !== null
+        color: Qt.rgba(0, 0, 0, 0.35)
+        MouseArea { anchors.fill: parent }
+        Loader {
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 48, 760)
+            height: parent.height - 48
+            active: parent.visible
+            sourceComponent: BatchImportSheet { model: root.shell.batch.model }
+        }
+    }
+
+    FileDialog {
+        objectName: "batch-add-dialog"
+        title: TolvaUIStrings.text("Add Files")
+        fileMode: FileDialog.OpenFiles
+        nameFilters: root.shell.importFilters
+        visible: root.shell.batch.isAddingFiles
+        onAccepted: root.shell.addBatchFiles(selectedFiles)
+        onRejected: root.shell.batch.isAddingFiles = false
     }
 }
