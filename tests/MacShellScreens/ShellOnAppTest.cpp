@@ -9,6 +9,8 @@
 
 #include <QQuickItem>
 
+#include <algorithm>
+
 namespace tolva::MacShell {
 namespace {
 
@@ -105,6 +107,35 @@ TEST_F(ShellOnAppTest, AnOpenedFileNeedsALanguagePackThenShowsTheBatchSheet) {
   ASSERT_TRUE(shell->openFiles(urls));
   ASSERT_TRUE(waitUntil(screen, [&] { return shown(screen, "batch-import-sheet"); }));
   EXPECT_FALSE(shown(screen, "mac-notice"));
+}
+
+TEST_F(ShellOnAppTest, ARecordingThatStartsOpensItsWindowAndTheMenusFollowIt) {
+  using Phase = DesktopRecording::MacRecordingState::Phase;
+  std::vector<std::string> opened;
+  app->setOpenWindow([&](const std::string& id) { opened.push_back(id); });
+  const auto recordingWindows = [&] { return std::count(opened.begin(), opened.end(), "recording"); };
+  installPack(LanguagePacks::PackCatalog::multilingual());
+  run([&](auto done) { app->refreshLibrary(done); });
+  ASSERT_NE(app->recording(), nullptr);
+  ASSERT_NE(shell->recording(), nullptr);
+
+  app->handleShortcut(DesktopRecording::ShortcutAction::recordMicrophone);
+  EXPECT_TRUE(shell->isPreparingRecording());
+  EXPECT_EQ(recordingWindows(), 0);
+  auto& recording = *app->recording();
+  recording.start();
+  ASSERT_TRUE(processEventsUntil([&] { return recording.state().phase == Phase::recording; }));
+  EXPECT_EQ(recordingWindows(), 1);
+  EXPECT_TRUE(enabled(Command::finishRecording));
+  EXPECT_FALSE(enabled(Command::newRecording));
+
+  play(1);
+  // The harness has no engines: the saved recording's job ends at once for want of a pack.
+  std::filesystem::remove_all(paths().packs() / LanguagePacks::PackCatalog::multilingual().id);
+  shell->trigger(static_cast<int>(Command::finishRecording));
+  ASSERT_TRUE(processEventsUntil([&] { return recording.state().phase == Phase::setup; }));
+  EXPECT_EQ(recordingWindows(), 1);  // finishing opens nothing more
+  EXPECT_TRUE(enabled(Command::startRecording));
 }
 
 TEST_F(ShellOnAppTest, OnlyLocalFilesGoToTheImport) {
