@@ -13,25 +13,26 @@ namespace {
 // is asked on the main thread.
 class AppImporter final : public LibraryUI::RecordingImporting {
  public:
-  AppImporter(MacApp& app, std::optional<TolvaCore::Uuid> standIn) : app_(&app), standIn_(standIn) {}
+  AppImporter(MacApp& app, std::optional<TolvaCore::Uuid> standIn, std::shared_ptr<const std::atomic<bool>> abandoned)
+      : app_(&app), standIn_(standIn), abandoned_(std::move(abandoned)) {}
 
   TolvaCore::Uuid importRecording(const LibraryUI::BatchImportRequest& request) override {
     auto folderID = request.folderID;
     if (standIn_ && folderID == *standIn_) {
-      const auto folder = answerFromMainThread<std::optional<Records::Folder>>(app_, [app = app_](auto answer) {
+      const auto folder = answerFromMainThread<std::optional<Records::Folder>>(app_, *abandoned_, [app = app_](auto answer) {
         if (!app) return answer(std::nullopt);
         app->model().recordingsFolder(answer);
       });
       if (!folder || !*folder) throw std::runtime_error("no recordings folder");
       folderID = (*folder)->id;
     }
-    const auto service = answerFromMainThread<std::optional<AppServices::SessionService>>(app_, [app = app_](auto answer) {
+    const auto service = answerFromMainThread<std::optional<AppServices::SessionService>>(app_, *abandoned_, [app = app_](auto answer) {
       const auto* environment = app ? app->model().environment() : nullptr;
       answer(environment ? std::optional(environment->sessions()) : std::nullopt);
     });
     if (!service || !*service) throw std::runtime_error("no library");
     const auto asksClinicalMaterial = answerFromMainThread<bool>(
-        app_, [app = app_](auto answer) { answer(app && app->model().featurePolicy().asksClinicalMaterial); });
+        app_, *abandoned_, [app = app_](auto answer) { answer(app && app->model().featurePolicy().asksClinicalMaterial); });
     const AppServices::NewSessionDetails details{folderID,
                                                  request.date,
                                                  request.mode,
@@ -42,7 +43,7 @@ class AppImporter final : public LibraryUI::RecordingImporting {
                                                  request.declaredSpeakers};
     auto sessions = **service;
     const auto session = sessions.importFile(request.fileURL, details);
-    answerFromMainThread<bool>(app_, [app = app_, id = session.id, speakers = request.declaredSpeakers](auto answer) {
+    answerFromMainThread<bool>(app_, *abandoned_, [app = app_, id = session.id, speakers = request.declaredSpeakers](auto answer) {
       if (app) {
         app->model().jobs().enqueue({id, speakers, TolvaCore::JobStage::recorded, std::nullopt});
         app->model().libraryDidChange();
@@ -55,6 +56,9 @@ class AppImporter final : public LibraryUI::RecordingImporting {
  private:
   QPointer<MacApp> app_;
   const std::optional<TolvaCore::Uuid> standIn_;
+  // Set when the sheet goes, so that the view's worker, joined as the view
+  // goes, stops waiting for the main thread.
+  const std::shared_ptr<const std::atomic<bool>> abandoned_;
 };
 
 }  // namespace
@@ -63,6 +67,8 @@ BatchSheet::BatchSheet(MacApp& app, QObject* parent) : QObject(parent), app_(app
   connect(&app_, &MacApp::batchChanged, this, &BatchSheet::follow);
   follow();
 }
+
+BatchSheet::~BatchSheet() { *abandoned_ = true; }
 
 void BatchSheet::setIsAddingFiles(bool adding) {
   if (isAddingFiles_ == adding) return;
@@ -87,7 +93,7 @@ void BatchSheet::follow() {
   if (batch) {
     model_ = new LibraryUI::BatchImportModel(*batch, app_.languages(), app_.minutesPerHour(),
                                              DeviceCapacity::DeviceKind::mac,
-                                             std::make_shared<AppImporter>(app_, app_.recordingsStandInID()), "en", this);
+                                             std::make_shared<AppImporter>(app_, app_.recordingsStandInID(), abandoned_), "en", this);
     connect(model_, &LibraryUI::BatchImportModel::changed, this, &BatchSheet::viewChanged);
     connect(model_, &LibraryUI::BatchImportModel::closeRequested, this, &BatchSheet::viewClosed);
     connect(model_, &LibraryUI::BatchImportModel::filesRequested, this, [this] { setIsAddingFiles(true); });

@@ -7,6 +7,9 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <atomic>
+#include <memory>
+
 namespace tolva::MacApp {
 
 class MacApp;
@@ -27,6 +30,7 @@ class BatchSheet final : public QObject {
 
  public:
   explicit BatchSheet(MacApp& app, QObject* parent = nullptr);
+  ~BatchSheet() override;
 
   // None while the application holds no batch.
   LibraryUI::BatchImportModel* batchModel() const { return model_; }
@@ -48,6 +52,7 @@ class BatchSheet final : public QObject {
   MacApp& app_;
   QPointer<LibraryUI::BatchImportModel> model_;
   bool isAddingFiles_ = false;
+  std::shared_ptr<std::atomic<bool>> abandoned_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 }  // namespace tolva::MacApp

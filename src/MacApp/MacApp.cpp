@@ -58,7 +58,11 @@ MacApp::MacApp(AppModel::AppPlatform platform, std::shared_ptr<Platform::Prefere
   recorder_->setApp(this);
 }
 
-MacApp::~MacApp() = default;
+MacApp::~MacApp() {
+  // A recorder operation waiting for this model gives up, so that the workers
+  // joined below do not wait for a main thread that answers no more.
+  recorder_->abandon();
+}
 
 MacRecordingSettings MacApp::loadRecordingSettings(const Platform::Preferences& preferences) {
   if (const auto stored = preferences.value(MacRecordingSettings::preferencesKey)) {

@@ -108,6 +108,8 @@ MacRecorder::~MacRecorder() {
 
 void MacRecorder::setApp(MacApp* app) { app_ = app; }
 
+void MacRecorder::abandon() { abandoned_ = true; }
+
 std::vector<SystemAudio::AudioDeviceInfo> MacRecorder::microphones() {
   try {
     return queries_->microphones();
@@ -179,7 +181,7 @@ std::shared_ptr<MacRecordingEvents> MacRecorder::start(const MacRecordingRequest
   const QPointer<MacApp> app = app_;
   if (running_ || !app || QThread::currentThread() == app->thread()) throw RecorderError::invalidState();
 
-  const auto planned = answerFromMainThread<std::optional<Planned>>(app, [app, request](auto answer) {
+  const auto planned = answerFromMainThread<std::optional<Planned>>(app, abandoned_, [app, request](auto answer) {
     chooseFolder(*app, request, [app, request, answer](std::optional<Records::Folder> folder) {
       if (!folder || !app) return answer(std::nullopt);
       const auto plan = planFor(request, *folder, app->model().featurePolicy().asksClinicalMaterial);
@@ -199,7 +201,7 @@ std::shared_ptr<MacRecordingEvents> MacRecorder::start(const MacRecordingRequest
   } catch (...) {
     recorder.reset();
     const auto plan = (*planned)->plan;
-    answerFromMainThread<bool>(app, [app, plan](auto answer) {
+    answerFromMainThread<bool>(app, abandoned_, [app, plan](auto answer) {
       if (app) app->model().discardRecording(plan);
       answer(true);
     });
@@ -266,7 +268,7 @@ void MacRecorder::finish() {
   running_.reset();  // also lets the computer sleep again
 
   const bool hasSound = manifest && !manifest->allSegments().empty();
-  answerFromMainThread<bool>(app, [app, plan, manifest, hasSound](auto answer) {
+  answerFromMainThread<bool>(app, abandoned_, [app, plan, manifest, hasSound](auto answer) {
     const auto notSaved = [app, plan, answer] {
       if (app) {
         app->model().discardRecording(plan);

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -59,6 +60,10 @@ class MacRecorder final : public DesktopRecording::MacRecording {
 
   // The application model it plans and saves through; held weakly.
   void setApp(MacApp* app);
+  // The application model is going away: an operation waiting for it gives
+  // up (a start fails, a finished recording stays in its folder for the
+  // recovery of the next launch).
+  void abandon();
 
   std::vector<SystemAudio::AudioDeviceInfo> microphones() override;
   std::vector<DesktopRecording::SoundApp> apps() override;
@@ -89,6 +94,7 @@ class MacRecorder final : public DesktopRecording::MacRecording {
   std::shared_ptr<Platform::Preferences> preferences_;
   std::unique_ptr<DesktopRecording::DesktopRecorder> queries_;
   QPointer<MacApp> app_;
+  std::atomic<bool> abandoned_ = false;
   mutable std::mutex mutex_;
   std::unique_ptr<Running> running_;
 };

@@ -2,6 +2,8 @@
 #include <QMetaObject>
 #include <QPointer>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <future>
 #include <memory>
@@ -10,10 +12,11 @@
 namespace tolva::MacApp {
 
 // Runs `ask(answer)` on `context`'s thread and waits here until `answer` is
-// called there; none when `context` is gone before it could answer. For a
-// worker that needs the main thread's models: never call it on that thread.
+// called there; none when `context` is gone before it could answer, or once
+// `abandoned` is set (its owner is going away and will answer no more). For
+// a worker that needs the main thread's models: never call it on that thread.
 template <class T, class Ask>
-std::optional<T> answerFromMainThread(QObject* context, Ask ask) {
+std::optional<T> answerFromMainThread(QObject* context, const std::atomic<bool>& abandoned, Ask ask) {
   auto promise = std::make_shared<std::promise<T>>();
   auto future = promise->get_future();
   QMetaObject::invokeMethod(
@@ -22,6 +25,8 @@ std::optional<T> answerFromMainThread(QObject* context, Ask ask) {
         ask([promise](T value) { promise->set_value(std::move(value)); });
       },
       Qt::QueuedConnection);
+  while (future.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+    if (abandoned) return std::nullopt;
   try {
     return future.get();
   } catch (const std::future_error&) {

@@ -2,6 +2,8 @@
 
 #include <QSignalSpy>
 
+#include <thread>
+
 namespace tolva::MacApp::Testing {
 namespace {
 
@@ -137,6 +139,19 @@ TEST(MacAppStateTest, WithoutAPipeWireSessionTheDesktopServicesRecordNothingButS
   ASSERT_NE(services.recorder.host, nullptr);
   MacRecorder recorder(services.recorder, std::make_shared<Platform::InMemoryPreferences>());
   EXPECT_TRUE(recorder.microphones().empty());
+}
+
+TEST(MacAppStateTest, GoingAwayWhileARecordingStartsWaitsForNoAnswerAndWritesNothing) {
+  OpenApp open;
+  open.installPack(LanguagePacks::PackCatalog::multilingual());
+  open.run([&](auto done) { open.app->refreshRecordingSetup(done); });
+  open.app->showMainWindow(Capture::MacRecordingSource::microphoneOnly);
+  open.app->recording()->start();
+  // The start's worker now waits for the main thread, which never turns again.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  open.app.reset();
+  EXPECT_FALSE(std::filesystem::exists(open.paths().recordings()) &&
+               !std::filesystem::is_empty(open.paths().recordings()));
 }
 
 // --- the away timer ------------------------------------------------------------
