@@ -9,7 +9,6 @@
 using namespace tolva;
 using namespace tolva::RecordFlowUI;
 using RecordFlowUI::Testing::Clocks;
-using RecordFlowUI::Testing::shown;
 using RecordFlowUI::Testing::use;
 using RecordingControl::RecordingHold;
 using RecordingControl::RecordingLevelState;
@@ -97,10 +96,10 @@ TEST(RecordingScreenTest, LevelBarFillsByDecibelsAndEmptiesWhileInterrupted) {
 TEST(RecordingScreenTest, PauseCountsTheHoldAndCarryingOnMarksTheGap) {
   Recording r(RecordingMode::conversation, at(30));
   EXPECT_EQ(r.text("recording-status"), "Recording");
-  EXPECT_FALSE(shown(r.screen, "recording-carry-on"));
+  EXPECT_FALSE(r.screen.isShown("recording-carry-on"));
   r.screen.click("recording-pause");
   EXPECT_EQ(r.text("recording-status"), "Paused");
-  EXPECT_TRUE(shown(r.screen, "recording-paused-note"));
+  EXPECT_TRUE(r.screen.isShown("recording-paused-note"));
   EXPECT_EQ(r.text("recording-held-for"), "Paused for 0:00");
 
   // Held, the recorded time stands still while the hold counts up.
@@ -111,22 +110,22 @@ TEST(RecordingScreenTest, PauseCountsTheHoldAndCarryingOnMarksTheGap) {
   r.screen.click("recording-carry-on");
   EXPECT_EQ(r.text("recording-status"), "Recording");
   EXPECT_EQ(r.text("recording-held-for"), "You can lock the screen. The recording carries on.");
-  EXPECT_TRUE(shown(r.screen, "recording-resumed"));
+  EXPECT_TRUE(r.screen.isShown("recording-resumed"));
   EXPECT_EQ(r.text("recording-resumed-text"), "The recording carried on. The 1:15 gap is marked.");
   EXPECT_EQ(r.text("recording-timeline-summary"), "One gap of 1:15 is marked.");
 
   // The note goes after 8 seconds; the timeline stays.
   r.advance(7.9);
-  EXPECT_TRUE(shown(r.screen, "recording-resumed"));
+  EXPECT_TRUE(r.screen.isShown("recording-resumed"));
   r.advance(0.2);
-  EXPECT_FALSE(shown(r.screen, "recording-resumed"));
-  EXPECT_TRUE(shown(r.screen, "recording-timeline-summary"));
+  EXPECT_FALSE(r.screen.isShown("recording-resumed"));
+  EXPECT_TRUE(r.screen.isShown("recording-timeline-summary"));
 }
 
 TEST(RecordingScreenTest, MarkingCountsMomentsAtTheirTime) {
   Recording r(RecordingMode::conversation, at(10.25), false);
   QSignalSpy haptics(r.model, &RecordingScreenModel::markersCountChanged);
-  EXPECT_FALSE(shown(r.screen, "recording-marker-summary"));
+  EXPECT_FALSE(r.screen.isShown("recording-marker-summary"));
   r.screen.click("recording-mark-0");
   r.screen.click("recording-mark-0");
   EXPECT_EQ(r.text("recording-marker-summary"), "2 moments marked");
@@ -203,11 +202,11 @@ TEST(RecordingScreenTest, LevelCautionStaysAwayUntilTheLevelChanges) {
   EXPECT_EQ(r.text("recording-caution-text"),
             "The sound has been quiet for a while. You can move the phone a little closer to the patient.");
   r.screen.click("recording-caution-dismiss");
-  EXPECT_FALSE(shown(r.screen, "recording-caution"));
+  EXPECT_FALSE(r.screen.isShown("recording-caution"));
   // Pausing and carrying on does not bring it back: the level did not change.
   r.screen.click("recording-pause");
   r.screen.click("recording-carry-on");
-  EXPECT_FALSE(shown(r.screen, "recording-caution"));
+  EXPECT_FALSE(r.screen.isShown("recording-caution"));
 }
 
 TEST(RecordingScreenTest, StoppedRecordingFinishesAndSavesOnce) {
@@ -215,9 +214,9 @@ TEST(RecordingScreenTest, StoppedRecordingFinishesAndSavesOnce) {
   values.hold = RecordingHold::stopped(RecordingStopReason::noSound);
   Recording r(RecordingMode::conversation, values);
   QSignalSpy finished(r.model, &RecordingScreenModel::finished);
-  EXPECT_TRUE(shown(r.screen, "recording-stopped"));
-  EXPECT_FALSE(shown(r.screen, "recording-hold-to-finish"));
-  EXPECT_FALSE(shown(r.screen, "recording-pause"));
+  EXPECT_TRUE(r.screen.isShown("recording-stopped"));
+  EXPECT_FALSE(r.screen.isShown("recording-hold-to-finish"));
+  EXPECT_FALSE(r.screen.isShown("recording-pause"));
   EXPECT_EQ(r.text("recording-saved"), "0:00 saved on this iPhone");
   EXPECT_EQ(r.text("recording-stopped-reason"), "No sound arrived from the microphone.");
   r.screen.click("recording-finish-and-save");

@@ -9,14 +9,6 @@
 
 namespace tolva::RecordFlowUI::Testing {
 
-inline bool shown(ScreenTest::Screen& screen, const QString& name) {
-  if (!screen.has(name)) return false;
-  for (const QQuickItem* item = &screen.item(name); item; item = item->parentItem()) {
-    if (!item->isVisible()) return false;
-  }
-  return true;
-}
-
 // Puts a model of the test's own on the loaded screen.
 template <class Model>
 Model& use(ScreenTest::Screen& screen, Model* model) {

@@ -9,7 +9,6 @@
 
 using namespace tolva;
 using namespace tolva::RecordFlowUI;
-using RecordFlowUI::Testing::shown;
 using RecordFlowUI::Testing::use;
 using ScreenTest::Screen;
 using Modes::AppUse;
@@ -39,7 +38,7 @@ TEST(TypePickerScreenTest, EachCardHandsOverItsModeUnderBothUses) {
     Screen screen("recordflow.type.general", tablet);
     auto& model = use(screen, new RecordingTypeModel(FeaturePolicy::of(u.use), "Hebrew"));
     QSignalSpy chosen(&model, &RecordingTypeModel::chosen);
-    EXPECT_EQ(shown(screen, "type-session"), u.use == AppUse::therapy);
+    EXPECT_EQ(screen.isShown("type-session"), u.use == AppUse::therapy);
     for (auto mode : u.modes) screen.click("type-" + QString::fromUtf8(TolvaCore::rawValue(mode).data()));
     ASSERT_EQ(chosen.size(), static_cast<qsizetype>(u.modes.size()));
     for (std::size_t i = 0; i < u.modes.size(); ++i) {
@@ -79,8 +78,8 @@ TEST(ConversationSetupScreenTest, SpeakersFolderAndNameBecomeTheRequest) {
 
   // Work it out, then the number again: 5 comes back.
   screen.click("speakers-detect");
-  EXPECT_TRUE(shown(screen, "speakers-note"));
-  EXPECT_FALSE(shown(screen, "speakers-stepper"));
+  EXPECT_TRUE(screen.isShown("speakers-note"));
+  EXPECT_FALSE(screen.isShown("speakers-stepper"));
   screen.click("speakers-known");
   EXPECT_EQ(model.setup().speakers, SpeakerCount::known(5));
   EXPECT_EQ(screen.property("speakers-stepper", "value").toInt(), 5);
@@ -141,7 +140,7 @@ TEST(MeetingSetupScreenTest, GeneralUseAsksNoPatientsQuestionAndNeedsAFolder) {
   Screen screen("recordflow.meeting.general", tablet);
   auto& model = use(screen, new MeetingSetupModel({std::nullopt, 6, {"he"}, true, std::nullopt}, false));
   QSignalSpy started(&model, &MeetingSetupModel::started);
-  EXPECT_FALSE(shown(screen, "meeting-patients"));
+  EXPECT_FALSE(screen.isShown("meeting-patients"));
   EXPECT_EQ(screen.text("meeting-folder-value"), "Choose");
   screen.click("meeting-start");
   EXPECT_EQ(started.size(), 0);

@@ -53,6 +53,12 @@ Screen::Screen(const TolvaUI::GalleryScreen& screen, const Gallery::ShowOptions&
 
 bool Screen::has(const QString& objectName) { return find(host_->window().contentItem(), objectName) != nullptr; }
 
+bool Screen::isShown(const QString& objectName) {
+  for (const QQuickItem* item = find(host_->window().contentItem(), objectName); item; item = item->parentItem())
+    if (!item->isVisible()) return false;
+  return has(objectName);
+}
+
 QQuickItem& Screen::item(const QString& objectName) {
   QQuickItem* found = find(host_->window().contentItem(), objectName);
   if (!found) {

@@ -27,6 +27,8 @@ class Screen {
   // fails the test (fatal) with its name.
   QQuickItem& item(const QString& objectName);
   bool has(const QString& objectName);
+  // The item exists and is drawn: it and every item above it are visible.
+  bool isShown(const QString& objectName);
   QVariant property(const QString& objectName, const char* property);
   QString text(const QString& objectName);
 
@@ -52,6 +54,11 @@ class Screen {
   QPoint centre(const QString& objectName);
   std::unique_ptr<Gallery::ScreenHost> host_;
 };
+
+// The touch screens' sizes, on the light palette.
+inline const Gallery::ShowOptions phone{Gallery::Appearance::light, {390, 844}};
+inline const Gallery::ShowOptions smallPhone{Gallery::Appearance::light, {375, 667}};
+inline const Gallery::ShowOptions tablet{Gallery::Appearance::light, {820, 1180}};
 
 // True when every pixel of the image has the same colour (or it is empty).
 bool isBlank(const QImage& image);

@@ -9,18 +9,12 @@
 using namespace tolva;
 using namespace tolva::TouchCorrection;
 using ScreenTest::Screen;
+using ScreenTest::phone;
 using TolvaCore::SpeakerID;
 
 namespace {
 
-const Gallery::ShowOptions phone{Gallery::Appearance::light, {390, 844}};
 
-bool shown(Screen& screen, const QString& name) {
-  if (!screen.has(name)) return false;
-  for (const QQuickItem* item = &screen.item(name); item; item = item->parentItem())
-    if (!item->isVisible()) return false;
-  return true;
-}
 
 // The correction screen of one part of the English team meeting, its
 // outcomes landing in the sample store.
@@ -92,20 +86,20 @@ TEST(CorrectionScreenTest, CorrectsTextAndSpeakerThenSplitsAtTheCursor) {
 TEST(CorrectionScreenTest, OriginalTextComesBackAndSavingSendsOnlyTheChanges) {
   Correction correction(2);
   Screen screen(correction.screen(), phone);
-  EXPECT_FALSE(shown(screen, "original-section"));
+  EXPECT_FALSE(screen.isShown("original-section"));
   screen.click("original-row");
-  ASSERT_TRUE(shown(screen, "original-section"));
-  EXPECT_FALSE(shown(screen, "original-speaker"));
-  EXPECT_FALSE(shown(screen, "use-original"));
+  ASSERT_TRUE(screen.isShown("original-section"));
+  EXPECT_FALSE(screen.isShown("original-speaker"));
+  EXPECT_FALSE(screen.isShown("use-original"));
 
   screen.click("speaker-choice-0");
   EXPECT_EQ(screen.text("original-speaker"), "Speaker: Speaker 4");
   Correction::placeCursor(screen, 0);
   screen.type("correction-editor", "So ");
-  ASSERT_TRUE(shown(screen, "use-original"));
+  ASSERT_TRUE(screen.isShown("use-original"));
   screen.click("use-original");
   EXPECT_EQ(screen.text("correction-editor"), QString::fromStdString(correction.segment.text));
-  EXPECT_FALSE(shown(screen, "use-original"));
+  EXPECT_FALSE(screen.isShown("use-original"));
   EXPECT_TRUE(screen.text("concern-note-0").startsWith("The words"));
 
   EXPECT_EQ(screen.text("correction-save"), "Save and go to the next part");
@@ -116,8 +110,8 @@ TEST(CorrectionScreenTest, OriginalTextComesBackAndSavingSendsOnlyTheChanges) {
   EXPECT_EQ(saved->speaker, SpeakerID{0});
   EXPECT_TRUE(saved->isChecked);
   // Six speakers: no swap row; a part before this one: the merge row.
-  EXPECT_FALSE(shown(screen, "swap-row"));
-  EXPECT_TRUE(shown(screen, "merge-row"));
+  EXPECT_FALSE(screen.isShown("swap-row"));
+  EXPECT_TRUE(screen.isShown("merge-row"));
 }
 
 TEST(CorrectionScreenTest, ReplayPlaysThePartAndStopsAtItsEnd) {

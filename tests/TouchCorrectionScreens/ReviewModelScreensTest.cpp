@@ -9,18 +9,12 @@
 using namespace tolva;
 using namespace tolva::TouchCorrection;
 using ScreenTest::Screen;
+using ScreenTest::phone;
 using TolvaCore::SpeakerID;
 
 namespace {
 
-const Gallery::ShowOptions phone{Gallery::Appearance::light, {390, 844}};
 
-bool shown(Screen& screen, const QString& name) {
-  if (!screen.has(name)) return false;
-  for (const QQuickItem* item = &screen.item(name); item; item = item->parentItem())
-    if (!item->isVisible()) return false;
-  return true;
-}
 
 class ReviewModelScreensTest : public SessionReview::Testing::ReviewTest {
  protected:
@@ -59,7 +53,7 @@ TEST_F(ReviewModelScreensTest, JoinsTwoSpeakersInTheLibraryAndUndoesIt) {
   // Speaker 1 spoke 3 s, speaker 2 spoke 10 s: the first is the least heard.
   EXPECT_EQ(s.text("join-speaker"), "Join Speaker 1 with another speaker");
   s.click("join-speaker");
-  ASSERT_TRUE(shown(s, "join-form"));
+  ASSERT_TRUE(s.isShown("join-form"));
   EXPECT_TRUE(s.property("join-voice-0", "isSelected").toBool());
   s.click("join-target-0");
   s.click("join-form-join");
@@ -67,16 +61,16 @@ TEST_F(ReviewModelScreensTest, JoinsTwoSpeakersInTheLibraryAndUndoesIt) {
   EXPECT_EQ(review->transcript()->joinedSpeakers.size(), 1u);
   EXPECT_EQ(review->transcript()->joinedSpeakers[0].into, SpeakerID{1});
   for (const auto& segment : review->transcript()->segments()) EXPECT_EQ(segment.speaker, SpeakerID{1});
-  ASSERT_TRUE(shown(s, "joined-card"));
+  ASSERT_TRUE(s.isShown("joined-card"));
   EXPECT_EQ(s.text("joined-with-0"), "Voice joined with Speaker 2");
-  EXPECT_FALSE(shown(s, "join-speaker"));
+  EXPECT_FALSE(s.isShown("join-speaker"));
 
   s.click("undo-join-0");
   settle(*review);
   EXPECT_TRUE(review->transcript()->joinedSpeakers.empty());
   EXPECT_EQ(review->transcript()->segment(a)->speaker, SpeakerID{0});
-  EXPECT_FALSE(shown(s, "joined-card"));
-  EXPECT_TRUE(shown(s, "join-speaker"));
+  EXPECT_FALSE(s.isShown("joined-card"));
+  EXPECT_TRUE(s.isShown("join-speaker"));
 
   // A typed name reaches the library before Done.
   s.type("voice-name-1", "Ari");

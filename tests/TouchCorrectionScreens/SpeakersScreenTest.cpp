@@ -8,18 +8,12 @@
 using namespace tolva;
 using namespace tolva::TouchCorrection;
 using ScreenTest::Screen;
+using ScreenTest::phone;
 using TolvaCore::SpeakerID;
 
 namespace {
 
-const Gallery::ShowOptions phone{Gallery::Appearance::light, {390, 844}};
 
-bool shown(Screen& screen, const QString& name) {
-  if (!screen.has(name)) return false;
-  for (const QQuickItem* item = &screen.item(name); item; item = item->parentItem())
-    if (!item->isVisible()) return false;
-  return true;
-}
 
 struct Speakers {
   TolvaUI::GalleryScreen screen() {
@@ -38,22 +32,22 @@ TEST(SpeakersScreenTest, JoinsTheSuggestedVoiceAfterConfirmingAndUndoesIt) {
   Screen screen(speakers.screen(), phone);
   auto& store = speakers.preview->store;
   EXPECT_EQ(screen.text("speakers-title"), "Speakers in the meeting");
-  EXPECT_FALSE(shown(screen, "joined-card"));
+  EXPECT_FALSE(screen.isShown("joined-card"));
   // Voice 6 may be Uri (voice 2); no other voice has a note.
-  ASSERT_TRUE(shown(screen, "same-voice-5"));
-  EXPECT_FALSE(shown(screen, "same-voice-4"));
+  ASSERT_TRUE(screen.isShown("same-voice-5"));
+  EXPECT_FALSE(screen.isShown("same-voice-4"));
 
   screen.click("same-voice-join-5");
-  ASSERT_TRUE(shown(screen, "join-confirmation"));
+  ASSERT_TRUE(screen.isShown("join-confirmation"));
   EXPECT_EQ(screen.text("join-confirmation-message"), "Everything Speaker 6 said will appear under Uri.");
   EXPECT_TRUE(store.edits().mergedSpeakers.empty());
   screen.click("confirm-join");
-  EXPECT_FALSE(shown(screen, "join-confirmation"));
+  EXPECT_FALSE(screen.isShown("join-confirmation"));
   EXPECT_EQ(store.edits().mergedSpeakers, (std::map<SpeakerID, SpeakerID>{{SpeakerID{5}, SpeakerID{1}}}));
   EXPECT_DOUBLE_EQ(store.recording().speakingShares.at(SpeakerID{1}), 0.28);
 
   // Shown again by the store: five voices, one joined with its undo.
-  ASSERT_TRUE(shown(screen, "joined-card"));
+  ASSERT_TRUE(screen.isShown("joined-card"));
   EXPECT_EQ(speakers.preview->model->state().voices().size(), 5u);
   EXPECT_EQ(screen.text("joined-label-0"), "Speaker 6");
   EXPECT_EQ(screen.text("joined-with-0"), "Voice joined with Uri");
@@ -62,10 +56,10 @@ TEST(SpeakersScreenTest, JoinsTheSuggestedVoiceAfterConfirmingAndUndoesIt) {
   screen.click("undo-join-0");
   EXPECT_TRUE(store.edits().mergedSpeakers.empty());
   EXPECT_DOUBLE_EQ(store.recording().speakingShares.at(SpeakerID{1}), 0.24);
-  EXPECT_FALSE(shown(screen, "joined-card"));
+  EXPECT_FALSE(screen.isShown("joined-card"));
   EXPECT_EQ(speakers.preview->model->state().voices().size(), 6u);
   // The suggestion went with the join and does not come back.
-  EXPECT_FALSE(shown(screen, "same-voice-5"));
+  EXPECT_FALSE(screen.isShown("same-voice-5"));
 }
 
 TEST(SpeakersScreenTest, TheJoinFormStartsAtTheLeastHeardVoiceAndJoinsThePairChosen) {
@@ -73,7 +67,7 @@ TEST(SpeakersScreenTest, TheJoinFormStartsAtTheLeastHeardVoiceAndJoinsThePairCho
   Screen screen(speakers.screen(), phone);
   EXPECT_EQ(screen.text("join-speaker"), "Join Speaker 6 with another speaker");
   screen.click("join-speaker");
-  ASSERT_TRUE(shown(screen, "join-form"));
+  ASSERT_TRUE(screen.isShown("join-form"));
   EXPECT_TRUE(screen.property("join-voice-5", "isSelected").toBool());
   // The chosen voice is not offered as its own target.
   EXPECT_FALSE(screen.has("join-target-5"));
@@ -83,7 +77,7 @@ TEST(SpeakersScreenTest, TheJoinFormStartsAtTheLeastHeardVoiceAndJoinsThePairCho
   screen.click("join-target-3");  // Speaker 4
   ASSERT_TRUE(screen.item("join-form-join").isEnabled());
   screen.click("join-form-join");
-  EXPECT_FALSE(shown(screen, "join-form"));
+  EXPECT_FALSE(screen.isShown("join-form"));
   EXPECT_EQ(speakers.preview->store.edits().mergedSpeakers,
             (std::map<SpeakerID, SpeakerID>{{SpeakerID{5}, SpeakerID{3}}}));
 }

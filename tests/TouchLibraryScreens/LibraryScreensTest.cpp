@@ -11,6 +11,8 @@
 using namespace tolva;
 using namespace tolva::TouchLibrary;
 using ScreenTest::Screen;
+using ScreenTest::phone;
+using ScreenTest::tablet;
 using State = SessionRow::State;
 using TolvaCore::Date;
 using TolvaCore::FolderKind;
@@ -19,16 +21,8 @@ using TolvaCore::Uuid;
 
 namespace {
 
-const Gallery::ShowOptions phone{Gallery::Appearance::light, {390, 844}};
-const Gallery::ShowOptions tablet{Gallery::Appearance::light, {820, 1180}};
 const Date now{800'000'000};
 
-bool shown(Screen& screen, const QString& name) {
-  if (!screen.has(name)) return false;
-  for (const QQuickItem* item = &screen.item(name); item; item = item->parentItem())
-    if (!item->isVisible()) return false;
-  return true;
-}
 
 // A registered screen's view over a model the test makes.
 template <class Model>
@@ -57,19 +51,19 @@ TEST(LibraryHomeScreenTest, ListsRecordingsAndFoldersAndNarrowsThemBySearch) {
   QObject::connect(model, &LibraryHomeModel::recordingOpened, [&](Uuid id) { recordings.push_back(id); });
   QObject::connect(model, &LibraryHomeModel::folderOpened, [&](Uuid id) { folders.push_back(id); });
 
-  EXPECT_TRUE(shown(screen, "recent-1"));
+  EXPECT_TRUE(screen.isShown("recent-1"));
   EXPECT_EQ(screen.text("folders-heading"), "Folders · 2");
   screen.click("recent-1");
   screen.click("folder-0");
   EXPECT_EQ(recordings, std::vector<Uuid>{state.recent[1].id});
   EXPECT_EQ(folders, std::vector<Uuid>{state.folders[0].id});
-  EXPECT_FALSE(shown(screen, "newer-version-recordings"));
+  EXPECT_FALSE(screen.isShown("newer-version-recordings"));
 
   // "super" finds one recording and no folder: the heading still counts all.
   screen.type("library-search", "super");
-  EXPECT_TRUE(shown(screen, "recent-0"));
+  EXPECT_TRUE(screen.isShown("recent-0"));
   EXPECT_FALSE(screen.has("recent-1"));
-  EXPECT_TRUE(shown(screen, "nothing-matches"));
+  EXPECT_TRUE(screen.isShown("nothing-matches"));
   EXPECT_EQ(screen.text("folders-heading"), "Folders · 2");
 }
 
@@ -79,18 +73,18 @@ TEST(LibraryHomeScreenTest, AnEmptyLibraryAndAFailedOne) {
                                       [&](QObject* owner) { return new LibraryHomeModel({}, std::nullopt, 3, {}, owner); },
                                       model),
                tablet);
-  EXPECT_TRUE(shown(empty, "empty-library"));
+  EXPECT_TRUE(empty.isShown("empty-library"));
   EXPECT_EQ(empty.text("folders-heading"), "Folders · 0");
-  EXPECT_TRUE(shown(empty, "newer-version-recordings"));
+  EXPECT_TRUE(empty.isShown("newer-version-recordings"));
 
   const LibraryHomeState failed{{}, {{Uuid::random(), FolderKind::group, "Team", "", 1, false}}, true};
   Screen broken(over<LibraryHomeModel>("LibraryHomeScreen",
                                        [&](QObject* owner) { return new LibraryHomeModel(failed, std::nullopt, 0, {}, owner); },
                                        model),
                 tablet);
-  EXPECT_TRUE(shown(broken, "library-failure"));
-  EXPECT_FALSE(shown(broken, "folders-heading"));
-  EXPECT_FALSE(shown(broken, "folder-0"));
+  EXPECT_TRUE(broken.isShown("library-failure"));
+  EXPECT_FALSE(broken.isShown("folders-heading"));
+  EXPECT_FALSE(broken.isShown("folder-0"));
 }
 
 TEST(FolderScreenTest, RowsShowTheirMarksAndSelectionReplacesThem) {
@@ -173,7 +167,7 @@ TEST(ImportScreenTest, TheAnswersBecomeTheRequest) {
 
   // A group's meeting where patients are discussed.
   screen.click("import-folder-1");
-  EXPECT_TRUE(shown(screen, "import-patients"));
+  EXPECT_TRUE(screen.isShown("import-patients"));
   screen.click("import-patients");
   screen.click("import-confirm");
   ASSERT_EQ(requests.size(), 1u);
@@ -183,7 +177,7 @@ TEST(ImportScreenTest, TheAnswersBecomeTheRequest) {
   // The same file as a conversation of three in the patient's folder.
   screen.click("import-folder-0");
   screen.click("import-conversation");
-  EXPECT_FALSE(shown(screen, "import-patients"));
+  EXPECT_FALSE(screen.isShown("import-patients"));
   model->setSpeakers(3);
   screen.click("import-confirm");
   ASSERT_EQ(requests.size(), 2u);

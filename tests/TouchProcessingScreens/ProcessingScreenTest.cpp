@@ -9,18 +9,12 @@ using namespace tolva;
 using namespace tolva::TouchProcessing;
 using ReviewUI::SampleProcessingJob;
 using ScreenTest::Screen;
+using ScreenTest::phone;
 using TolvaCore::JobStage;
 
 namespace {
 
-const Gallery::ShowOptions phone{Gallery::Appearance::light, {390, 844}};
 
-bool shown(Screen& screen, const QString& name) {
-  if (!screen.has(name)) return false;
-  for (const QQuickItem* item = &screen.item(name); item; item = item->parentItem())
-    if (!item->isVisible()) return false;
-  return true;
-}
 
 QStringList stepStates(Screen& screen) {
   QStringList states;
@@ -44,7 +38,7 @@ TEST(ProcessingScreenTest, FollowsAJobThroughItsStagesToTheTranscript) {
   EXPECT_EQ(screen.text("processing-time-left"), "Working out the time left…");
   EXPECT_EQ(screen.item("processing-bar-fill").width(), 0);
   EXPECT_EQ(stepStates(screen), (QStringList{"In progress", "Waiting", "Waiting", "Waiting", "Waiting"}));
-  EXPECT_FALSE(shown(screen, "processing-quality"));
+  EXPECT_FALSE(screen.isShown("processing-quality"));
   EXPECT_EQ(screen.item("processing-note").property("title").toString(), "Best to keep Tolva open");
 
   // The sound is measured: the quality report appears with its corrections.
@@ -52,7 +46,7 @@ TEST(ProcessingScreenTest, FollowsAJobThroughItsStagesToTheTranscript) {
   job.setStage(JobStage::conditioned);
   EXPECT_EQ(screen.text("processing-percent"), "3%");
   EXPECT_EQ(stepStates(screen), (QStringList{"Completed", "In progress", "Waiting", "Waiting", "Waiting"}));
-  ASSERT_TRUE(shown(screen, "processing-quality"));
+  ASSERT_TRUE(screen.isShown("processing-quality"));
   screen.click("processing-quality");
   EXPECT_EQ(preview->qualityRequests, 1);
 
@@ -80,10 +74,10 @@ TEST(ProcessingScreenTest, FollowsAJobThroughItsStagesToTheTranscript) {
   EXPECT_EQ(screen.text("processing-percent"), "100%");
   EXPECT_EQ(screen.text("processing-time-left"), "Finished");
   EXPECT_EQ(stepStates(screen), (QStringList{"Completed", "Completed", "Completed", "Completed", "Completed"}));
-  EXPECT_FALSE(shown(screen, "processing-note"));
-  EXPECT_FALSE(shown(screen, "processing-stop"));
-  ASSERT_TRUE(shown(screen, "processing-open"));
+  EXPECT_FALSE(screen.isShown("processing-note"));
+  EXPECT_FALSE(screen.isShown("processing-stop"));
+  ASSERT_TRUE(screen.isShown("processing-open"));
   screen.click("processing-open");
   EXPECT_EQ(preview->opens, 1);
-  EXPECT_TRUE(shown(screen, "processing-quality"));
+  EXPECT_TRUE(screen.isShown("processing-quality"));
 }

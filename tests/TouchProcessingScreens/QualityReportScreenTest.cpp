@@ -18,17 +18,11 @@
 using namespace tolva;
 using namespace tolva::TouchProcessing;
 using ScreenTest::Screen;
+using ScreenTest::phone;
 
 namespace {
 
-const Gallery::ShowOptions phone{Gallery::Appearance::light, {390, 844}};
 
-bool shown(Screen& screen, const QString& name) {
-  if (!screen.has(name)) return false;
-  for (const QQuickItem* item = &screen.item(name); item; item = item->parentItem())
-    if (!item->isVisible()) return false;
-  return true;
-}
 
 // Twelve seconds at 16 kHz: a quiet voice-band tone that comes and goes
 // over faint noise and a steady 50 Hz hum.
@@ -82,8 +76,8 @@ TEST(QualityReportScreenTest, ReadsTheNumbersOfARealTriage) {
   EXPECT_EQ(opens, 1);
   screen.click("finding-button-0");
   EXPECT_EQ(opens, 1);
-  EXPECT_FALSE(shown(screen, "call-sides"));
-  EXPECT_FALSE(shown(screen, "quality-speakers"));
+  EXPECT_FALSE(screen.isShown("call-sides"));
+  EXPECT_FALSE(screen.isShown("quality-speakers"));
 
   EXPECT_FALSE(screen.has("measurement-0"));
   screen.click("quality-details");

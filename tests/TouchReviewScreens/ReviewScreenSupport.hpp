@@ -12,16 +12,9 @@
 
 namespace tolva::TouchReview::Testing {
 
-const Gallery::ShowOptions phone{Gallery::Appearance::light, {390, 844}};
-const Gallery::ShowOptions smallPhone{Gallery::Appearance::light, {375, 667}};
-const Gallery::ShowOptions tablet{Gallery::Appearance::light, {820, 1180}};
-
-inline bool shown(ScreenTest::Screen& screen, const QString& name) {
-  if (!screen.has(name)) return false;
-  for (const QQuickItem* item = &screen.item(name); item; item = item->parentItem())
-    if (!item->isVisible()) return false;
-  return true;
-}
+using ScreenTest::phone;
+using ScreenTest::smallPhone;
+using ScreenTest::tablet;
 
 // A transcript on a silent playback with a manual clock; the actions are
 // counted, and edits kept.

@@ -76,14 +76,14 @@ TEST(TranscriptScreenTest, FollowsPlaybackUntilScrolledAndComesBack) {
   QTest::mouseRelease(&window, Qt::LeftButton, {}, at, 16);
   screen.wait(400);
   EXPECT_FALSE(review.model->isFollowing());
-  ASSERT_TRUE(shown(screen, "follow-button"));
+  ASSERT_TRUE(screen.isShown("follow-button"));
   review.playback->setCurrentTime(90);
   screen.wait(20);
   EXPECT_FALSE(inView(screen, "segment-" + idOf(last)));
 
   screen.click("follow-button");
   screen.wait(20);
-  EXPECT_FALSE(shown(screen, "follow-button"));
+  EXPECT_FALSE(screen.isShown("follow-button"));
   EXPECT_TRUE(inView(screen, "segment-" + idOf(last)));
 }
 
@@ -95,11 +95,11 @@ TEST(TranscriptScreenTest, NextPartOpensEachPartToCheckAndSavingSendsTheChange) 
 
   EXPECT_EQ(screen.text("navigator-status"), "Part to check 1 of 3");
   screen.click("navigator-next");
-  ASSERT_TRUE(shown(screen, "correction-sheet"));
+  ASSERT_TRUE(screen.isShown("correction-sheet"));
   EXPECT_EQ(screen.text("correction-text"), QString::fromStdString(segments[1].text));
   EXPECT_DOUBLE_EQ(review.playback->currentTime(), segments[1].startSeconds);
   screen.click("correction-cancel");
-  EXPECT_FALSE(shown(screen, "correction-sheet"));
+  EXPECT_FALSE(screen.isShown("correction-sheet"));
   EXPECT_TRUE(review.edits.empty());
 
   // From the part just opened, onward to the next one; saving it as it is
@@ -148,14 +148,14 @@ TEST(TranscriptScreenTest, ChipsFilterTheRows) {
 
   // By speaker: Noa first (three parts), then the second voice (three).
   screen.click("chip-3");
-  ASSERT_TRUE(shown(screen, "speaker-chips"));
+  ASSERT_TRUE(screen.isShown("speaker-chips"));
   EXPECT_EQ(screen.text("speaker-chip-0"), "Noa");
   EXPECT_EQ(count(), 3);
   screen.click("speaker-chip-1");
   EXPECT_TRUE(screen.property("speaker-chip-1", "isSelected").toBool());
   EXPECT_EQ(count(), 3);
   screen.click("chip-3");
-  EXPECT_FALSE(shown(screen, "speaker-chips"));
+  EXPECT_FALSE(screen.isShown("speaker-chips"));
   EXPECT_EQ(count(), 8);
 }
 
@@ -182,14 +182,14 @@ TEST(TranscriptScreenTest, ApprovalAsksFirstAndTheApprovedTranscriptIsOnlyRead) 
   Screen screen(review.screen(transcript), tablet);
 
   screen.click("approve");
-  ASSERT_TRUE(shown(screen, "approval-confirmation"));
+  ASSERT_TRUE(screen.isShown("approval-confirmation"));
   EXPECT_EQ(screen.text("approval-message"), "3 parts are still waiting to be checked. You can approve anyway.");
   screen.click("approval-cancel");
   EXPECT_EQ(review.approvals, 0);
   screen.click("approve");
   screen.click("approval-confirm");
   EXPECT_EQ(review.approvals, 1);
-  EXPECT_FALSE(shown(screen, "approval-confirmation"));
+  EXPECT_FALSE(screen.isShown("approval-confirmation"));
 
   // The application hands back the approved transcript: read only, no
   // to-check chip, holding a part opens nothing.
@@ -201,11 +201,11 @@ TEST(TranscriptScreenTest, ApprovalAsksFirstAndTheApprovedTranscriptIsOnlyRead) 
   EXPECT_EQ(screen.text("chip-1"), "Marked · 1");
   EXPECT_EQ(screen.property("transcript-text", "count").toInt(), 8);
   review.model->hold(idOf(transcript.segments()[1]));
-  EXPECT_FALSE(shown(screen, "correction-sheet"));
+  EXPECT_FALSE(screen.isShown("correction-sheet"));
 
   // "Make corrections" from the approved menu opens correcting again.
   screen.click("approved-menu");
   screen.click("approved-menu-item");
-  EXPECT_TRUE(shown(screen, "done-correcting"));
+  EXPECT_TRUE(screen.isShown("done-correcting"));
   EXPECT_EQ(screen.text("chip-1"), "To check · 3");
 }
