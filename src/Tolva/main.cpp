@@ -119,7 +119,15 @@ int main(int argc, char* argv[]) {
     wiring.preferences = standard.platform.preferences;
     wiring.speeds = standard.platform.jobs.speeds;
     wiring.openAddress = [](const std::string& address) { AppModel::AppModel::openWebPage(address); };
+    // This computer's recording settings are the application's.
+    wiring.recording = SettingsWindow::AppModelSettingsHost::Wiring::Recording{
+        [&app] { return app.recordingSettings(); },
+        [&app](const DesktopRecording::MacRecordingSettings& chosen) { app.setRecordingSettings(chosen); },
+        [&app] { return app.recorder().microphones(); },
+        [&app] { return app.unavailableShortcuts(); }};
     SettingsWindow::AppModelSettingsHost settingsHost(app.model(), std::move(wiring));
+    for (auto signal : {&MacApp::MacApp::recordingSettingsChanged, &MacApp::MacApp::unavailableShortcutsChanged})
+      QObject::connect(&app, signal, &settingsHost, [&settingsHost] { settingsHost.recordingSettingsDidChange(); });
     SettingsWindow::SettingsWindowModel settings(settingsHost);
 
     QQmlApplicationEngine engine;
