@@ -46,15 +46,10 @@ void Limiter::emit(bool final, std::vector<float>& out) {
   if (candidates <= keep) return;
   const std::size_t n = candidates - keep;
 
-  float peak = 0;
-  for (float x : buffer_) peak = std::max(peak, std::abs(x));
   const std::size_t emitted = out.size();
   out.resize(emitted + n);
-  if (peak <= ceiling_) {
-    std::copy_n(buffer_.begin() + std::ptrdiff_t(history_), n, out.begin() + std::ptrdiff_t(emitted));
-  } else {
-    limit(history_, n, out.data() + emitted);
-  }
+  std::copy_n(buffer_.begin() + std::ptrdiff_t(history_), n, out.begin() + std::ptrdiff_t(emitted));
+  limitAroundPeaks(history_, n, out.data() + emitted);
 
   const std::size_t end = history_ + n;
   const std::size_t newHistory = std::min(end, context);
@@ -62,21 +57,65 @@ void Limiter::emit(bool final, std::vector<float>& out) {
   history_ = newHistory;
 }
 
-void Limiter::limit(std::size_t start, std::size_t count, float* out) {
+std::size_t Limiter::nextPeak(std::size_t from) const {
+  // Whole chunks are tested by their largest magnitude first, a loop the
+  // compiler vectorises; most audio never comes near the ceiling.
+  constexpr std::size_t chunk = 64;
   const std::size_t m = buffer_.size();
+  const float* x = buffer_.data();
+  std::size_t k = from;
+  for (; k + chunk <= m; k += chunk) {
+    float largest = 0;
+    for (std::size_t i = 0; i < chunk; ++i) largest = std::max(largest, std::abs(x[k + i]));
+    if (largest > ceiling_) break;
+  }
+  for (; k < m; ++k) {
+    if (std::abs(x[k]) > ceiling_) return k;
+  }
+  return m;
+}
+
+void Limiter::limitAroundPeaks(std::size_t start, std::size_t count, float* out) {
+  // A sample's gain depends only on the samples within look + hold of it, so
+  // away from every peak by more than that it is exactly 1 and the sample
+  // passes as copied. Each run of peaks closer than that is limited apart.
+  const std::size_t m = buffer_.size();
+  const std::size_t reach = look_ + hold_;
+  const std::size_t end = start + count;
+  for (std::size_t peak = nextPeak(0); peak < m;) {
+    const std::size_t from = peak > reach ? peak - reach : 0;
+    std::size_t last = peak;
+    for (;;) {
+      if (last >= start && last < end) ++limitedSamples_;
+      const std::size_t next = nextPeak(last + 1);
+      if (next >= m || next - last > 2 * reach + 1) {
+        peak = next;
+        break;
+      }
+      last = next;
+    }
+    const std::size_t to = std::min(m, last + reach + 1);
+    if (to > start && from < end) limit(from, to, start, count, out);
+  }
+}
+
+void Limiter::limit(std::size_t from, std::size_t to, std::size_t start, std::size_t count,
+                    float* out) {
+  // Limits the buffer's samples [from, to), which hold every peak within
+  // look + hold of them, and writes those among [start, start + count) to
+  // out[k - start]. Outside [from, to) the held gain is 1.
+  const std::size_t m = to - from;
+  const float* x = buffer_.data() + from;
   std::vector<float>& need = need_;
   need.resize(m);
   for (std::size_t k = 0; k < m; ++k) {
-    const float magnitude = std::abs(buffer_[k]);
+    const float magnitude = std::abs(x[k]);
     need[k] = magnitude > ceiling_ ? ceiling_ / magnitude : 1.0f;
-  }
-  for (std::size_t i = start; i < start + count; ++i) {
-    if (need[i] < 1.0f) ++limitedSamples_;
   }
 
   // Sliding minimum over k - hold ... k + hold by van Herk and Gil-Werman:
   // blockwise prefix and suffix minima over blocks of the window's length,
-  // in linear time. Positions outside the buffer count as 1, which never
+  // in linear time. Positions outside the range count as 1, which never
   // lowers a minimum.
   const std::size_t window = 2 * hold_ + 1;
   const std::size_t padded = (m + 2 * hold_ + window - 1) / window * window;
@@ -93,23 +132,29 @@ void Limiter::limit(std::size_t start, std::size_t count, float* out) {
   held.resize(m);
   for (std::size_t k = 0; k < m; ++k) held[k] = std::min(suffix[k], prefix[k + window - 1]);
 
-  // Moving mean over 2 * look + 1 held values, the ends extended by copies.
+  // Moving mean over 2 * look + 1 held values; the buffer's ends are
+  // extended by copies, and inside the buffer the held gain beyond the range
+  // is 1.
   std::vector<double>& extended = extended_;
   extended.resize(m + 2 * look_);
-  std::fill_n(extended.begin(), look_, double(held.front()));
+  std::fill_n(extended.begin(), look_, from == 0 ? double(held.front()) : 1.0);
   std::copy(held.begin(), held.end(), extended.begin() + std::ptrdiff_t(look_));
-  std::fill(extended.begin() + std::ptrdiff_t(look_ + m), extended.end(), double(held.back()));
+  std::fill(extended.begin() + std::ptrdiff_t(look_ + m), extended.end(),
+            to == buffer_.size() ? double(held.back()) : 1.0);
   const double span = double(2 * look_ + 1);
   // extended[k + look] is held[k]; smooth[k] averages extended[k ... k + 2 look].
+  // Gains of at least 2^-20 are multiples of 2^-43, so a window's sum is
+  // exact in a double and does not depend on where the running sum began.
+  const std::size_t first = std::max(from, start) - from;
+  const std::size_t last = std::min(to, start + count) - from;
   double sum = 0;
-  for (std::size_t j = start; j <= start + 2 * look_; ++j) sum += extended[j];
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::size_t k = start + i;
-    if (i > 0) sum += extended[k + 2 * look_] - extended[k - 1];
+  for (std::size_t j = first; j <= first + 2 * look_; ++j) sum += extended[j];
+  for (std::size_t k = first; k < last; ++k) {
+    if (k > first) sum += extended[k + 2 * look_] - extended[k - 1];
     const float gain = std::min(need[k], float(sum / span));
-    const float limited = buffer_[k] * gain;
+    const float limited = x[k] * gain;
     // ceiling / |x| is rounded, and x times it may land one step above.
-    out[i] = std::abs(limited) > ceiling_ ? std::copysign(ceiling_, limited) : limited;
+    out[from + k - start] = std::abs(limited) > ceiling_ ? std::copysign(ceiling_, limited) : limited;
   }
 }
 

@@ -32,7 +32,12 @@ class Limiter : public ConditioningStage {
  private:
   // Emits into `out` what the buffer allows.
   void emit(bool final, std::vector<float>& out);
-  void limit(std::size_t start, std::size_t count, float* out);
+  // The first sample at or after `from` above the ceiling, or the buffer's size.
+  std::size_t nextPeak(std::size_t from) const;
+  // Limits the candidates [start, start + count) in `out`, which holds them
+  // as copied, around each run of nearby peaks.
+  void limitAroundPeaks(std::size_t start, std::size_t count, float* out);
+  void limit(std::size_t from, std::size_t to, std::size_t start, std::size_t count, float* out);
 
   float ceiling_;
   std::size_t look_;
@@ -40,7 +45,7 @@ class Limiter : public ConditioningStage {
   std::vector<float> buffer_;
   std::size_t history_ = 0;
   std::int64_t limitedSamples_ = 0;
-  // Working space of limit(), the size of one step plus its context, kept
+  // Working space of limit(), at most one step plus its context, kept
   // between calls.
   std::vector<float> need_, prefix_, suffix_, held_;
   std::vector<double> extended_;

@@ -132,3 +132,67 @@ TEST(LimiterTest, TheOutputDoesNotDependOnTheBlocks) {
     EXPECT_EQ(limiter.limitedSamples(), 5) << block;
   }
 }
+
+namespace {
+
+// The limiter's definition computed sample by sample over the whole input:
+// the held gain is the least need within hold, the gain the mean held gain
+// within look (the ends extended by copies), never above the sample's need.
+std::vector<float> limitedByDefinition(const std::vector<float>& input, const Limiter& limiter) {
+  const auto n = std::ptrdiff_t(input.size());
+  const auto look = std::ptrdiff_t(limiter.look());
+  const auto hold = std::ptrdiff_t(limiter.hold());
+  const float top = limiter.ceiling();
+  std::vector<float> need(input.size());
+  for (std::ptrdiff_t k = 0; k < n; ++k) {
+    const float magnitude = std::abs(input[std::size_t(k)]);
+    need[std::size_t(k)] = magnitude > top ? top / magnitude : 1.0f;
+  }
+  std::vector<float> held(input.size(), 1.0f);
+  for (std::ptrdiff_t k = 0; k < n; ++k) {
+    for (std::ptrdiff_t j = std::max<std::ptrdiff_t>(0, k - hold); j <= std::min(n - 1, k + hold); ++j) {
+      held[std::size_t(k)] = std::min(held[std::size_t(k)], need[std::size_t(j)]);
+    }
+  }
+  std::vector<float> out(input.size());
+  for (std::ptrdiff_t k = 0; k < n; ++k) {
+    double sum = 0;
+    for (std::ptrdiff_t j = k - look; j <= k + look; ++j) sum += held[std::size_t(std::clamp<std::ptrdiff_t>(j, 0, n - 1))];
+    const float gain = std::min(need[std::size_t(k)], float(sum / double(2 * look + 1)));
+    const float limited = input[std::size_t(k)] * gain;
+    out[std::size_t(k)] = std::abs(limited) > top ? std::copysign(top, limited) : limited;
+  }
+  return out;
+}
+
+}  // namespace
+
+// Speech-like sound with peaks at the ends, in clusters, alone and across the
+// limiter's internal steps of 65,536 samples comes out bit for bit as the
+// definition has it, and without peaks exactly as it went in, however cut.
+TEST(LimiterTest, TheOutputIsTheDefinitionToTheBit) {
+  const double rate = 8000;
+  std::vector<float> speech(150000);
+  for (std::size_t i = 0; i < speech.size(); ++i) {
+    const double t = double(i) / rate;
+    speech[i] = float(0.5 * std::sin(2 * std::numbers::pi * 3 * t) *
+                      (0.6 * std::sin(2 * std::numbers::pi * 180 * t) + 0.3 * std::sin(2 * std::numbers::pi * 710 * t)));
+  }
+  auto peaked = speech;
+  for (const std::size_t at : {2u, 30u, 5000u, 5300u, 5350u, 9000u, 65500u, 65536u, 65990u, 131072u,
+                               131900u, 149990u, 149999u}) {
+    peaked[at] = (at % 2 ? -1.0f : 1.0f) * (0.9f + float(at % 7) * 0.4f);
+  }
+  for (std::size_t i = 40000; i < 40600; ++i) peaked[i] *= 2.5f;
+  for (const auto* input : {&speech, &peaked}) {
+    const Limiter reference(-1.5, rate);
+    const auto expected = limitedByDefinition(*input, reference);
+    if (input == &speech) {
+      ASSERT_EQ(expected, speech);
+    }
+    for (const std::size_t block : {std::size_t(777), std::size_t(65536), input->size()}) {
+      Limiter limiter(-1.5, rate);
+      EXPECT_EQ(limitAll(limiter, *input, block), expected) << block;
+    }
+  }
+}
