@@ -105,6 +105,33 @@ TEST(MacAppActionsTest, ShortcutsOpenTheSetUpWhenIdleAndActOnTheRunningRecording
   ASSERT_TRUE(processEventsUntil([&] { return a.app->library().selectedRecordingID().has_value(); }));
 }
 
+TEST(MacAppActionsTest, ARunningRecordingKeepsItsModelWhenPacksChangeAndANewOneFollowsAfterIt) {
+  Actions a;
+  a.installPack(LanguagePacks::PackCatalog::hebrew());
+  a.refreshLibrary();
+  a.app->handleShortcut(ShortcutAction::recordMicrophone);
+  // The model is replaced, and so deleted, by a refresh after the recording.
+  QPointer<MacRecordingModel> recording = a.app->recording();
+  recording->start();
+  ASSERT_TRUE(processEventsUntil([&] { return recording->state().phase == MacRecordingModel::Phase::recording; }));
+
+  QSignalSpy replaced(a.app.get(), &MacApp::recordingChanged);
+  a.installPack(LanguagePacks::PackCatalog::multilingual());
+  a.refreshSetup();
+  EXPECT_EQ(a.app->languages().size(), 7u);
+  EXPECT_EQ(replaced.count(), 0);
+  EXPECT_EQ(a.app->recording(), recording.data());
+
+  a.play(1);
+  // The harness has no engines: the saved recording's job must end at once for want of a pack.
+  std::filesystem::remove_all(a.paths().packs());
+  recording->finish();
+  ASSERT_TRUE(processEventsUntil([&] { return !recording || recording->state().phase == MacRecordingModel::Phase::setup; }));
+  a.refreshSetup();
+  EXPECT_EQ(replaced.count(), 1);
+  EXPECT_TRUE(a.recording().state().languages.empty());
+}
+
 TEST(MacAppActionsTest, ThePressOfARegisteredHotKeyReachesTheShortcutHandling) {
   Actions a;
   a.refreshSetup();
