@@ -1,9 +1,16 @@
 #include "Tolva/TrayHost.hpp"
 
+#include "Tolva/TolvaStrings.hpp"
+
 namespace tolva::Tolva {
 
 TrayHost::TrayHost(MacApp::MacApp& app, RecordingScreens::TrayActions actions, QObject* parent)
     : QObject(parent), app_(app), actions_(std::move(actions)) {
+  openMenu_.addAction(QString::fromStdString(localized("Open Tolva")), this, [this] {
+    if (actions_.openTolva) actions_.openTolva();
+  });
+  openIcon_.setContextMenu(&openMenu_);
+  openIcon_.setIcon(RecordingScreens::trayIcon(std::nullopt));
   connect(&app_, &MacApp::MacApp::recordingChanged, this, &TrayHost::follow);
   connect(&app_, &MacApp::MacApp::recordingSettingsChanged, this, &TrayHost::follow);
   // The transcription count has no signal of its own.
@@ -35,9 +42,11 @@ void TrayHost::follow() {
 }
 
 void TrayHost::update() {
+  const bool shown = isWanted() && QSystemTrayIcon::isSystemTrayAvailable();
+  openIcon_.setVisible(shown && !tray_);
   if (!tray_) return;
   tray_->setTranscribing(app_.transcribingCount());
-  tray_->icon().setVisible(isWanted() && QSystemTrayIcon::isSystemTrayAvailable());
+  tray_->icon().setVisible(shown);
 }
 
 }  // namespace tolva::Tolva

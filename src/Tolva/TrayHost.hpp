@@ -2,7 +2,8 @@
 // The tray entry of the run: the recording's menu and icon over the current
 // recording model, shown while the recording settings ask for it or while a
 // recording runs or finishes. It follows the application's recording model
-// as it is made anew.
+// as it is made anew; before there is one (launching, locked, in setup) its
+// menu only opens the main window.
 #ifndef Q_MOC_RUN
 #include "MacApp/MacApp.hpp"
 #endif
@@ -33,6 +34,9 @@ class TrayHost : public QObject {
   MacApp::MacApp& app_;
   RecordingScreens::TrayActions actions_;
   std::unique_ptr<RecordingScreens::RecordingTray> tray_;
+  // Without a recording model: the product mark and "Open Tolva".
+  QMenu openMenu_;
+  QSystemTrayIcon openIcon_;
   DesktopRecording::MacRecordingModel* followed_ = nullptr;
   QTimer ticker_;
 };
