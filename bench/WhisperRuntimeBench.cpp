@@ -7,12 +7,15 @@
 //   the encoder's matrix sizes (goal: at least 0.6);
 // - "xWeightRead": a token's time over the time to read the decoder's stored
 //   weights once from memory (goal: at most 1.3);
-// - "peakVsWeights": peak resident memory over the loaded weights' bytes.
+// - "peakVsWeights": the peak of resident memory while loading the model,
+//   above what was resident before, over the loaded weights' bytes (goal: at
+//   most 1.1).
 #include "Platform/WhisperRuntime/WhisperModelFolder.hpp"
 #include "Platform/WhisperRuntime/WorkerPool.hpp"
 
 #include <benchmark/benchmark.h>
 #include <cblas.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -134,15 +137,24 @@ struct LoadedModel {
   std::unique_ptr<MelSpectrogram> mel;
   std::unique_ptr<AudioEncoder> encoder;
   std::unique_ptr<TextDecoder> decoder;
+  double loadPeakMiB = 0;
 };
 
-double peakMemoryMiB() {
+// A line of /proc/self/status in MiB: "VmRSS" now, "VmHWM" the peak.
+double statusMiB(const std::string& field) {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1)) / 1024.0;
   }
   return 0;
+}
+
+// Sets the peak back to what is resident now, with freed memory handed back
+// first so that a new model cannot hide in the last one's pages.
+void resetPeakMemory() {
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 // One model at a time, loaded on first use; benchmarks run in shape order.
@@ -152,10 +164,13 @@ LoadedModel& model(const Shape& shape) {
     loaded = LoadedModel();
     const auto folder = std::filesystem::temp_directory_path() / ("whisper-bench-" + std::string(shape.name));
     if (!std::filesystem::exists(folder / "model.safetensors")) writeRandomCheckpoint(folder, shape);
+    resetPeakMemory();
+    const double before = statusMiB("VmRSS");
     const WhisperModelFolder files(folder);
     loaded.mel = std::make_unique<MelSpectrogram>(files.loadMelSpectrogram());
     loaded.encoder = std::make_unique<AudioEncoder>(files.loadAudioEncoder());
     loaded.decoder = std::make_unique<TextDecoder>(files.loadTextDecoder());
+    loaded.loadPeakMiB = statusMiB("VmHWM") - before;
     loaded.shape = &shape;
   }
   return loaded;
@@ -250,7 +265,7 @@ void encoderWindow(benchmark::State& state, const Shape* shape) {
                          static_cast<double>(state.iterations());
   state.counters["GFLOPS"] = encoderFlops(*shape) / seconds * 1e-9;
   state.counters["ofSgemmRate"] = encoderFlops(*shape) / seconds / sgemmRate(*shape);
-  state.counters["peakVsWeights"] = peakMemoryMiB() / weightMiB(loaded);
+  state.counters["peakVsWeights"] = loaded.loadPeakMiB / weightMiB(loaded);
   state.counters["weightMiB"] = weightMiB(loaded);
 }
 

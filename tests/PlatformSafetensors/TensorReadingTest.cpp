@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace tolva::Safetensors {
@@ -63,6 +64,49 @@ TEST_F(TensorReadingTest, EachTypeReadsBackAsFloat) {
   for (const auto& c : cases) {
     EXPECT_EQ(file.tensor(c.name), (Tensor{c.shape, c.values})) << c.name;
     EXPECT_EQ(file.read(c.name, c.shape), c.values) << c.name;
+  }
+}
+
+TEST_F(TensorReadingTest, HalfPrecisionTensorsAloneGiveTheirStoredHalves) {
+  const SafetensorsFile file(path_);
+  EXPECT_EQ(file.readHalves("f16", {2, 3}),
+            (std::vector<std::uint16_t>{0x3C00, 0xC000, 0x3555, 0x0001, 0x7BFF, 0x7C00}));
+  for (const auto& [name, shape] : {std::pair<const char*, std::vector<std::int64_t>>{"f32", {3}},
+                                    {"f64", {2, 1}},
+                                    {"bf16", {3}}}) {
+    EXPECT_EQ(file.readHalves(name, shape), std::nullopt) << name;
+  }
+  EXPECT_THROW(file.readHalves("f16", {6}), SafetensorsError);
+  EXPECT_THROW(file.readHalves("f17", {2, 3}), SafetensorsError);
+}
+
+// Tensors of several megabytes are converted a piece at a time: every value
+// lands in its own place, across the pieces' seams too.
+TEST(LargeTensorReadingTest, EveryValueOfALongTensorReadsBack) {
+  constexpr std::size_t count = 700'001;
+  std::vector<std::uint16_t> halves(count);
+  std::vector<double> doubles(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    halves[i] = std::uint16_t(0x3C00 + i % 1024);  // 1 + (i mod 1024) / 1024
+    doubles[i] = double(i) * 0.5;
+  }
+  const std::string size = std::to_string(count);
+  const std::string halfEnd = std::to_string(2 * count), doubleEnd = std::to_string(10 * count);
+  TempFolder folder;
+  const auto path = folder.path() / "long.safetensors";
+  writeBytes(path, safetensorsBytes(R"({"h":{"dtype":"F16","shape":[)" + size + R"(],"data_offsets":[0,)" + halfEnd +
+                                        R"(]},"d":{"dtype":"F64","shape":[)" + size + R"(],"data_offsets":[)" +
+                                        halfEnd + "," + doubleEnd + "]}}",
+                                    bytesOf(halves) + bytesOf(doubles)));
+  const SafetensorsFile file(path);
+  EXPECT_EQ(file.readHalves("h", {std::int64_t(count)}), halves);
+  const auto widened = file.read("h", {std::int64_t(count)});
+  const auto narrowed = file.read("d", {std::int64_t(count)});
+  ASSERT_EQ(widened.size(), count);
+  ASSERT_EQ(narrowed.size(), count);
+  for (std::size_t i = 0; i < count; ++i) {
+    ASSERT_EQ(widened[i], 1.0f + float(i % 1024) / 1024) << i;
+    ASSERT_EQ(narrowed[i], float(doubles[i])) << i;
   }
 }
 

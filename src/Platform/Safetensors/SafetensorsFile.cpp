@@ -1,5 +1,6 @@
 #include "Platform/Safetensors/SafetensorsFile.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <fstream>
@@ -18,6 +19,9 @@ using Case = SafetensorsError::Case;
 // A longer header is not a weights file, whatever its length field says.
 constexpr std::uint64_t maximumHeaderBytes = 100'000'000;
 constexpr auto maximumInteger = std::numeric_limits<std::int64_t>::max();
+// Converted tensors are read this many bytes at a time (a multiple of every
+// element size).
+constexpr std::uint64_t pieceBytes = 1 << 20;
 
 // safetensors data is little-endian, as is every machine this runs on.
 static_assert(std::endian::native == std::endian::little);
@@ -164,46 +168,70 @@ Tensor SafetensorsFile::tensor(const std::string& name) const {
 }
 
 std::vector<float> SafetensorsFile::read(const std::string& name, const std::vector<std::int64_t>& shape) const {
+    return values(name, shaped(name, shape));
+}
+
+std::optional<std::vector<std::uint16_t>> SafetensorsFile::readHalves(const std::string& name,
+                                                                      const std::vector<std::int64_t>& shape) const {
+    const Entry& found = shaped(name, shape);
+    if (found.type != DataType::float16) return std::nullopt;
+    std::vector<std::uint16_t> halves((found.end - found.begin) / 2);
+    auto file = openAt(found);
+    readExactly(file, name, halves.data(), found.end - found.begin);
+    return halves;
+}
+
+const SafetensorsFile::Entry& SafetensorsFile::shaped(const std::string& name, const std::vector<std::int64_t>& shape) const {
     const Entry& found = entry(name);
     if (found.shape != shape) {
         throw SafetensorsError(Case::shapeMismatch, path_, name,
                                "tensor " + name + " has shape " + shapeText(found.shape) + ", expected " + shapeText(shape));
     }
-    return values(name, found);
+    return found;
+}
+
+std::ifstream SafetensorsFile::openAt(const Entry& entry) const {
+    std::ifstream file(path_, std::ios::binary);
+    if (!file) throw SafetensorsError(Case::fileMissing, path_, "", "missing weights file");
+    file.seekg(static_cast<std::streamoff>(entry.begin));
+    return file;
+}
+
+void SafetensorsFile::readExactly(std::ifstream& file, const std::string& name, void* target, std::uint64_t bytes) const {
+    if (!file.read(static_cast<char*>(target), static_cast<std::streamsize>(bytes))) {
+        throw SafetensorsError(Case::truncated, path_, name, "weights file ends inside " + name);
+    }
 }
 
 std::vector<float> SafetensorsFile::values(const std::string& name, const Entry& entry) const {
     const std::uint64_t byteCount = entry.end - entry.begin;
-    std::ifstream file(path_, std::ios::binary);
-    if (!file) throw SafetensorsError(Case::fileMissing, path_, "", "missing weights file");
-    file.seekg(static_cast<std::streamoff>(entry.begin));
-    auto readInto = [&](void* target) {
-        if (!file.read(static_cast<char*>(target), static_cast<std::streamsize>(byteCount))) {
-            throw SafetensorsError(Case::truncated, path_, name, "weights file ends inside " + name);
-        }
-    };
+    auto file = openAt(entry);
     if (entry.type == DataType::float32) {
         std::vector<float> result(byteCount / 4);
-        readInto(result.data());
+        readExactly(file, name, result.data(), byteCount);
         return result;
     }
-    std::vector<unsigned char> bytes(byteCount);
-    readInto(bytes.data());
-    if (entry.type == DataType::float64) {
-        std::vector<float> result(byteCount / 8);
-        for (std::size_t i = 0; i < result.size(); ++i) {
-            double value;
-            std::memcpy(&value, bytes.data() + 8 * i, 8);
-            result[i] = static_cast<float>(value);
+    // Other types are widened a piece at a time, so the stored bytes are
+    // never held beside the floats.
+    const std::uint64_t elementBytes = entry.type == DataType::float64 ? 8 : 2;
+    std::vector<float> result(byteCount / elementBytes);
+    std::vector<unsigned char> piece(std::min(byteCount, pieceBytes));
+    for (std::uint64_t done = 0; done < byteCount; done += piece.size()) {
+        const std::uint64_t count = std::min<std::uint64_t>(piece.size(), byteCount - done);
+        readExactly(file, name, piece.data(), count);
+        float* out = result.data() + done / elementBytes;
+        for (std::uint64_t i = 0; i < count / elementBytes; ++i) {
+            if (entry.type == DataType::float64) {
+                double value;
+                std::memcpy(&value, piece.data() + 8 * i, 8);
+                out[i] = static_cast<float>(value);
+            } else {
+                std::uint16_t half;
+                std::memcpy(&half, piece.data() + 2 * i, 2);
+                out[i] = entry.type == DataType::float16 ? halfToFloat(half)
+                                                         : std::bit_cast<float>(static_cast<std::uint32_t>(half) << 16);
+            }
         }
-        return result;
-    }
-    std::vector<float> result(byteCount / 2);
-    for (std::size_t i = 0; i < result.size(); ++i) {
-        std::uint16_t half;
-        std::memcpy(&half, bytes.data() + 2 * i, 2);
-        result[i] = entry.type == DataType::float16 ? halfToFloat(half)
-                                                    : std::bit_cast<float>(static_cast<std::uint32_t>(half) << 16);
     }
     return result;
 }

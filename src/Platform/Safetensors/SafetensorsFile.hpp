@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,11 @@ public:
     // The values of a tensor whose shape the caller knows, row-major. As
     // tensor(name), and throws shapeMismatch unless the stored shape is `shape`.
     std::vector<float> read(const std::string& name, const std::vector<std::int64_t>& shape) const;
+    // The stored IEEE half-precision values of an F16 tensor, read straight
+    // into the result; nullopt when it is stored in another type. Throws as
+    // read(name, shape).
+    std::optional<std::vector<std::uint16_t>> readHalves(const std::string& name,
+                                                         const std::vector<std::int64_t>& shape) const;
 
 private:
     enum class DataType { float16, bfloat16, float32, float64 };
@@ -47,6 +54,10 @@ private:
     };
 
     const Entry& entry(const std::string& name) const;
+    // The entry, after checking its stored shape is `shape`.
+    const Entry& shaped(const std::string& name, const std::vector<std::int64_t>& shape) const;
+    std::ifstream openAt(const Entry& entry) const;
+    void readExactly(std::ifstream& file, const std::string& name, void* target, std::uint64_t bytes) const;
     std::vector<float> values(const std::string& name, const Entry& entry) const;
 
     std::filesystem::path path_;

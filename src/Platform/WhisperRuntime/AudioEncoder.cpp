@@ -12,7 +12,7 @@ Linear loadConvolution(const Safetensors::SafetensorsFile& file, const std::stri
   Linear layer;
   layer.inFeatures = in * 3;
   layer.outFeatures = out;
-  layer.weight = WeightMatrix(file.read(prefix + ".weight", {out, in, 3}), out, in * 3);
+  layer.weight = WeightMatrix::load(file, prefix + ".weight", {out, in, 3}, out, in * 3);
   layer.bias = file.read(prefix + ".bias", {out});
   return layer;
 }

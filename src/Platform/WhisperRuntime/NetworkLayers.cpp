@@ -35,6 +35,15 @@ WeightMatrix::WeightMatrix(std::vector<float> values, std::int64_t rows, std::in
   halves_ = std::move(halves);
 }
 
+WeightMatrix::WeightMatrix(std::vector<std::uint16_t> halves, std::int64_t rows, std::int64_t columns)
+    : rows_(rows), columns_(columns), halves_(std::move(halves)) {}
+
+WeightMatrix WeightMatrix::load(const Safetensors::SafetensorsFile& file, const std::string& name,
+                                const std::vector<std::int64_t>& shape, std::int64_t rows, std::int64_t columns) {
+  if (auto halves = file.readHalves(name, shape)) return WeightMatrix(std::move(*halves), rows, columns);
+  return WeightMatrix(file.read(name, shape), rows, columns);
+}
+
 std::int64_t WeightMatrix::storedBytes() const {
   return static_cast<std::int64_t>(floats_.size() * sizeof(float) + halves_.size() * sizeof(std::uint16_t));
 }
@@ -90,7 +99,7 @@ Linear loadLinear(const Safetensors::SafetensorsFile& file, const std::string& p
   Linear layer;
   layer.inFeatures = in;
   layer.outFeatures = out;
-  layer.weight = WeightMatrix(file.read(prefix + ".weight", {out, in}), out, in);
+  layer.weight = WeightMatrix::load(file, prefix + ".weight", {out, in}, out, in);
   if (hasBias) layer.bias = file.read(prefix + ".bias", {out});
   return layer;
 }

@@ -18,6 +18,11 @@ class WeightMatrix {
  public:
   WeightMatrix() = default;
   WeightMatrix(std::vector<float> values, std::int64_t rows, std::int64_t columns);
+  WeightMatrix(std::vector<std::uint16_t> halves, std::int64_t rows, std::int64_t columns);
+  // A half-precision tensor is read straight into the matrix, with no float
+  // copy beside it while loading; other types are read as float first.
+  static WeightMatrix load(const Safetensors::SafetensorsFile& file, const std::string& name,
+                           const std::vector<std::int64_t>& shape, std::int64_t rows, std::int64_t columns);
 
   std::int64_t rows() const { return rows_; }
   std::int64_t columns() const { return columns_; }
