@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <stdexcept>
 
 namespace tolva::JobCenter {
 
@@ -248,6 +249,8 @@ JobCenter::Ending JobCenter::runJob(std::uint64_t job, const TolvaCore::StopToke
       p.setExpectedTotalSeconds(expected);
       p.setPreparingModel(true);
     });
+    // A platform without engines fails the job rather than the application.
+    if (!platform_.engines) throw std::logic_error("this computer's platform gives no speech engines");
     auto engines = platform_.engines->engines(*pack, context.models, stop);
     progress([](JobProgress& p) { p.setPreparingModel(false); });
 

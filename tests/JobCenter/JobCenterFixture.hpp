@@ -87,15 +87,20 @@ class JobCenterTest : public ::testing::Test {
                    ->createFolder(TolvaCore::FolderKind::patient, "P-1", "Folder", TolvaCore::LanguageCode("en"), {},
                                   std::nullopt, "", Uuid::random(), TolvaCore::Date{1000})
                    .id;
+    installPack();
+    triage->totalTicks = recordingTicks;
+    engines->detector->probabilities["working.caf"] =
+        JobEngine::Testing::speechFrames(recordingTicks, {{0.5, 2.5}});
+    makeCenter();
+  }
+
+  // The multilingual pack, with a stand-in for its weights.
+  void installPack() {
     CopyingDownloader downloader;
     const auto weights = temp.path() / "weights";
     std::ofstream(weights) << "weights";
     downloader.files = {{"whisper/model.safetensors", weights}};
     packs->install(LanguagePacks::PackCatalog::multilingual(), downloader);
-    triage->totalTicks = recordingTicks;
-    engines->detector->probabilities["working.caf"] =
-        JobEngine::Testing::speechFrames(recordingTicks, {{0.5, 2.5}});
-    makeCenter();
   }
 
   static std::shared_ptr<Vault::Vault> unlockedVault() {

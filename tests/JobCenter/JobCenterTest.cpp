@@ -211,6 +211,16 @@ TEST_F(JobCenterTest, AJobThatCannotRunEndsWithoutATranscript) {
   EXPECT_TRUE(center->progressOf(missing)->isMissingLanguagePack());
   EXPECT_EQ(records->session(missing)->failedAttempts, 1);
   EXPECT_EQ(storedStage(missing), JobStage::recorded);
+
+  // A platform that gives no speech engines fails the job, not the application.
+  const auto withoutEngines = storedSession();
+  installPack();
+  engineSource = nullptr;
+  makeCenter();
+  center->enqueue(request(withoutEngines));
+  ASSERT_TRUE(processEventsUntil([&] { return ended(withoutEngines); }));
+  EXPECT_EQ(outcomeOf(withoutEngines), Outcome::failed);
+  EXPECT_EQ(storedStage(withoutEngines), JobStage::recorded);
 }
 
 }  // namespace
