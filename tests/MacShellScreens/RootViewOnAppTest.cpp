@@ -7,6 +7,8 @@
 #include "ScreenTest/Screen.hpp"
 
 #include <QQuickItem>
+#include <QTest>
+#include <QQuickWindow>
 
 namespace tolva::MacShell {
 namespace {
@@ -72,8 +74,9 @@ TEST_F(RootViewOnAppTest, LockedTheBrandCoverLiesUnderTheLockScreenUntilTheRight
   EXPECT_EQ(screen.text("lock-note"), "Tolva was not unlocked. Try again.");
   EXPECT_TRUE(app->lock().has_value());
 
+  // Return presses the unlock button.
   screen.type("password", "right");
-  screen.click("unlock");
+  QTest::keyClick(&screen.host().window(), Qt::Key_Return);
   ASSERT_TRUE(waitUntil(screen, [&] { return !app->lock().has_value(); }));
   ASSERT_TRUE(waitUntil(screen, [&] { return !screen.has("lock-view"); }));
   EXPECT_FALSE(screen.has("brand-cover"));

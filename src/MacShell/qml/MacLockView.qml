@@ -13,6 +13,10 @@ Rectangle {
     required property LockViewModel model
     objectName: "lock-view"
     color: Theme.background
+    // The unlock button is the window's default action: Return presses it.
+    focus: true
+    Keys.onReturnPressed: if (unlock.visible) unlock.clicked()
+    Keys.onEnterPressed: if (unlock.visible) unlock.clicked()
 
     ColumnLayout {
         anchors.centerIn: parent
@@ -72,6 +76,9 @@ Rectangle {
             Layout.fillWidth: true
             visible: root.model.asksPassword && !root.model.isUnlocking
             echoMode: TextInput.Password
+            // Ready for typing as soon as it shows.
+            onVisibleChanged: if (visible) forceActiveFocus()
+            Component.onCompleted: if (visible) forceActiveFocus()
             placeholderText: TolvaUIStrings.text("Your login password")
             onAccepted: unlock.clicked()
         }
