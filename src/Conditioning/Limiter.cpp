@@ -124,9 +124,18 @@ void Limiter::limit(std::size_t from, std::size_t to, std::size_t start, std::si
   std::copy(need.begin(), need.end(), prefix.begin() + std::ptrdiff_t(hold_));
   std::vector<float>& suffix = suffix_;
   suffix.assign(prefix.begin(), prefix.end());
+  // Each minimum waits for the one before it, so the prefix and the suffix
+  // run side by side for the processor to overlap their waits.
   for (std::size_t block = 0; block < padded; block += window) {
-    for (std::size_t i = block + 1; i < block + window; ++i) prefix[i] = std::min(prefix[i], prefix[i - 1]);
-    for (std::size_t i = block + window - 1; i-- > block;) suffix[i] = std::min(suffix[i], suffix[i + 1]);
+    float* forward = prefix.data() + block;
+    float* backward = suffix.data() + block + window - 1;
+    float low = forward[0], lowBack = backward[0];
+    for (std::size_t i = 1; i < window; ++i) {
+      low = std::min(low, forward[i]);
+      forward[i] = low;
+      lowBack = std::min(lowBack, *(backward - i));
+      *(backward - i) = lowBack;
+    }
   }
   std::vector<float>& held = held_;
   held.resize(m);
@@ -134,23 +143,21 @@ void Limiter::limit(std::size_t from, std::size_t to, std::size_t start, std::si
 
   // Moving mean over 2 * look + 1 held values; the buffer's ends are
   // extended by copies, and inside the buffer the held gain beyond the range
-  // is 1.
-  std::vector<double>& extended = extended_;
-  extended.resize(m + 2 * look_);
-  std::fill_n(extended.begin(), look_, from == 0 ? double(held.front()) : 1.0);
-  std::copy(held.begin(), held.end(), extended.begin() + std::ptrdiff_t(look_));
-  std::fill(extended.begin() + std::ptrdiff_t(look_ + m), extended.end(),
-            to == buffer_.size() ? double(held.back()) : 1.0);
+  // is 1. extended(k + look) is held[k]; smooth[k] averages extended(k ... k + 2 look).
+  const double before = from == 0 ? double(held.front()) : 1.0;
+  const double after = to == buffer_.size() ? double(held.back()) : 1.0;
+  const auto extended = [&](std::size_t j) {
+    return j < look_ ? before : j - look_ < m ? double(held[j - look_]) : after;
+  };
   const double span = double(2 * look_ + 1);
-  // extended[k + look] is held[k]; smooth[k] averages extended[k ... k + 2 look].
   // Gains of at least 2^-20 are multiples of 2^-43, so a window's sum is
   // exact in a double and does not depend on where the running sum began.
   const std::size_t first = std::max(from, start) - from;
   const std::size_t last = std::min(to, start + count) - from;
   double sum = 0;
-  for (std::size_t j = first; j <= first + 2 * look_; ++j) sum += extended[j];
+  for (std::size_t j = first; j <= first + 2 * look_; ++j) sum += extended(j);
   for (std::size_t k = first; k < last; ++k) {
-    if (k > first) sum += extended[k + 2 * look_] - extended[k - 1];
+    if (k > first) sum += extended(k + 2 * look_) - extended(k - 1);
     const float gain = std::min(need[k], float(sum / span));
     const float limited = x[k] * gain;
     // ceiling / |x| is rounded, and x times it may land one step above.

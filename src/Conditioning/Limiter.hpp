@@ -48,7 +48,6 @@ class Limiter : public ConditioningStage {
   // Working space of limit(), at most one step plus its context, kept
   // between calls.
   std::vector<float> need_, prefix_, suffix_, held_;
-  std::vector<double> extended_;
 };
 
 }  // namespace tolva::Conditioning
