@@ -62,6 +62,7 @@ std::shared_ptr<AppCore::InstalledPacks> AppModel::installedPacks() const {
   auto downloader = std::make_shared<AppCore::NetworkPackDownloader>(AppCore::NetworkPackDownloader::Configuration{
       .connection = connection,
       .developmentServer = hooks_.packServer,
+      .client = Platform::HttpClient({.certificateAuthorities = hooks_.packServerCertificate}),
       .sharedDirectory = environment_->models.sharedDirectory});
   return std::make_shared<AppCore::InstalledPacks>(AppCore::InstalledPacks::Parts{
       .library = environment_->models.packs,

@@ -19,6 +19,9 @@ struct LaunchHooks {
   std::optional<Modes::AppUse> appUse;
   bool noAutoUnlock = false;
   std::optional<std::string> packServer;
+  // Trusted instead of the system's authorities for downloads: a local pack
+  // server's own certificate.
+  std::optional<std::filesystem::path> packServerCertificate;
   std::optional<std::string> profile;
   bool leavesDivisionsCutOff = false;
   bool isUITesting = false;

@@ -33,7 +33,9 @@ class PackServer {
   PackServer& operator=(const PackServer&) = delete;
 
   std::string url() const { return "https://127.0.0.1:" + port_; }
-  Platform::HttpClient client() const { return Platform::HttpClient({.certificateAuthorities = folder_.path() / "cert.pem"}); }
+  // The server's certificate (PEM), for a client to trust.
+  std::filesystem::path certificate() const { return folder_.path() / "cert.pem"; }
+  Platform::HttpClient client() const { return Platform::HttpClient({.certificateAuthorities = certificate()}); }
 
  private:
   std::filesystem::path root_;

@@ -46,7 +46,7 @@ void DrivenTolva::start() {
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  std::string program = TOLVA_BINARY_DIR "/src/Tolva/tolva";
+  std::string program = TOLVA_UNDER_TEST;
   char* argv[] = {program.data(), nullptr};
   const int failed = posix_spawn(&pid_, argv[0], &actions, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&actions);
