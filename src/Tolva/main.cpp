@@ -46,6 +46,7 @@ Q_IMPORT_QML_PLUGIN(Tolva_LibraryUIPlugin)
 Q_IMPORT_QML_PLUGIN(Tolva_LibraryWindowPlugin)
 Q_IMPORT_QML_PLUGIN(Tolva_RecordingScreensPlugin)
 Q_IMPORT_QML_PLUGIN(Tolva_SettingsWindowPlugin)
+Q_IMPORT_QML_PLUGIN(Tolva_TranscriptViewPlugin)
 Q_IMPORT_QML_PLUGIN(Tolva_MacShellPlugin)
 
 using namespace tolva;

@@ -10,6 +10,9 @@ import Tolva.LibraryWindow
 Rectangle {
     id: root
     required property LibraryWindowModel model
+    // What the detail column shows below the toolbar; none shows the
+    // recording's title, inspector and player bar.
+    property Component detail: null
     color: Theme.background
     implicitWidth: 232 + 320 + 560 + 2
     implicitHeight: 720
@@ -43,11 +46,10 @@ Rectangle {
             spacing: 0
             WindowToolbar { model: root.model; Layout.fillWidth: true }
             Rectangle { Layout.fillWidth: true; height: 1; color: Theme.hairline }
-            RecordingDetail {
-                objectName: "detail"
-                model: root.model
+            Loader {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                sourceComponent: root.detail !== null ? root.detail : ownDetail
             }
         }
     }
@@ -56,5 +58,10 @@ Rectangle {
         anchors.fill: parent
         form: root.model.newFolder
         visible: root.model.newFolder !== null
+    }
+
+    Component {
+        id: ownDetail
+        RecordingDetail { objectName: "detail"; model: root.model }
     }
 }

@@ -12,9 +12,12 @@
 #include "TolvaCore/Calendar.hpp"
 
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMimeData>
+
+#include <utility>
 
 namespace tolva::MacShell {
 
@@ -60,9 +63,13 @@ ShellModel::ShellModel(MacApp::MacApp& app, LockViewModel::PasswordCheck check, 
   connect(&app_, &MacApp::MacApp::showsInspectorChanged, this, &ShellModel::refreshMenus);
   connect(&app_, &MacApp::MacApp::recordingChanged, this, &ShellModel::followRecording);
   connect(&app_.library(), &LibraryUI::LibraryModel::selectedRecordingIDChanged, this, [this] {
+    // The old detail goes before the path closes the review model it reads.
+    dropDetail();
     app_.feed().showSelection();
+    followSelection();
     refreshMenus();
   });
+  connect(&app_.library(), &LibraryUI::LibraryModel::recordingsChanged, this, &ShellModel::followSelection);
   // The new-folder sheet is the library window's; the application's flag
   // opens it, and its closing clears the flag.
   connect(&app_, &MacApp::MacApp::isCreatingFolderChanged, this, [this] {
@@ -136,6 +143,7 @@ void ShellModel::refreshLibrary() {
 }
 
 void ShellModel::pathChanged() {
+  followSelection();
   const auto& path = app_.model().path();
   if (path.empty()) return;
   const auto* review = std::get_if<AppModel::Routes::Review>(&path.back());
@@ -165,6 +173,30 @@ void ShellModel::followRecording() {
   }
   emit recordingChanged();
   refreshMenus();
+}
+
+void ShellModel::followSelection() {
+  const auto selected = app_.library().selectedRecording();
+  auto* review = selected ? app_.selectedReview() : nullptr;
+  if (detail_ && selected && detail_->id() == selected->id && detail_->review() == review) {
+    detail_->models()->detail().setRecording(*selected);
+    return;
+  }
+  dropDetail();
+  if (!selected) return;
+  TranscriptView::DetailModels::Options options;
+  if (const auto* environment = app_.model().environment())
+    options.privateFolder = environment->paths.scratch() / "share";
+  options.opener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+  detail_ = new SelectedDetail(app_.model(), *selected, review, std::move(options), this);
+  emit detailChanged();
+}
+
+void ShellModel::dropDetail() {
+  if (!detail_) return;
+  auto* old = std::exchange(detail_, nullptr);
+  emit detailChanged();
+  old->deleteLater();
 }
 
 QObject* ShellModel::recording() const { return recording_.get(); }

@@ -6,6 +6,7 @@
 #endif
 #include "LibraryWindow/Quick/LibraryWindowModel.hpp"
 #include "MacShell/Quick/RootViewModel.hpp"
+#include "MacShell/Quick/SelectedDetail.hpp"
 
 #include <QObject>
 #include <QString>
@@ -53,6 +54,7 @@ class ShellModel : public QObject {
   Q_PROPERTY(QObject* syncTurnOn READ syncTurnOn NOTIFY syncTurnOnChanged)
   Q_PROPERTY(QObject* unsupported READ unsupported NOTIFY unsupportedChanged)
   Q_PROPERTY(QObject* batch READ batch CONSTANT)
+  Q_PROPERTY(QObject* detail READ detail NOTIFY detailChanged)
 
  public:
   ShellModel(MacApp::MacApp& app, LockViewModel::PasswordCheck check, QObject* parent = nullptr);
@@ -112,6 +114,10 @@ class ShellModel : public QObject {
   Q_INVOKABLE void addBatchFiles(const QList<QUrl>& urls);
   // The new-recording sheet was dismissed; the model leaves a running start alone.
   Q_INVOKABLE void cancelNewRecording();
+  // The selected recording's detail models (`detail`, `transcript`,
+  // `sharing`, `speakerCount`), made afresh for each recording and for its
+  // review model; null without a selection.
+  QObject* detail() const { return detail_ ? detail_->models() : nullptr; }
 
  signals:
   void recordingChanged();
@@ -122,6 +128,7 @@ class ShellModel : public QObject {
   void menusChanged();
   void syncTurnOnChanged();
   void unsupportedChanged();
+  void detailChanged();
   // The Quit command: the application ends.
   void quitRequested();
 
@@ -134,6 +141,8 @@ class ShellModel : public QObject {
   // Announces the menus and the width when what they are made from changed.
   void refreshMenus();
   void followUnsupported();
+  void followSelection();
+  void dropDetail();
 
   MacApp::MacApp& app_;
   RootViewModel root_;
@@ -145,6 +154,7 @@ class ShellModel : public QObject {
   std::optional<MenuState> shownMenus_;
   double shownWidth_ = 0;
   QObject* unsupported_ = nullptr;
+  SelectedDetail* detail_ = nullptr;
   QTimer ticker_;
   // Counts library refreshes, so that only the last one checks the device.
   int refreshes_ = 0;

@@ -6,6 +6,7 @@ import Tolva.LibraryUI
 import Tolva.LibraryWindow
 import Tolva.RecordingScreens
 import Tolva.MacShell
+import Tolva.TranscriptView as Transcript
 
 // The library window of the main window and its entrance for files: files
 // dropped on it, pasted into it or picked in the open dialog all go to the
@@ -21,6 +22,24 @@ Item {
         anchors.fill: parent
         anchors.bottomMargin: strip.visible ? strip.height : 0
         model: root.shell.library
+        detail: root.shell.detail !== null ? selectedDetail : null
+    }
+
+    // Made again for each selected recording, so that its state starts afresh.
+    Component {
+        id: selectedDetail
+        Item {
+            Repeater {
+                model: root.shell.detail !== null ? [root.shell.detail] : []
+                Transcript.RecordingDetail {
+                    required property QtObject modelData
+                    objectName: "transcript-detail"
+                    width: parent.width
+                    height: parent.height
+                    sample: modelData
+                }
+            }
+        }
     }
 
     ImportStripBar {

@@ -1,0 +1,107 @@
+// The main window's detail pane over a real desktop application model in a
+// temporary library: a selected recording with a transcript shows its rows,
+// one still waiting for its transcript shows where its transcription stands,
+// and each selection gets a detail of its own.
+#include "AudioIO/PCMFileWriter.hpp"
+#include "MacApp/MacAppFixture.hpp"
+#include "MacShell/Quick/ShellModel.hpp"
+#include "ScreenTest/Screen.hpp"
+#include "SessionReview/TranscriptFixture.hpp"
+
+#include <QQuickItem>
+
+namespace tolva::MacShell {
+namespace {
+
+using ScreenTest::Screen;
+using TolvaCore::Date;
+using TolvaCore::JobStage;
+using TolvaCore::Uuid;
+
+bool shown(Screen& screen, const QString& name) { return screen.has(name) && screen.item(name).isVisible(); }
+
+bool waitUntil(Screen& screen, const std::function<bool()>& done) {
+  for (int waited = 0; waited < 10'000; waited += 20) {
+    if (done()) return true;
+    screen.wait(20);
+  }
+  return done();
+}
+
+class DetailOnAppTest : public testing::Test, protected MacApp::Testing::OpenApp {
+ protected:
+  DetailOnAppTest() {
+    shell = std::make_unique<ShellModel>(*app, [](std::string&) { return LockViewModel::Verdict::accepted; });
+    folder = makeFolder(TolvaCore::FolderKind::general, "Team")->id;
+  }
+
+  TolvaUI::GalleryScreen window() {
+    return {"macShell.main", "Tolva.MacShell", "MacMainWindow", [this](QObject*) {
+              return QVariantMap{{"shell", QVariant::fromValue<QObject*>(shell.get())}};
+            }};
+  }
+
+  Uuid session(std::string title, JobStage stage) {
+    const auto date = Date::now().advanced(-3600);
+    const auto made = records().createSession(folder, date, TolvaCore::RecordingMode::meeting, std::nullopt, "en",
+                                              std::move(title), false, std::nullopt, Uuid::random(), date);
+    records().setStage(stage, made.id);
+    return made.id;
+  }
+
+  // Four seconds of sound and a transcript of two words, ready to check.
+  Uuid transcribed() {
+    const auto id = session("Intake", JobStage::readyForReview);
+    const auto recording = temp.path() / "recording";
+    std::filesystem::create_directories(recording);
+    AudioIO::PCMFileWriter writer(recording / "segment-0001.caf", 48'000);
+    writer.append(std::vector<float>(4 * 48'000, 0.2f));
+    writer.finish();
+    const auto manifest = TolvaCore::RecordingManifest::singleTrack(
+        TolvaCore::RecordingSource::recordedInApp, {{"segment-0001.caf", 0, 4 * 48'000, 48'000, 4 * 48'000}}, {}, {},
+        std::nullopt, false, Date::now());
+    records().setDuration(manifest, id);
+    const auto* environment = app->model().environment();
+    AppServices::AudioStore(environment->records, environment->vault, environment->paths)
+        .sealRecording(manifest, recording, id);
+    using SessionReview::Testing::machineOf;
+    using SessionReview::Testing::segment;
+    records().saveMachineTranscript(
+        machineOf({segment(Uuid::random(), 0, {{" Good", {0, 48'000}, 0.9f}, {" morning", {48'000, 96'000}, 0.9f}})}),
+        id);
+    return id;
+  }
+
+  std::unique_ptr<ShellModel> shell;
+  Uuid folder;
+};
+
+TEST_F(DetailOnAppTest, ShowsTheSelectedTranscriptOrWhereItsTranscriptionStands) {
+  const auto intake = transcribed();
+  const auto waiting = session("Follow-up", JobStage::recorded);
+  run([&](auto done) { app->refreshLibrary(done); });
+
+  Screen screen(window());
+  ASSERT_TRUE(waitUntil(screen, [&] { return shown(screen, "library-window"); }));
+  EXPECT_EQ(shell->detail(), nullptr);
+
+  app->library().setSelectedRecordingID(intake);
+  ASSERT_TRUE(waitUntil(screen, [&] { return shown(screen, "word-0-1"); }));
+  EXPECT_EQ(screen.text("transcript-title"), "Intake");
+  EXPECT_FALSE(shown(screen, "transcribing-detail"));
+  auto* first = shell->detail();
+
+  app->library().setSelectedRecordingID(waiting);
+  ASSERT_TRUE(waitUntil(screen, [&] { return shown(screen, "transcribing-detail"); }));
+  EXPECT_NE(shell->detail(), first);
+  EXPECT_FALSE(screen.has("word-0-1"));
+  EXPECT_EQ(screen.text("detail-title"), "Not transcribed yet");
+  EXPECT_EQ(screen.text("detail-action"), "Transcribe");
+
+  app->library().setSelectedRecordingID(std::nullopt);
+  ASSERT_TRUE(waitUntil(screen, [&] { return shell->detail() == nullptr; }));
+  EXPECT_FALSE(screen.has("transcript-detail"));
+}
+
+}  // namespace
+}  // namespace tolva::MacShell
