@@ -1,5 +1,7 @@
 #include "DesktopSession.hpp"
 #include "DrivenTolva.hpp"
+#include "ServedPacks.hpp"
+#include "TolvaUnderTest/HookVariables.hpp"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,18 @@ class EndToEndTest : public testing::Test {
     const auto artefacts = fs::path(TOLVA_E2E_ARTEFACTS) / test->name();
     fs::remove_all(artefacts);
     tolva = std::make_unique<DrivenTolva>(session->root(), artefacts);
+  }
+
+  void TearDown() override {
+    for (const char* hook : {tolva::EndToEnd::packServerVariable, tolva::EndToEnd::packServerCertificateVariable})
+      unsetenv(hook);
+  }
+
+  // Points the application at a local pack server before it starts.
+  void servePacks() {
+    packs = std::make_unique<ServedPacks>();
+    setenv(tolva::EndToEnd::packServerVariable, packs->url().c_str(), 1);
+    setenv(tolva::EndToEnd::packServerCertificateVariable, packs->certificate().c_str(), 1);
   }
 
   // The main window, shown: its index among the application's windows.
@@ -47,33 +61,37 @@ class EndToEndTest : public testing::Test {
     return testing::AssertionFailure() << answer.dump();
   }
 
-  // First-run setup as far as the application takes it today: from the use
-  // question to the language-pack step, each step's picture kept. Answers
-  // why a finished setup cannot be reached; a failure on the way is the
-  // test's failure.
-  std::string walkFirstRunSetup() {
+  // First-run setup through its screens, its pack from the local server,
+  // each step's picture kept. A failure on the way is the test's.
+  void finishFirstRunSetup() {
+    servePacks();
     tolva->start();
     // Setup follows the launch at once; the main window shows before either.
-    if (shownMainWindow() < 0) return "the main window did not show";
-    if (!tolva->waitUntil([&] { return tolva->isShown("use-general"); }, std::chrono::seconds(15)))
-      return "the application shows no first-run setup yet: no item \"use-general\" appeared on a first launch";
+    ASSERT_GE(shownMainWindow(), 0) << tolva->output();
+    ASSERT_TRUE(shows("use-general")) << tolva->output();
     tolva->screenshot("use-general", "02-setup-use");
-    EXPECT_TRUE(press("use-general"));
-    EXPECT_TRUE(press("setup-continue"));
-    EXPECT_TRUE(shows("welcome-point-0"));
+    ASSERT_TRUE(press("use-general"));
+    ASSERT_TRUE(press("setup-continue"));
+    ASSERT_TRUE(shows("welcome-point-0"));
     tolva->screenshot("setup-continue", "03-setup-welcome");
-    EXPECT_TRUE(press("setup-continue"));
-    EXPECT_TRUE(shows("security-paragraph"));
+    ASSERT_TRUE(press("setup-continue"));
+    ASSERT_TRUE(shows("security-paragraph"));
     tolva->screenshot("setup-continue", "04-setup-security");
-    EXPECT_TRUE(press("setup-continue"));
-    EXPECT_TRUE(shows("download-download"));
+    ASSERT_TRUE(press("setup-continue"));
+    ASSERT_TRUE(shows("download-download"));
     tolva->screenshot("setup-continue", "05-setup-language-pack");
-    return "the application cannot be given the local pack server: outside test programs its launch hooks "
-           "answer the defaults, so it would download from the hosted one";
+    ASSERT_TRUE(press("download-download"));
+    ASSERT_TRUE(tolva->waitUntil([&] { return tolva->isShown("setup-start"); }, std::chrono::seconds(60)))
+        << tolva->output();
+    tolva->screenshot("setup-start", "06-setup-done");
+    ASSERT_TRUE(press("setup-start"));
+    ASSERT_TRUE(tolva->waitUntil([&] { return !tolva->isShown("setup-start"); })) << tolva->output();
+    tolva->screenshotWindow(shownMainWindow(), "07-set-up");
   }
 
   std::unique_ptr<DesktopSession> session;
   std::unique_ptr<DrivenTolva> tolva;
+  std::unique_ptr<ServedPacks> packs;
 };
 
 TEST_F(EndToEndTest, LaunchesIntoItsMainWindow) {
@@ -105,29 +123,17 @@ TEST_F(EndToEndTest, StartsAgainAfterBeingKilled) {
   tolva->screenshotWindow(window, "01-started-again");
 }
 
+// The pack's model is in the application's data, as the server served it.
 TEST_F(EndToEndTest, FirstRunSetupTakesItsPackFromTheLocalServer) {
-  const auto missing = walkFirstRunSetup();
-  if (HasFailure()) return;
-  GTEST_SKIP() << missing;
-}
-
-// The steps after setup need a library set up with a language pack.
-TEST_F(EndToEndTest, RecordsSpeechPlayedIntoTheMicrophoneAndTranscribesIt) {
-  const auto missing = walkFirstRunSetup();
-  if (HasFailure()) return;
-  GTEST_SKIP() << "needs a finished first-run setup, and " << missing;
-}
-
-TEST_F(EndToEndTest, ReviewsApprovesAndExportsATranscript) {
-  const auto missing = walkFirstRunSetup();
-  if (HasFailure()) return;
-  GTEST_SKIP() << "needs a transcribed recording, and " << missing;
-}
-
-TEST_F(EndToEndTest, RecoversARecordingInterruptedByAKillOnce) {
-  const auto missing = walkFirstRunSetup();
-  if (HasFailure()) return;
-  GTEST_SKIP() << "needs a recording under way, and " << missing;
+  finishFirstRunSetup();
+  if (HasFatalFailure()) return;
+  std::vector<fs::path> models;
+  for (const auto& entry : fs::recursive_directory_iterator(session->root() / "data"))
+    if (entry.path().filename() == "model.safetensors") models.push_back(entry.path());
+  ASSERT_EQ(models.size(), 1u);
+  EXPECT_EQ(models[0].parent_path().filename(), "whisper");
+  EXPECT_EQ(fs::file_size(models[0]),
+            fs::file_size(fs::path(TOLVA_SOURCE_DIR) / "tests/WhisperRuntime/fixtures/half80/model.safetensors"));
 }
 
 }  // namespace
