@@ -1,14 +1,18 @@
 // The main window's detail pane over a real desktop application model in a
 // temporary library: a selected recording with a transcript shows its rows,
 // one still waiting for its transcript shows where its transcription stands,
-// and each selection gets a detail of its own.
+// each selection gets a detail of its own, and the menu exports the
+// selected transcript through the save dialog.
 #include "AudioIO/PCMFileWriter.hpp"
 #include "MacApp/MacAppFixture.hpp"
 #include "MacShell/Quick/ShellModel.hpp"
 #include "ScreenTest/Screen.hpp"
 #include "SessionReview/TranscriptFixture.hpp"
+#include "TranscriptView/Quick/Sharing.hpp"
 
 #include <QQuickItem>
+
+#include <fstream>
 
 namespace tolva::MacShell {
 namespace {
@@ -72,6 +76,13 @@ class DetailOnAppTest : public testing::Test, protected MacApp::Testing::OpenApp
     return id;
   }
 
+  bool enabled(Command command) {
+    for (const auto& menu : menuCommands(shell->menuState()))
+      for (const auto& item : menu.items)
+        if (item && item->command == command) return item->enabled;
+    return false;
+  }
+
   std::unique_ptr<ShellModel> shell;
   Uuid folder;
 };
@@ -101,6 +112,29 @@ TEST_F(DetailOnAppTest, ShowsTheSelectedTranscriptOrWhereItsTranscriptionStands)
   app->library().setSelectedRecordingID(std::nullopt);
   ASSERT_TRUE(waitUntil(screen, [&] { return shell->detail() == nullptr; }));
   EXPECT_FALSE(screen.has("transcript-detail"));
+}
+
+TEST_F(DetailOnAppTest, TheMenuExportsTheSelectedTranscriptToTheChosenFile) {
+  const auto intake = transcribed();
+  run([&](auto done) { app->refreshLibrary(done); });
+  Screen screen(window());
+  EXPECT_FALSE(enabled(Command::exportTranscript));
+
+  app->library().setSelectedRecordingID(intake);
+  ASSERT_TRUE(waitUntil(screen, [&] { return shown(screen, "word-0-1") && enabled(Command::exportTranscript); }));
+  auto* sharing = qobject_cast<TranscriptView::Sharing*>(shell->detail()->property("sharing").value<QObject*>());
+  ASSERT_NE(sharing, nullptr);
+  std::optional<QString> asked;
+  QObject::connect(sharing, &TranscriptView::Sharing::chooseDestination, [&](const QString& name) { asked = name; });
+  shell->trigger(static_cast<int>(Command::exportTranscript));
+  ASSERT_TRUE(waitUntil(screen, [&] { return asked.has_value(); }));
+
+  const auto file = temp.path() / "intake.txt";
+  sharing->saveTo(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+  ASSERT_TRUE(waitUntil(screen, [&] { return std::filesystem::exists(file); }));
+  std::ifstream in(file);
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_NE(text.find("Good morning"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -190,12 +190,14 @@ void ShellModel::followSelection() {
   options.opener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
   detail_ = new SelectedDetail(app_.model(), *selected, review, std::move(options), this);
   emit detailChanged();
+  refreshMenus();
 }
 
 void ShellModel::dropDetail() {
   if (!detail_) return;
   auto* old = std::exchange(detail_, nullptr);
   emit detailChanged();
+  refreshMenus();
   old->deleteLater();
 }
 
@@ -239,6 +241,8 @@ MenuState ShellModel::menuState() {
   if (const auto* recording = app_.recording())
     state.recording = MenuState::Recording{recording->state().phase, recording->state().isPaused};
   state.showsInspector = app_.showsInspector();
+  // The selected recording's detail hands its transcript and sound on.
+  state.canShare = detail_ != nullptr;
   if (state.libraryIsOpen)
     if (auto* review = app_.selectedReview())
       state.review = MenuState::Review{review->transcript().has_value(),
@@ -289,7 +293,11 @@ void ShellModel::trigger(int number) {
     case Command::import: app_.setIsPickingFiles(true); return;
     case Command::newFolder: app_.setIsCreatingFolder(true); return;
     case Command::exportTranscript:
-    case Command::exportRecording: return;
+      if (detail_) detail_->models()->sharing().shareTranscript("save");
+      return;
+    case Command::exportRecording:
+      if (detail_) detail_->models()->sharing().shareRecording("save");
+      return;
     case Command::quit: emit quitRequested(); return;
     case Command::find: app_.setIsFinding(true); return;
     case Command::toggleInspector: app_.setShowsInspector(!app_.showsInspector()); return;
