@@ -136,4 +136,33 @@ TEST_F(EndToEndTest, FirstRunSetupTakesItsPackFromTheLocalServer) {
             fs::file_size(fs::path(TOLVA_SOURCE_DIR) / "tests/WhisperRuntime/fixtures/half80/model.safetensors"));
 }
 
+// Speech from espeak-ng, played into the sink that feeds the microphone
+// while the application records from it.
+TEST_F(EndToEndTest, RecordsSpeechPlayedIntoTheMicrophone) {
+  finishFirstRunSetup();
+  if (HasFatalFailure()) return;
+  const auto speech = session->root() / "speech.wav";
+  DesktopSession::runToEnd({"espeak-ng", "-w", speech.string(),
+                            "Good morning, thank you for coming in today. It has been a difficult week."});
+  ASSERT_TRUE(press("newRecording"));
+  ASSERT_TRUE(tolva->waitUntil([&] { return tolva->isShown("startButton") || tolva->isShown("continueButton"); }))
+      << tolva->output();
+  if (tolva->isShown("continueButton")) {
+    tolva->screenshot("continueButton", "08-recording-permission");
+    ASSERT_TRUE(press("continueButton"));
+    ASSERT_TRUE(shows("startButton"));
+  }
+  ASSERT_TRUE(press("source_1"));
+  tolva->screenshot("startButton", "09-new-recording");
+  ASSERT_TRUE(press("startButton"));
+  const bool recording = shows("finishButton");
+  tolva->screenshotWindow(shownMainWindow(), "10-started");
+  ASSERT_TRUE(recording) << tolva->ask({{"command", "windows"}}).dump() << tolva->output();
+  DesktopSession::runToEnd({"pw-play", "--target", "tolva-mic-feed", speech.string()});
+  tolva->screenshot("finishButton", "11-recording");
+  ASSERT_TRUE(press("finishButton"));
+  ASSERT_TRUE(tolva->waitUntil([&] { return !tolva->isShown("finishButton"); })) << tolva->output();
+  tolva->screenshotWindow(shownMainWindow(), "12-recorded");
+}
+
 }  // namespace
