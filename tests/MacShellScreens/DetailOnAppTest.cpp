@@ -1,8 +1,8 @@
 // The main window's detail pane over a real desktop application model in a
 // temporary library: a selected recording with a transcript shows its rows,
-// one still waiting for its transcript shows where its transcription stands,
-// each selection gets a detail of its own, and the menu exports the
-// selected transcript through the save dialog.
+// one still waiting for its transcript shows where its transcription stands
+// until its transcript comes, each selection gets a detail of its own, and
+// the menu exports the selected transcript through the save dialog.
 #include "AudioIO/PCMFileWriter.hpp"
 #include "MacApp/MacAppFixture.hpp"
 #include "MacShell/Quick/ShellModel.hpp"
@@ -54,8 +54,9 @@ class DetailOnAppTest : public testing::Test, protected MacApp::Testing::OpenApp
   }
 
   // Four seconds of sound and a transcript of two words, ready to check.
-  Uuid transcribed() {
-    const auto id = session("Intake", JobStage::readyForReview);
+  Uuid transcribed() { return transcribe(session("Intake", JobStage::readyForReview)); }
+  Uuid transcribe(const Uuid& id) {
+    records().setStage(JobStage::readyForReview, id);
     const auto recording = temp.path() / "recording";
     std::filesystem::create_directories(recording);
     AudioIO::PCMFileWriter writer(recording / "segment-0001.caf", 48'000);
@@ -112,6 +113,19 @@ TEST_F(DetailOnAppTest, ShowsTheSelectedTranscriptOrWhereItsTranscriptionStands)
   app->library().setSelectedRecordingID(std::nullopt);
   ASSERT_TRUE(waitUntil(screen, [&] { return shell->detail() == nullptr; }));
   EXPECT_FALSE(screen.has("transcript-detail"));
+}
+
+TEST_F(DetailOnAppTest, ATranscriptThatComesWhileSelectedIsShown) {
+  const auto waiting = session("Follow-up", JobStage::recorded);
+  run([&](auto done) { app->refreshLibrary(done); });
+  Screen screen(window());
+  app->library().setSelectedRecordingID(waiting);
+  ASSERT_TRUE(waitUntil(screen, [&] { return shown(screen, "transcribing-detail"); }));
+
+  transcribe(waiting);
+  run([&](auto done) { app->refreshLibrary(done); });
+  ASSERT_TRUE(waitUntil(screen, [&] { return shown(screen, "word-0-1"); }));
+  EXPECT_FALSE(shown(screen, "transcribing-detail"));
 }
 
 TEST_F(DetailOnAppTest, TheMenuExportsTheSelectedTranscriptToTheChosenFile) {
