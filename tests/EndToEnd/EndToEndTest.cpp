@@ -137,8 +137,8 @@ TEST_F(EndToEndTest, FirstRunSetupTakesItsPackFromTheLocalServer) {
 }
 
 // Speech from espeak-ng, played into the sink that feeds the microphone
-// while the application records from it.
-TEST_F(EndToEndTest, RecordsSpeechPlayedIntoTheMicrophone) {
+// while the application records from it, then transcribed.
+TEST_F(EndToEndTest, RecordsSpeechPlayedIntoTheMicrophoneAndTranscribesIt) {
   finishFirstRunSetup();
   if (HasFatalFailure()) return;
   const auto speech = session->root() / "speech.wav";
@@ -163,6 +163,20 @@ TEST_F(EndToEndTest, RecordsSpeechPlayedIntoTheMicrophone) {
   ASSERT_TRUE(press("finishButton"));
   ASSERT_TRUE(tolva->waitUntil([&] { return !tolva->isShown("finishButton"); })) << tolva->output();
   tolva->screenshotWindow(shownMainWindow(), "12-recorded");
+
+  // Transcribed with the random-weight models: the words mean nothing, but
+  // the recording leaves transcription for review (its status then counts
+  // places to check, or is gone).
+  const auto status = [&] {
+    const auto rows = tolva->property("rows", "model");
+    return rows.size() == 1 ? rows[0].value("statusText", std::string()) : std::string("no single row");
+  };
+  const auto transcribed = [&] {
+    const auto text = status();
+    return text.empty() || text.ends_with("to check");
+  };
+  ASSERT_TRUE(tolva->waitUntil(transcribed, std::chrono::seconds(60))) << status() << tolva->output();
+  tolva->screenshotWindow(shownMainWindow(), "13-transcribed");
 }
 
 }  // namespace
