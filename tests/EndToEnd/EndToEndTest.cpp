@@ -89,6 +89,49 @@ class EndToEndTest : public testing::Test {
     tolva->screenshotWindow(shownMainWindow(), "07-set-up");
   }
 
+  // A recording of speech from espeak-ng, played into the sink that feeds
+  // the microphone while the application records from it, then transcribed
+  // with the served random-weight models: the words mean nothing, but the
+  // recording leaves transcription for review (its status then counts
+  // places to check, or is gone). Each step pictured.
+  void recordAndTranscribe() {
+  finishFirstRunSetup();
+  if (HasFatalFailure()) return;
+  const auto speech = session->root() / "speech.wav";
+  DesktopSession::runToEnd({"espeak-ng", "-w", speech.string(),
+                            "Good morning, thank you for coming in today. It has been a difficult week."});
+  ASSERT_TRUE(press("newRecording"));
+  ASSERT_TRUE(tolva->waitUntil([&] { return tolva->isShown("startButton") || tolva->isShown("continueButton"); }))
+      << tolva->output();
+  if (tolva->isShown("continueButton")) {
+    tolva->screenshot("continueButton", "08-recording-permission");
+    ASSERT_TRUE(press("continueButton"));
+    ASSERT_TRUE(shows("startButton"));
+  }
+  ASSERT_TRUE(press("source_1"));
+  tolva->screenshot("startButton", "09-new-recording");
+  ASSERT_TRUE(press("startButton"));
+  const bool recording = shows("finishButton");
+  tolva->screenshotWindow(shownMainWindow(), "10-started");
+  ASSERT_TRUE(recording) << tolva->ask({{"command", "windows"}}).dump() << tolva->output();
+  DesktopSession::runToEnd({"pw-play", "--target", "tolva-mic-feed", speech.string()});
+  tolva->screenshot("finishButton", "11-recording");
+  ASSERT_TRUE(press("finishButton"));
+  ASSERT_TRUE(tolva->waitUntil([&] { return !tolva->isShown("finishButton"); })) << tolva->output();
+  tolva->screenshotWindow(shownMainWindow(), "12-recorded");
+
+  const auto status = [&] {
+    const auto rows = tolva->property("rows", "model");
+    return rows.size() == 1 ? rows[0].value("statusText", std::string()) : std::string("no single row");
+  };
+  const auto transcribed = [&] {
+    const auto text = status();
+    return text.empty() || text.ends_with("to check");
+  };
+  ASSERT_TRUE(tolva->waitUntil(transcribed, std::chrono::seconds(60))) << status() << tolva->output();
+  tolva->screenshotWindow(shownMainWindow(), "13-transcribed");
+  }
+
   std::unique_ptr<DesktopSession> session;
   std::unique_ptr<DrivenTolva> tolva;
   std::unique_ptr<ServedPacks> packs;
@@ -136,47 +179,24 @@ TEST_F(EndToEndTest, FirstRunSetupTakesItsPackFromTheLocalServer) {
             fs::file_size(fs::path(TOLVA_SOURCE_DIR) / "tests/WhisperRuntime/fixtures/half80/model.safetensors"));
 }
 
-// Speech from espeak-ng, played into the sink that feeds the microphone
-// while the application records from it, then transcribed.
-TEST_F(EndToEndTest, RecordsSpeechPlayedIntoTheMicrophoneAndTranscribesIt) {
-  finishFirstRunSetup();
-  if (HasFatalFailure()) return;
-  const auto speech = session->root() / "speech.wav";
-  DesktopSession::runToEnd({"espeak-ng", "-w", speech.string(),
-                            "Good morning, thank you for coming in today. It has been a difficult week."});
-  ASSERT_TRUE(press("newRecording"));
-  ASSERT_TRUE(tolva->waitUntil([&] { return tolva->isShown("startButton") || tolva->isShown("continueButton"); }))
-      << tolva->output();
-  if (tolva->isShown("continueButton")) {
-    tolva->screenshot("continueButton", "08-recording-permission");
-    ASSERT_TRUE(press("continueButton"));
-    ASSERT_TRUE(shows("startButton"));
-  }
-  ASSERT_TRUE(press("source_1"));
-  tolva->screenshot("startButton", "09-new-recording");
-  ASSERT_TRUE(press("startButton"));
-  const bool recording = shows("finishButton");
-  tolva->screenshotWindow(shownMainWindow(), "10-started");
-  ASSERT_TRUE(recording) << tolva->ask({{"command", "windows"}}).dump() << tolva->output();
-  DesktopSession::runToEnd({"pw-play", "--target", "tolva-mic-feed", speech.string()});
-  tolva->screenshot("finishButton", "11-recording");
-  ASSERT_TRUE(press("finishButton"));
-  ASSERT_TRUE(tolva->waitUntil([&] { return !tolva->isShown("finishButton"); })) << tolva->output();
-  tolva->screenshotWindow(shownMainWindow(), "12-recorded");
+TEST_F(EndToEndTest, RecordsSpeechPlayedIntoTheMicrophoneAndTranscribesIt) { recordAndTranscribe(); }
 
-  // Transcribed with the random-weight models: the words mean nothing, but
-  // the recording leaves transcription for review (its status then counts
-  // places to check, or is gone).
-  const auto status = [&] {
-    const auto rows = tolva->property("rows", "model");
-    return rows.size() == 1 ? rows[0].value("statusText", std::string()) : std::string("no single row");
-  };
-  const auto transcribed = [&] {
-    const auto text = status();
-    return text.empty() || text.ends_with("to check");
-  };
-  ASSERT_TRUE(tolva->waitUntil(transcribed, std::chrono::seconds(60))) << status() << tolva->output();
-  tolva->screenshotWindow(shownMainWindow(), "13-transcribed");
+// The transcript shown for review is approved, then exported.
+TEST_F(EndToEndTest, ApprovesAndExportsATranscript) {
+  recordAndTranscribe();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(shows("approve"));
+  ASSERT_TRUE(press("approve"));
+  ASSERT_TRUE(shows("approved")) << tolva->output();
+  EXPECT_FALSE(tolva->isShown("approve"));
+  tolva->screenshot("approved", "14-approved");
+  ASSERT_TRUE(press("export-menu"));
+  ASSERT_TRUE(shows("transcript-save"));
+  tolva->screenshot("export-menu", "15-export-menu");
+  ASSERT_TRUE(press("transcript-save"));
+  ASSERT_TRUE(tolva->waitUntil([&] { return tolva->property("save-dialog", "visible") == true; })) << tolva->output();
+  GTEST_SKIP() << "the save dialog opens, but the automation socket cannot choose a file in it, so the saved "
+                  "transcript is not checked";
 }
 
 }  // namespace
