@@ -22,16 +22,6 @@ using TolvaCore::Date;
 using TolvaCore::JobStage;
 using TolvaCore::Uuid;
 
-bool shown(Screen& screen, const QString& name) { return screen.has(name) && screen.item(name).isVisible(); }
-
-bool waitUntil(Screen& screen, const std::function<bool()>& done) {
-  for (int waited = 0; waited < 10'000; waited += 20) {
-    if (done()) return true;
-    screen.wait(20);
-  }
-  return done();
-}
-
 class DetailOnAppTest : public testing::Test, protected MacApp::Testing::OpenApp {
  protected:
   DetailOnAppTest() {
@@ -94,24 +84,24 @@ TEST_F(DetailOnAppTest, ShowsTheSelectedTranscriptOrWhereItsTranscriptionStands)
   run([&](auto done) { app->refreshLibrary(done); });
 
   Screen screen(window());
-  ASSERT_TRUE(waitUntil(screen, [&] { return shown(screen, "library-window"); }));
+  ASSERT_TRUE(screen.waitFor([&] { return screen.isShown("library-window"); }));
   EXPECT_EQ(shell->detail(), nullptr);
 
   app->library().setSelectedRecordingID(intake);
-  ASSERT_TRUE(waitUntil(screen, [&] { return shown(screen, "word-0-1"); }));
+  ASSERT_TRUE(screen.waitFor([&] { return screen.isShown("word-0-1"); }));
   EXPECT_EQ(screen.text("transcript-title"), "Intake");
-  EXPECT_FALSE(shown(screen, "transcribing-detail"));
+  EXPECT_FALSE(screen.isShown("transcribing-detail"));
   auto* first = shell->detail();
 
   app->library().setSelectedRecordingID(waiting);
-  ASSERT_TRUE(waitUntil(screen, [&] { return shown(screen, "transcribing-detail"); }));
+  ASSERT_TRUE(screen.waitFor([&] { return screen.isShown("transcribing-detail"); }));
   EXPECT_NE(shell->detail(), first);
   EXPECT_FALSE(screen.has("word-0-1"));
   EXPECT_EQ(screen.text("detail-title"), "Not transcribed yet");
   EXPECT_EQ(screen.text("detail-action"), "Transcribe");
 
   app->library().setSelectedRecordingID(std::nullopt);
-  ASSERT_TRUE(waitUntil(screen, [&] { return shell->detail() == nullptr; }));
+  ASSERT_TRUE(screen.waitFor([&] { return shell->detail() == nullptr; }));
   EXPECT_FALSE(screen.has("transcript-detail"));
 }
 
@@ -120,12 +110,12 @@ TEST_F(DetailOnAppTest, ATranscriptThatComesWhileSelectedIsShown) {
   run([&](auto done) { app->refreshLibrary(done); });
   Screen screen(window());
   app->library().setSelectedRecordingID(waiting);
-  ASSERT_TRUE(waitUntil(screen, [&] { return shown(screen, "transcribing-detail"); }));
+  ASSERT_TRUE(screen.waitFor([&] { return screen.isShown("transcribing-detail"); }));
 
   transcribe(waiting);
   run([&](auto done) { app->refreshLibrary(done); });
-  ASSERT_TRUE(waitUntil(screen, [&] { return shown(screen, "word-0-1"); }));
-  EXPECT_FALSE(shown(screen, "transcribing-detail"));
+  ASSERT_TRUE(screen.waitFor([&] { return screen.isShown("word-0-1"); }));
+  EXPECT_FALSE(screen.isShown("transcribing-detail"));
 }
 
 TEST_F(DetailOnAppTest, TheMenuExportsTheSelectedTranscriptToTheChosenFile) {
@@ -135,17 +125,17 @@ TEST_F(DetailOnAppTest, TheMenuExportsTheSelectedTranscriptToTheChosenFile) {
   EXPECT_FALSE(enabled(Command::exportTranscript));
 
   app->library().setSelectedRecordingID(intake);
-  ASSERT_TRUE(waitUntil(screen, [&] { return shown(screen, "word-0-1") && enabled(Command::exportTranscript); }));
+  ASSERT_TRUE(screen.waitFor([&] { return screen.isShown("word-0-1") && enabled(Command::exportTranscript); }));
   auto* sharing = qobject_cast<TranscriptView::Sharing*>(shell->detail()->property("sharing").value<QObject*>());
   ASSERT_NE(sharing, nullptr);
   std::optional<QString> asked;
   QObject::connect(sharing, &TranscriptView::Sharing::chooseDestination, [&](const QString& name) { asked = name; });
   shell->trigger(static_cast<int>(Command::exportTranscript));
-  ASSERT_TRUE(waitUntil(screen, [&] { return asked.has_value(); }));
+  ASSERT_TRUE(screen.waitFor([&] { return asked.has_value(); }));
 
   const auto file = temp.path() / "intake.txt";
   sharing->saveTo(QUrl::fromLocalFile(QString::fromStdString(file.string())));
-  ASSERT_TRUE(waitUntil(screen, [&] { return std::filesystem::exists(file); }));
+  ASSERT_TRUE(screen.waitFor([&] { return std::filesystem::exists(file); }));
   std::ifstream in(file);
   const std::string text{std::istreambuf_iterator<char>(in), {}};
   EXPECT_NE(text.find("Good morning"), std::string::npos) << text;

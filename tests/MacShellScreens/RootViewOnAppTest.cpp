@@ -16,16 +16,6 @@ namespace {
 using AppModel::Testing::Harness;
 using ScreenTest::Screen;
 
-bool shown(Screen& screen, const QString& name) { return screen.has(name) && screen.item(name).isVisible(); }
-
-bool waitUntil(Screen& screen, const std::function<bool()>& done) {
-  for (int waited = 0; waited < 10'000; waited += 20) {
-    if (done()) return true;
-    screen.wait(20);
-  }
-  return done();
-}
-
 class RootViewOnAppTest : public testing::Test, protected Harness {
  protected:
   RootViewOnAppTest() {
@@ -48,12 +38,12 @@ class RootViewOnAppTest : public testing::Test, protected Harness {
 
 TEST_F(RootViewOnAppTest, TheBrandCoverWhileLaunchingThenSetupThenTheLibrary) {
   Screen screen(window());
-  EXPECT_TRUE(shown(screen, "brand-cover"));
+  EXPECT_TRUE(screen.isShown("brand-cover"));
   run([&](auto done) { app->launch(done); });
-  ASSERT_TRUE(waitUntil(screen, [&] { return shown(screen, "setup-view"); }));
+  ASSERT_TRUE(screen.waitFor([&] { return screen.isShown("setup-view"); }));
   EXPECT_FALSE(screen.has("brand-cover"));
   run([&](auto done) { app->finishSetup("en", Modes::AppUse::therapy, done); });
-  ASSERT_TRUE(waitUntil(screen, [&] { return !screen.has("setup-view"); }));
+  ASSERT_TRUE(screen.waitFor([&] { return !screen.has("setup-view"); }));
   EXPECT_EQ(root->content(), "library");
   EXPECT_EQ(root->cover(), "none");
 }
@@ -63,22 +53,22 @@ TEST_F(RootViewOnAppTest, LockedTheBrandCoverLiesUnderTheLockScreenUntilTheRight
   run([&](auto done) { app->finishSetup("en", Modes::AppUse::therapy, done); });
   Screen screen(window());
   app->lockNow();
-  ASSERT_TRUE(waitUntil(screen, [&] { return shown(screen, "lock-view"); }));
-  EXPECT_TRUE(shown(screen, "brand-cover"));
-  EXPECT_FALSE(shown(screen, "lock-note"));
+  ASSERT_TRUE(screen.waitFor([&] { return screen.isShown("lock-view"); }));
+  EXPECT_TRUE(screen.isShown("brand-cover"));
+  EXPECT_FALSE(screen.isShown("lock-note"));
   EXPECT_EQ(screen.text("unlock"), "Unlock with Password");
 
   screen.type("password", "wrong");
   screen.click("unlock");
-  ASSERT_TRUE(waitUntil(screen, [&] { return shown(screen, "lock-note"); }));
+  ASSERT_TRUE(screen.waitFor([&] { return screen.isShown("lock-note"); }));
   EXPECT_EQ(screen.text("lock-note"), "Tolva was not unlocked. Try again.");
   EXPECT_TRUE(app->lock().has_value());
 
   // Return presses the unlock button.
   screen.type("password", "right");
   QTest::keyClick(&screen.host().window(), Qt::Key_Return);
-  ASSERT_TRUE(waitUntil(screen, [&] { return !app->lock().has_value(); }));
-  ASSERT_TRUE(waitUntil(screen, [&] { return !screen.has("lock-view"); }));
+  ASSERT_TRUE(screen.waitFor([&] { return !app->lock().has_value(); }));
+  ASSERT_TRUE(screen.waitFor([&] { return !screen.has("lock-view"); }));
   EXPECT_FALSE(screen.has("brand-cover"));
 }
 
@@ -88,10 +78,10 @@ TEST_F(RootViewOnAppTest, LeavingTheFrontHidesTheLibraryOnlyWhenItLocksAtOnce) {
   Screen screen(window());
   app->updateSettings([](auto& settings) { settings.privacy.autoLock = SettingsUI::AutoLockDelay::immediately; });
   root->setAppActive(false);
-  ASSERT_TRUE(waitUntil(screen, [&] { return shown(screen, "brand-cover"); }));
+  ASSERT_TRUE(screen.waitFor([&] { return screen.isShown("brand-cover"); }));
   EXPECT_FALSE(app->lock().has_value());  // covered before any lock
   root->setAppActive(true);
-  ASSERT_TRUE(waitUntil(screen, [&] { return !screen.has("brand-cover"); }));
+  ASSERT_TRUE(screen.waitFor([&] { return !screen.has("brand-cover"); }));
 
   app->updateSettings([](auto& settings) { settings.privacy.autoLock = SettingsUI::AutoLockDelay::fiveMinutes; });
   root->setAppActive(false);
@@ -101,14 +91,14 @@ TEST_F(RootViewOnAppTest, LeavingTheFrontHidesTheLibraryOnlyWhenItLocksAtOnce) {
 
 TEST_F(RootViewOnAppTest, TheNoticeShowsItsTextsUntilOkClearsIt) {
   Screen screen(window());
-  EXPECT_FALSE(shown(screen, "notice"));
+  EXPECT_FALSE(screen.isShown("notice"));
   app->setNotice(AppModel::Notice::saveFailed);
-  ASSERT_TRUE(waitUntil(screen, [&] { return shown(screen, "notice"); }));
+  ASSERT_TRUE(screen.waitFor([&] { return screen.isShown("notice"); }));
   EXPECT_EQ(screen.text("notice-title"), "The change was not saved");
   EXPECT_EQ(screen.text("notice-message"), "Try again.");
   screen.click("notice-ok");
   EXPECT_FALSE(app->notice().has_value());
-  ASSERT_TRUE(waitUntil(screen, [&] { return !shown(screen, "notice"); }));
+  ASSERT_TRUE(screen.waitFor([&] { return !screen.isShown("notice"); }));
 }
 
 TEST(MacShellGalleryTest, EveryScreenDrawsSomething) {
@@ -122,16 +112,16 @@ TEST(MacShellGalleryTest, EveryScreenDrawsSomething) {
 
 TEST(MacShellGalleryTest, TheLockScreenOffersWhatItsStateAllows) {
   Screen keyMissing("macShell.lock.keyMissing");
-  EXPECT_TRUE(shown(keyMissing, "start-over"));
-  EXPECT_FALSE(shown(keyMissing, "password"));
+  EXPECT_TRUE(keyMissing.isShown("start-over"));
+  EXPECT_FALSE(keyMissing.isShown("password"));
   EXPECT_EQ(keyMissing.text("unlock"), "Check Again");
   keyMissing.click("start-over");
-  EXPECT_TRUE(shown(keyMissing, "start-over-confirmation"));
+  EXPECT_TRUE(keyMissing.isShown("start-over-confirmation"));
 
   Screen unlocking("macShell.lock.unlocking");
-  EXPECT_FALSE(shown(unlocking, "unlock"));
-  EXPECT_FALSE(shown(unlocking, "start-over"));
-  EXPECT_TRUE(shown(unlocking, "unlocking"));
+  EXPECT_FALSE(unlocking.isShown("unlock"));
+  EXPECT_FALSE(unlocking.isShown("start-over"));
+  EXPECT_TRUE(unlocking.isShown("unlocking"));
 
   Screen launchFailed("macShell.launchFailed");
   EXPECT_EQ(launchFailed.text("launch-failed-title"), "Tolva could not open its storage");

@@ -16,16 +16,6 @@ namespace {
 
 using ScreenTest::Screen;
 
-bool shown(Screen& screen, const QString& name) { return screen.has(name) && screen.item(name).isVisible(); }
-
-bool waitUntil(Screen& screen, const std::function<bool()>& done) {
-  for (int waited = 0; waited < 10'000; waited += 20) {
-    if (done()) return true;
-    screen.wait(20);
-  }
-  return done();
-}
-
 class ShellOnAppTest : public testing::Test, protected MacApp::Testing::OpenApp {
  protected:
   ShellOnAppTest() {
@@ -69,22 +59,22 @@ TEST_F(ShellOnAppTest, MenusFollowTheLockAndCarryOutTheirCommands) {
 
 TEST_F(ShellOnAppTest, TheNewFolderSheetOpensFromTheMenuAndItsCancelClearsTheFlag) {
   Screen screen(window());
-  ASSERT_TRUE(waitUntil(screen, [&] { return shown(screen, "library-window"); }));
+  ASSERT_TRUE(screen.waitFor([&] { return screen.isShown("library-window"); }));
   shell->trigger(static_cast<int>(Command::newFolder));
   EXPECT_TRUE(app->isCreatingFolder());
-  ASSERT_TRUE(waitUntil(screen, [&] { return shown(screen, "newFolderSheet"); }));
+  ASSERT_TRUE(screen.waitFor([&] { return screen.isShown("newFolderSheet"); }));
   screen.click("cancelFolder");
-  ASSERT_TRUE(waitUntil(screen, [&] { return !app->isCreatingFolder(); }));
-  EXPECT_FALSE(shown(screen, "newFolderSheet"));
+  ASSERT_TRUE(screen.waitFor([&] { return !app->isCreatingFolder(); }));
+  EXPECT_FALSE(screen.isShown("newFolderSheet"));
 }
 
 TEST_F(ShellOnAppTest, TheDesktopNoticeNamesTheFilesUntilOkClearsIt) {
   Screen screen(window());
   app->setNotice(MacApp::MacNotice::importFailed({"Intake.m4a", "Notes.wav"}));
-  ASSERT_TRUE(waitUntil(screen, [&] { return shown(screen, "mac-notice"); }));
+  ASSERT_TRUE(screen.waitFor([&] { return screen.isShown("mac-notice"); }));
   EXPECT_EQ(screen.text("mac-notice-message"),
             "Tolva could not read sound from: Intake.m4a and Notes.wav. The other files were imported.");
-  EXPECT_FALSE(shown(screen, "notice"));  // the application model's alert stays apart
+  EXPECT_FALSE(screen.isShown("notice"));  // the application model's alert stays apart
   screen.click("mac-notice-ok");
   EXPECT_FALSE(app->notice().has_value());
 }
@@ -98,15 +88,15 @@ TEST_F(ShellOnAppTest, AnOpenedFileNeedsALanguagePackThenShowsTheBatchSheet) {
 
   Screen screen(window());
   ASSERT_TRUE(shell->openFiles(urls));
-  ASSERT_TRUE(waitUntil(screen, [&] { return shown(screen, "mac-notice"); }));
+  ASSERT_TRUE(screen.waitFor([&] { return screen.isShown("mac-notice"); }));
   EXPECT_EQ(screen.text("mac-notice-title"), "No language pack on this computer");
-  EXPECT_FALSE(shown(screen, "batch-import-sheet"));
+  EXPECT_FALSE(screen.isShown("batch-import-sheet"));
   screen.click("mac-notice-ok");
 
   installPack(LanguagePacks::PackCatalog::multilingual());
   ASSERT_TRUE(shell->openFiles(urls));
-  ASSERT_TRUE(waitUntil(screen, [&] { return shown(screen, "batch-import-sheet"); }));
-  EXPECT_FALSE(shown(screen, "mac-notice"));
+  ASSERT_TRUE(screen.waitFor([&] { return screen.isShown("batch-import-sheet"); }));
+  EXPECT_FALSE(screen.isShown("mac-notice"));
 }
 
 TEST_F(ShellOnAppTest, ARecordingThatStartsOpensItsWindowAndTheMenusFollowIt) {

@@ -108,6 +108,14 @@ void Screen::type(const QString& objectName, const QString& text) {
 
 void Screen::wait(int milliseconds) { QTest::qWait(milliseconds); }
 
+bool Screen::waitFor(const std::function<bool()>& done, int milliseconds) {
+  for (int waited = 0; waited < milliseconds; waited += 20) {
+    if (done()) return true;
+    wait(20);
+  }
+  return done();
+}
+
 QImage Screen::render() { return host_->render(); }
 
 QImage Screen::render(const QString& objectName) {

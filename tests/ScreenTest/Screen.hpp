@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 class QQuickItem;
@@ -41,6 +42,9 @@ class Screen {
 
   // Runs events for `milliseconds` (animations, timers), then returns.
   void wait(int milliseconds);
+  // Runs events until `done` answers true, for at most `milliseconds`;
+  // answers what `done` last answered.
+  bool waitFor(const std::function<bool()>& done, int milliseconds = 10'000);
 
   QImage render();
   // The whole pixels of the window's image that the item covers.
