@@ -7,6 +7,11 @@
 
 #include <QImage>
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <fstream>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -26,8 +31,9 @@ class EndToEndTest : public testing::Test {
   }
 
   void TearDown() override {
-    for (const char* hook : {tolva::EndToEnd::packServerVariable, tolva::EndToEnd::packServerCertificateVariable})
-      unsetenv(hook);
+    for (const char* variable : {tolva::EndToEnd::packServerVariable, tolva::EndToEnd::packServerCertificateVariable,
+                                 "LD_PRELOAD", "PAM_WRAPPER", "PAM_WRAPPER_SERVICE_DIR"})
+      unsetenv(variable);
   }
 
   // Points the application at a local pack server before it starts.
@@ -89,6 +95,45 @@ class EndToEndTest : public testing::Test {
     tolva->screenshotWindow(shownMainWindow(), "07-set-up");
   }
 
+  // Starts the application's later launches with pam_wrapper, whose service
+  // "tolva" knows this user by `password`; false when it is not installed.
+  bool checkPasswordsWithPamWrapper(const std::string& password) {
+    const fs::path wrapper = "/usr/lib/x86_64-linux-gnu/libpam_wrapper.so";
+    const fs::path matrix = "/usr/lib/x86_64-linux-gnu/pam_wrapper/pam_matrix.so";
+    if (!fs::exists(wrapper) || !fs::exists(matrix)) return false;
+    const auto folder = session->root() / "pam";
+    fs::create_directories(folder / "services");
+    std::ofstream(folder / "passdb") << getpwuid(geteuid())->pw_name << ":" << password << ":tolva\n";
+    std::ofstream(folder / "services" / "tolva")
+        << "auth required " << matrix.string() << " passdb=" << (folder / "passdb").string() << "\n"
+        << "account required " << matrix.string() << " passdb=" << (folder / "passdb").string() << "\n";
+    setenv("LD_PRELOAD", wrapper.c_str(), 1);
+    setenv("PAM_WRAPPER", "1", 1);
+    setenv("PAM_WRAPPER_SERVICE_DIR", (folder / "services").c_str(), 1);
+    return true;
+  }
+
+  // The library's rows, as the list shows them.
+  nlohmann::json rows() { return tolva->property("rows", "model"); }
+
+  // Starts recording from the microphone through the New Recording sheet.
+  void startRecording() {
+    ASSERT_TRUE(press("newRecording"));
+    ASSERT_TRUE(tolva->waitUntil([&] { return tolva->isShown("startButton") || tolva->isShown("continueButton"); }))
+        << tolva->output();
+    if (tolva->isShown("continueButton")) {
+      tolva->screenshot("continueButton", "08-recording-permission");
+      ASSERT_TRUE(press("continueButton"));
+      ASSERT_TRUE(shows("startButton"));
+    }
+    ASSERT_TRUE(press("source_1"));
+    tolva->screenshot("startButton", "09-new-recording");
+    ASSERT_TRUE(press("startButton"));
+    const bool recording = shows("finishButton");
+    tolva->screenshotWindow(shownMainWindow(), "10-started");
+    ASSERT_TRUE(recording) << tolva->ask({{"command", "windows"}}).dump() << tolva->output();
+  }
+
   // A recording of speech from espeak-ng, played into the sink that feeds
   // the microphone while the application records from it, then transcribed
   // with the served random-weight models: the words mean nothing, but the
@@ -100,20 +145,8 @@ class EndToEndTest : public testing::Test {
   const auto speech = session->root() / "speech.wav";
   DesktopSession::runToEnd({"espeak-ng", "-w", speech.string(),
                             "Good morning, thank you for coming in today. It has been a difficult week."});
-  ASSERT_TRUE(press("newRecording"));
-  ASSERT_TRUE(tolva->waitUntil([&] { return tolva->isShown("startButton") || tolva->isShown("continueButton"); }))
-      << tolva->output();
-  if (tolva->isShown("continueButton")) {
-    tolva->screenshot("continueButton", "08-recording-permission");
-    ASSERT_TRUE(press("continueButton"));
-    ASSERT_TRUE(shows("startButton"));
-  }
-  ASSERT_TRUE(press("source_1"));
-  tolva->screenshot("startButton", "09-new-recording");
-  ASSERT_TRUE(press("startButton"));
-  const bool recording = shows("finishButton");
-  tolva->screenshotWindow(shownMainWindow(), "10-started");
-  ASSERT_TRUE(recording) << tolva->ask({{"command", "windows"}}).dump() << tolva->output();
+  startRecording();
+  if (HasFatalFailure()) return;
   DesktopSession::runToEnd({"pw-play", "--target", "tolva-mic-feed", speech.string()});
   tolva->screenshot("finishButton", "11-recording");
   ASSERT_TRUE(press("finishButton"));
@@ -197,6 +230,35 @@ TEST_F(EndToEndTest, ApprovesAndExportsATranscript) {
   ASSERT_TRUE(tolva->waitUntil([&] { return tolva->property("save-dialog", "visible") == true; })) << tolva->output();
   GTEST_SKIP() << "the save dialog opens, but the automation socket cannot choose a file in it, so the saved "
                   "transcript is not checked";
+}
+
+// Killed while recording, the application started again shows the lock
+// screen; once unlocked, the recording is in the library, and a further
+// launch does not recover it again.
+TEST_F(EndToEndTest, RecoversARecordingInterruptedByAKillOnce) {
+  finishFirstRunSetup();
+  if (HasFatalFailure()) return;
+  startRecording();
+  if (HasFatalFailure()) return;
+  const auto speech = session->root() / "speech.wav";
+  DesktopSession::runToEnd({"espeak-ng", "-w", speech.string(), "Tell me a little about what happened."});
+  DesktopSession::runToEnd({"pw-play", "--target", "tolva-mic-feed", speech.string()});
+  tolva->kill();
+  if (!checkPasswordsWithPamWrapper("correct horse")) GTEST_SKIP() << "pam_wrapper is not installed";
+  for (int launch = 0; launch < 2; ++launch) {
+    tolva->start();
+    ASSERT_GE(shownMainWindow(), 0) << tolva->output();
+    if (tolva->waitUntil([&] { return tolva->isShown("password"); }, std::chrono::seconds(10))) {
+      tolva->screenshot("password", "2" + std::to_string(launch) + "-locked");
+      tolva->type("password", "correct horse");
+      ASSERT_TRUE(press("unlock"));
+      ASSERT_TRUE(tolva->waitUntil([&] { return !tolva->isShown("password"); })) << tolva->output();
+    }
+    ASSERT_TRUE(tolva->waitUntil([&] { return rows().size() >= 1; })) << rows().dump() << tolva->output();
+    tolva->screenshotWindow(shownMainWindow(), "2" + std::to_string(launch) + "-recovered");
+    EXPECT_EQ(rows().size(), 1u) << rows().dump();
+    tolva->kill();
+  }
 }
 
 }  // namespace
