@@ -20,7 +20,6 @@ LaunchHooks LaunchHooks::current() {
   hooks.packServer = variable(EndToEnd::packServerVariable);
   if (const auto certificate = variable(EndToEnd::packServerCertificateVariable))
     hooks.packServerCertificate = *certificate;
-  hooks.isUITesting = variable(EndToEnd::uiTestingVariable) == "1";
   return hooks;
 }
 

@@ -5,6 +5,5 @@ namespace tolva::EndToEnd {
 
 inline constexpr const char* packServerVariable = "TOLVA_TEST_PACK_SERVER";
 inline constexpr const char* packServerCertificateVariable = "TOLVA_TEST_PACK_SERVER_CERTIFICATE";
-inline constexpr const char* uiTestingVariable = "TOLVA_TEST_UI";
 
 }  // namespace tolva::EndToEnd
