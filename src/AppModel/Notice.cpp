@@ -21,7 +21,7 @@ constexpr std::array<Row, 9> rows{{
     {Notice::recordingNotSaved, "recordingNotSaved", "The recording was not saved"},
     {Notice::saveFailed, "saveFailed", "The change was not saved"},
     {Notice::soundDeleted, "soundDeleted", "The recording was deleted"},
-    {Notice::soundInICloudOnly, "soundInICloudOnly", "The recording is not on this Mac yet"},
+    {Notice::soundInICloudOnly, "soundInICloudOnly", "The recording is not on this computer yet"},
     {Notice::recordingStoppedForSpace, "recordingStoppedForSpace", "The recording was ended to save it"},
 }};
 

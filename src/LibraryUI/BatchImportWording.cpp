@@ -36,10 +36,10 @@ icu::Locale icuLocale(std::string_view locale) { return icu::Locale(std::string(
 // a phone or tablet.
 std::string_view estimateKey(bool oneFile, bool onMac) {
   if (oneFile)
-    return onMac ? "Transcribed on this Mac: about %@. You can keep working; progress shows in the sidebar and the menu bar."
+    return onMac ? "Transcribed on this computer: about %@. You can keep working; progress shows in the sidebar and the tray."
                  : "Transcribed on this device: about %@. You can keep working; progress shows in the sidebar.";
-  return onMac ? "Transcribed one after another on this Mac: about %@ for all %lld. You can keep working; progress "
-                 "shows in the sidebar and the menu bar."
+  return onMac ? "Transcribed one after another on this computer: about %@ for all %lld. You can keep working; progress "
+                 "shows in the sidebar and the tray."
                : "Transcribed one after another on this device: about %@ for all %lld. You can keep working; "
                  "progress shows in the sidebar.";
 }
@@ -126,8 +126,8 @@ std::string estimateLine(const BatchImport& batch, std::optional<double> minutes
   const bool onMac = device == DeviceKind::mac;
   const auto seconds = batch.estimatedSeconds(minutesPerHour);
   if (!seconds)
-    return localized(onMac ? "Transcribed one after another on this Mac. You can keep working; progress shows in "
-                             "the sidebar and the menu bar."
+    return localized(onMac ? "Transcribed one after another on this computer. You can keep working; progress shows in "
+                             "the sidebar and the tray."
                            : "Transcribed one after another on this device. You can keep working; progress shows in "
                              "the sidebar.",
                      locale);

@@ -56,8 +56,8 @@ DetailTexts DetailTexts::of(DetailState state, const std::optional<JobFacts>& jo
   switch (state) {
     case DetailState::failed:
       if (job && job->isMissingLanguagePack)
-        return {text("The language pack is not on this Mac", language),
-                text("The transcript is prepared on this Mac by a language pack. Add it in Settings, under "
+        return {text("The language pack is not on this computer", language),
+                text("The transcript is prepared on this computer by a language pack. Add it in Settings, under "
                      "Languages. The recording is saved and waits for it.",
                      language),
                 text("Try again", language)};
@@ -65,9 +65,9 @@ DetailTexts DetailTexts::of(DetailState state, const std::optional<JobFacts>& jo
               text("What was finished is saved. The recording itself is untouched.", language),
               text("Try again", language)};
     case DetailState::processing:
-      return {text("Transcribing on this Mac", language), {}, text("Stop", language)};
+      return {text("Transcribing on this computer", language), {}, text("Stop", language)};
     case DetailState::paused:
-      return {text("Transcribing on this Mac", language),
+      return {text("Transcribing on this computer", language),
               job && job->pause ? pauseText(*job->pause, language) : std::string{}, text("Stop", language)};
     case DetailState::queued:
       return {text("Waiting for its turn", language), text("Recordings are transcribed one after another.", language),

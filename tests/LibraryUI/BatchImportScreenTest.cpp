@@ -57,8 +57,8 @@ TEST(BatchImportScreen, WithoutAFolderNothingCanBeImportedUntilOneIsChosen) {
   EXPECT_TRUE(screen.property("batch-import", "enabled").toBool());
   ASSERT_TRUE(shown(screen, "batch-estimate"));
   EXPECT_EQ(screen.text("batch-estimate"),
-            "Transcribed one after another on this Mac: about 20 minutes for all 3. You can keep working; progress "
-            "shows in the sidebar and the menu bar.");
+            "Transcribed one after another on this computer: about 20 minutes for all 3. You can keep working; progress "
+            "shows in the sidebar and the tray.");
   // A group folder keeps conversations; once a row is a meeting the batch
   // asks about patients.
   EXPECT_EQ(screen.property("batch-row-0-type", "currentText").toString(), "Conversation");

@@ -24,9 +24,9 @@ BatchImport batchOf(const std::vector<std::optional<double>>& lengths) {
 }
 
 TEST(BatchImportEstimate, TimesAndWordings) {
-  const std::string mac1 = "Transcribed on this Mac: about ";
-  const std::string macTail = ". You can keep working; progress shows in the sidebar and the menu bar.";
-  const std::string macN = "Transcribed one after another on this Mac: about ";
+  const std::string mac1 = "Transcribed on this computer: about ";
+  const std::string macTail = ". You can keep working; progress shows in the sidebar and the tray.";
+  const std::string macN = "Transcribed one after another on this computer: about ";
   struct Case {
     std::vector<std::optional<double>> lengths;
     std::optional<double> minutesPerHour;
@@ -48,8 +48,7 @@ TEST(BatchImportEstimate, TimesAndWordings) {
       {{3600}, 6, DeviceKind::iPad,
        "Transcribed on this device: about 6 minutes. You can keep working; progress shows in the sidebar."},
       {{3600, std::nullopt}, 6, DeviceKind::mac,
-       "Transcribed one after another on this Mac. You can keep working; progress shows in the sidebar and the menu "
-       "bar."},
+       "Transcribed one after another on this computer. You can keep working; progress shows in the sidebar and the tray."},
       {{3600}, std::nullopt, DeviceKind::iPhone,
        "Transcribed one after another on this device. You can keep working; progress shows in the sidebar."},
   };

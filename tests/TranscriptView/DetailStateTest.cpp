@@ -35,7 +35,7 @@ TEST(DetailState, ChosenFromStatusThenJob) {
 TEST(DetailState, Texts) {
   const JobFacts missing{.outcome = Outcome::failed, .isMissingLanguagePack = true};
   auto texts = DetailTexts::of(DetailState::failed, missing);
-  EXPECT_EQ(texts.title, "The language pack is not on this Mac");
+  EXPECT_EQ(texts.title, "The language pack is not on this computer");
   EXPECT_EQ(texts.button, "Try again");
   texts = DetailTexts::of(DetailState::failed, JobFacts{.outcome = Outcome::failed});
   EXPECT_EQ(texts.title, "The transcript could not be finished");

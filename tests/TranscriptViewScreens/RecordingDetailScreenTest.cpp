@@ -19,8 +19,8 @@ TEST(RecordingDetailScreen, ShowsEachState) {
   for (const auto& c : std::vector<Case>{
            {"detail.recorded", "recorded", "Not transcribed yet", "Transcribe", false},
            {"detail.queued", "queued", "Waiting for its turn", "", false},
-           {"detail.processing", "processing", "Transcribing on this Mac", "Stop", true},
-           {"detail.paused", "paused", "Transcribing on this Mac", "Stop", true},
+           {"detail.processing", "processing", "Transcribing on this computer", "Stop", true},
+           {"detail.paused", "paused", "Transcribing on this computer", "Stop", true},
            {"detail.failed", "failed", "The transcript could not be finished", "Try again", false}}) {
     SCOPED_TRACE(c.screen);
     Testing::Screen screen{c.screen};
@@ -58,7 +58,7 @@ TEST(RecordingDetailScreen, ButtonsMoveTheTranscriptionAlong) {
   EXPECT_EQ(screen.text("detail-title"), "Waiting for its turn");
 
   transcription.set(JobFacts{.outcome = JobFacts::Outcome::running, .fraction = 0.1, .secondsRemaining = 30}, true);
-  EXPECT_EQ(screen.text("detail-title"), "Transcribing on this Mac");
+  EXPECT_EQ(screen.text("detail-title"), "Transcribing on this computer");
   EXPECT_EQ(screen.text("time-left"), "About 1 minute left");
   screen.click("detail-action");  // Stop
   EXPECT_EQ(screen.text("detail-title"), "Not transcribed yet");

@@ -172,7 +172,7 @@ TEST_F(SampleTranscript, ASoundThatIsGoneIsNotExported) {
   screen.click("export-menu");
   EXPECT_FALSE(screen.property("recording-save", "enabled").toBool());
   models.sharing().shareRecording("save");
-  EXPECT_EQ(screen.text("share-notice-title"), "The recording is no longer on this Mac");
+  EXPECT_EQ(screen.text("share-notice-title"), "The recording is no longer on this computer");
   EXPECT_TRUE(sample.session().notes.empty());
 }
 

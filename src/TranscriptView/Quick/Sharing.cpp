@@ -76,7 +76,7 @@ void Sharing::shareRecording(const QString& way) {
   const auto chosen = wayOf(way);
   if (!chosen || isExporting_) return;
   if (!session_.isAudioReady()) {
-    setNotice(qt("The recording is no longer on this Mac"),
+    setNotice(qt("The recording is no longer on this computer"),
               qt("Only the transcript is kept, so there is no sound to export."));
     return;
   }
