@@ -1,11 +1,11 @@
 #include "DesktopSession.hpp"
 
-#include <gio/gio.h>
+#include "PlatformAudioHost/PrivatePipeWire.hpp"
+#include "PlatformSecureStore/PrivateSecretService.hpp"
+
 #include <poll.h>
 
-#include <chrono>
 #include <stdexcept>
-#include <thread>
 
 namespace {
 
@@ -22,31 +22,6 @@ bool onPath(const std::string& program) {
   return false;
 }
 
-bool secretsNameOwned(const std::string& address) {
-  GError* error = nullptr;
-  GDBusConnection* connection = g_dbus_connection_new_for_address_sync(
-      address.c_str(),
-      static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                        G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-      nullptr, nullptr, &error);
-  if (!connection) {
-    g_error_free(error);
-    return false;
-  }
-  GVariant* reply = g_dbus_connection_call_sync(
-      connection, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
-      g_variant_new("(s)", "org.freedesktop.secrets"), G_VARIANT_TYPE("(b)"), G_DBUS_CALL_FLAGS_NONE, 1000, nullptr,
-      &error);
-  gboolean owned = FALSE;
-  if (reply) {
-    g_variant_get(reply, "(b)", &owned);
-    g_variant_unref(reply);
-  } else {
-    g_error_free(error);
-  }
-  g_object_unref(connection);
-  return owned;
-}
 
 }  // namespace
 
@@ -57,13 +32,6 @@ std::string DesktopSession::missingProgram() {
   return {};
 }
 
-void DesktopSession::runToEnd(std::vector<std::string> arguments) {
-  const auto name = arguments[0];
-  const pid_t pid = PrivateSession::spawn(std::move(arguments));
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(name + " failed");
-}
 
 // The private session stops what it started when a later step here fails.
 DesktopSession::DesktopSession() : session_("tolva-desktop") {
@@ -75,8 +43,8 @@ DesktopSession::DesktopSession() : session_("tolva-desktop") {
   for (const char* inherited : {"PIPEWIRE_LATENCY", "PIPEWIRE_REMOTE", "PULSE_SERVER", "WAYLAND_DISPLAY",
                                 "QT_QPA_PLATFORM", "DISPLAY", "TOLVA_UI_AUTOMATION"})
     unsetenv(inherited);
-  startSecretService();
-  startPipeWire();
+  PrivateSecretService::startIn(session_);
+  PrivatePipeWire::startIn(session_);
   try {
     startXServer();
   } catch (...) {
@@ -87,34 +55,6 @@ DesktopSession::DesktopSession() : session_("tolva-desktop") {
 
 DesktopSession::~DesktopSession() { PrivateSession::stop(xServer_); }
 
-void DesktopSession::startSecretService() {
-  int password[2];
-  if (pipe2(password, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
-  session_.startService({"gnome-keyring-daemon", "--foreground", "--unlock", "--components=secrets"}, password[0]);
-  close(password[0]);
-  const char secret[] = "end-to-end-keyring-password";
-  (void)!write(password[1], secret, sizeof secret - 1);
-  close(password[1]);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!secretsNameOwned(session_.busAddress())) {
-    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the keyring daemon did not start");
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-}
-
-void DesktopSession::startPipeWire() {
-  const auto runtime = session_.runtime();
-  session_.startService({"pipewire"});
-  PrivateSession::waitFor(runtime / "pipewire-0", "pipewire");
-  session_.startService({"wireplumber"});
-  session_.startService({"pipewire-pulse"});
-  PrivateSession::waitFor(runtime / "pulse" / "native", "pipewire-pulse");
-  runToEnd({"pactl", "load-module", "module-null-sink", "sink_name=tolva-sink"});
-  runToEnd({"pactl", "load-module", "module-null-sink", "sink_name=tolva-mic-feed"});
-  runToEnd({"pactl", "load-module", "module-remap-source", "master=tolva-mic-feed.monitor", "source_name=tolva-source"});
-  runToEnd({"pactl", "set-default-sink", "tolva-sink"});
-  runToEnd({"pactl", "set-default-source", "tolva-source"});
-}
 
 // Xvfb picks a free display number itself and writes it to the pipe, so two
 // tests never race for one.

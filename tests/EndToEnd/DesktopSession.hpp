@@ -26,12 +26,7 @@ class DesktopSession {
   const std::filesystem::path& root() const { return session_.root(); }
   const std::string& display() const { return display_; }
 
-  // Runs a program of the session to its end; throws when it fails.
-  static void runToEnd(std::vector<std::string> arguments);
-
  private:
-  void startSecretService();
-  void startPipeWire();
   void startXServer();
 
   PrivateSession session_;

@@ -1,4 +1,5 @@
 #include "DesktopSession.hpp"
+#include "PlatformAudioHost/PrivatePipeWire.hpp"
 #include "DrivenTolva.hpp"
 #include "ServedPacks.hpp"
 #include "TolvaUnderTest/HookVariables.hpp"
@@ -143,11 +144,11 @@ class EndToEndTest : public testing::Test {
   finishFirstRunSetup();
   if (HasFatalFailure()) return;
   const auto speech = session->root() / "speech.wav";
-  DesktopSession::runToEnd({"espeak-ng", "-w", speech.string(),
+  PrivatePipeWire::runToEnd({"espeak-ng", "-w", speech.string(),
                             "Good morning, thank you for coming in today. It has been a difficult week."});
   startRecording();
   if (HasFatalFailure()) return;
-  DesktopSession::runToEnd({"pw-play", "--target", "tolva-mic-feed", speech.string()});
+  PrivatePipeWire::runToEnd({"pw-play", "--target", "tolva-mic-feed", speech.string()});
   tolva->screenshot("finishButton", "11-recording");
   ASSERT_TRUE(press("finishButton"));
   ASSERT_TRUE(tolva->waitUntil([&] { return !tolva->isShown("finishButton"); })) << tolva->output();
@@ -241,8 +242,8 @@ TEST_F(EndToEndTest, RecoversARecordingInterruptedByAKillOnce) {
   startRecording();
   if (HasFatalFailure()) return;
   const auto speech = session->root() / "speech.wav";
-  DesktopSession::runToEnd({"espeak-ng", "-w", speech.string(), "Tell me a little about what happened."});
-  DesktopSession::runToEnd({"pw-play", "--target", "tolva-mic-feed", speech.string()});
+  PrivatePipeWire::runToEnd({"espeak-ng", "-w", speech.string(), "Tell me a little about what happened."});
+  PrivatePipeWire::runToEnd({"pw-play", "--target", "tolva-mic-feed", speech.string()});
   tolva->kill();
   if (!checkPasswordsWithPamWrapper("correct horse")) GTEST_SKIP() << "pam_wrapper is not installed";
   for (int launch = 0; launch < 2; ++launch) {

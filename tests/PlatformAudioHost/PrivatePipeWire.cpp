@@ -45,11 +45,15 @@ PrivatePipeWire::PrivatePipeWire() : session_("tolva-pipewire") {
   unsetenv("PIPEWIRE_REMOTE");
   unsetenv("PULSE_SERVER");
 
-  const auto runtime = session_.runtime();
-  session_.startService({"pipewire"});
+  startIn(session_);
+}
+
+void PrivatePipeWire::startIn(PrivateSession& session) {
+  const auto runtime = session.runtime();
+  session.startService({"pipewire"});
   PrivateSession::waitFor(runtime / "pipewire-0", "pipewire");
-  session_.startService({"wireplumber"});
-  session_.startService({"pipewire-pulse"});
+  session.startService({"wireplumber"});
+  session.startService({"pipewire-pulse"});
   PrivateSession::waitFor(runtime / "pulse" / "native", "pipewire-pulse");
   runToEnd({"pactl", "load-module", "module-null-sink", "sink_name=tolva-sink"});
   // A microphone that says what is played into its feed.

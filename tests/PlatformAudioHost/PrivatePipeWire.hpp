@@ -19,6 +19,10 @@ class PrivatePipeWire {
 
   PrivatePipeWire();
 
+  // Starts the services and the devices above in `session`, whose runtime
+  // folder the environment already names.
+  static void startIn(PrivateSession& session);
+
   const std::filesystem::path& root() const { return session_.root(); }
   // Starts a program in the session; its output is discarded.
   static pid_t spawn(std::vector<std::string> arguments) { return PrivateSession::spawn(std::move(arguments)); }

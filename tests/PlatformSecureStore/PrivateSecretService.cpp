@@ -40,17 +40,19 @@ bool secretsNameOwned(const std::string& address) {
 }  // namespace
 
 // The session's services are stopped by its own end when a step here fails.
-PrivateSecretService::PrivateSecretService() : session_("tolva-secrets") {
+PrivateSecretService::PrivateSecretService() : session_("tolva-secrets") { startIn(session_); }
+
+void PrivateSecretService::startIn(PrivateSession& session) {
   int password[2];
   if (pipe2(password, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
-  session_.startService({"gnome-keyring-daemon", "--foreground", "--unlock", "--components=secrets"}, password[0]);
+  session.startService({"gnome-keyring-daemon", "--foreground", "--unlock", "--components=secrets"}, password[0]);
   close(password[0]);
   const char secret[] = "test-keyring-password";
   (void)!write(password[1], secret, sizeof secret - 1);
   close(password[1]);
 
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!secretsNameOwned(session_.busAddress())) {
+  while (!secretsNameOwned(session.busAddress())) {
     if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the keyring daemon did not start");
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }

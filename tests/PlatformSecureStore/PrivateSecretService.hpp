@@ -9,6 +9,10 @@ class PrivateSecretService {
  public:
   PrivateSecretService();
 
+  // Starts the unlocked keyring daemon in `session` and waits until it
+  // answers on the session's bus.
+  static void startIn(PrivateSession& session);
+
  private:
   PrivateSession session_;
 };
