@@ -1,6 +1,7 @@
 #include "SettingsWindow/Quick/RecordingPaneModel.hpp"
 
 #include "RecordingScreens/RecordingTexts.hpp"
+#include "SettingsUI/SettingsStrings.hpp"
 #include "SettingsWindow/RecordingPaneRules.hpp"
 #include "TolvaCore/RawEnumeration.hpp"
 
@@ -65,12 +66,19 @@ QVariantList RecordingPaneModel::shortcuts() const {
   QVariantList rows;
   for (const auto action : TolvaCore::allCases<ShortcutAction>()) {
     const auto combo = settings.shortcuts.combos.find(action);
-    rows << QVariantMap{
-        {"name", QString::fromStdString(std::string(TolvaCore::rawValue(action)))},
-        {"title", QString::fromStdString(shortcutActionTitle(action))},
-        {"combo", combo == settings.shortcuts.combos.end() ? QString() : QString::fromStdString(shortcutText(combo->second))},
-        {"isUnavailable", combo != settings.shortcuts.combos.end() && unavailable.contains(action)},
-        {"isRecording", recording_ == action}};
+    const bool assigned = combo != settings.shortcuts.combos.end();
+    const bool isRecording = recording_ == action;
+    const auto button = isRecording ? SettingsUI::localized("Press the keys…")
+                        : assigned  ? shortcutText(combo->second)
+                                    : SettingsUI::localized("Record Shortcut");
+    const auto note = assigned && unavailable.contains(action)
+                          ? SettingsUI::localized("Another application uses these keys. Choose others.")
+                          : std::string();
+    rows << QVariantMap{{"name", QString::fromStdString(std::string(TolvaCore::rawValue(action)))},
+                        {"title", QString::fromStdString(shortcutActionTitle(action))},
+                        {"button", QString::fromStdString(button)},
+                        {"note", QString::fromStdString(note)},
+                        {"canClear", assigned && !isRecording}};
   }
   return rows;
 }

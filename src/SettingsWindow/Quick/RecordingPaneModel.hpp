@@ -23,7 +23,9 @@ class RecordingPaneModel : public QObject {
   Q_PROPERTY(QStringList sources READ sources CONSTANT)
   Q_PROPERTY(int sourceIndex READ sourceIndex NOTIFY changed)
   Q_PROPERTY(bool showsTrayIcon READ showsTrayIcon WRITE setShowsTrayIcon NOTIFY changed)
-  // [{name, title, combo, isUnavailable, isRecording}] in action order.
+  // [{name, title, button, note, canClear}] in action order: the button
+  // reads the keys, "Record Shortcut" without any, or asks for them while
+  // they are being chosen; the note says when the desktop refused them.
   Q_PROPERTY(QVariantList shortcuts READ shortcuts NOTIFY changed)
 
  public:

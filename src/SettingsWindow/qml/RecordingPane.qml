@@ -52,12 +52,10 @@ Item {
                     ValueRow {
                         Layout.fillWidth: true
                         title: modelData.title
-                        subtitle: modelData.isUnavailable
-                                  ? TolvaUIStrings.text("Another application uses these keys. Choose others.") : ""
+                        subtitle: modelData.note
                         TextButton {
                             objectName: "shortcut-" + modelData.name
-                            text: modelData.isRecording ? TolvaUIStrings.text("Press the keys…")
-                                  : (modelData.combo.length > 0 ? modelData.combo : TolvaUIStrings.text("Record Shortcut"))
+                            text: modelData.button
                             // Focus first: recording rebuilds these rows, this button too.
                             onClicked: {
                                 keyCatcher.forceActiveFocus()
@@ -66,7 +64,7 @@ Item {
                         }
                         TextButton {
                             objectName: "clear-shortcut-" + modelData.name
-                            visible: modelData.combo.length > 0 && !modelData.isRecording
+                            visible: modelData.canClear
                             text: TolvaUIStrings.text("Clear")
                             onClicked: root.model.clearShortcut(modelData.name)
                         }

@@ -65,6 +65,14 @@ QString CorrectionScreenModel::saveTitle() const { return qt(CorrectionTexts::sa
 
 QString CorrectionScreenModel::text(const QString& key) const { return qt(ReviewUI::localized(key.toStdString())); }
 
+QString CorrectionScreenModel::splitHint() const {
+  return canSplit() ? QString() : text(QStringLiteral("Tap in the text where the second part begins."));
+}
+
+QString CorrectionScreenModel::replayTitle() const {
+  return text(isReplaying() ? QStringLiteral("Stop") : QStringLiteral("Listen to this part"));
+}
+
 void CorrectionScreenModel::setText(const QString& text) {
   auto draft = draft_;
   draft.text = text.toStdString();

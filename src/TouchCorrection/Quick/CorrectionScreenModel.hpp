@@ -33,6 +33,8 @@ class CorrectionScreenModel : public QObject {
   Q_PROPERTY(bool picksWithChips READ picksWithChips CONSTANT)
   Q_PROPERTY(QStringList concernNotes READ concernNotes NOTIFY draftChanged)
   Q_PROPERTY(bool canSplit READ canSplit NOTIFY splitChanged)
+  // Empty while the cursor marks where the second part begins.
+  Q_PROPERTY(QString splitHint READ splitHint NOTIFY splitChanged)
   Q_PROPERTY(bool showsMerge READ showsMerge CONSTANT)
   Q_PROPERTY(bool showsSwap READ showsSwap CONSTANT)
   Q_PROPERTY(bool showsOriginal READ showsOriginal NOTIFY showsOriginalChanged)
@@ -43,6 +45,7 @@ class CorrectionScreenModel : public QObject {
   Q_PROPERTY(QString saveTitle READ saveTitle CONSTANT)
   Q_PROPERTY(bool isRightToLeft READ isRightToLeft CONSTANT)
   Q_PROPERTY(bool isReplaying READ isReplaying NOTIFY replayingChanged)
+  Q_PROPERTY(QString replayTitle READ replayTitle NOTIFY replayingChanged)
 
  public:
   CorrectionScreenModel(ReviewUI::ReviewSegment segment, std::vector<ReviewUI::ReviewSpeaker> speakers,
@@ -60,6 +63,7 @@ class CorrectionScreenModel : public QObject {
   bool picksWithChips() const;
   QStringList concernNotes() const;
   bool canSplit() const { return splitOffset().has_value(); }
+  QString splitHint() const;
   bool showsMerge() const { return canMergeWithPrevious_; }
   bool showsSwap() const { return static_cast<bool>(actions_.onSwapSpeakers); }
   bool showsOriginal() const { return showsOriginal_; }
@@ -70,6 +74,7 @@ class CorrectionScreenModel : public QObject {
   QString saveTitle() const;
   bool isRightToLeft() const { return isRightToLeft_; }
   bool isReplaying() const { return replay_.isReplaying(); }
+  QString replayTitle() const;
 
   Q_INVOKABLE QString text(const QString& key) const;
   // What the text field reports: its text, and its selection in UTF-16

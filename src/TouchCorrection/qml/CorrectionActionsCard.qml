@@ -49,7 +49,7 @@ Card {
         contentItem: ActionRowLabel {
             systemImage: "scissors"
             title: root.model.text("Split at the cursor")
-            detail: root.model.canSplit ? "" : root.model.text("Tap in the text where the second part begins.")
+            detail: root.model.splitHint
             isEnabled: root.model.canSplit
         }
     }

@@ -8,7 +8,7 @@ AbstractButton {
     id: root
     required property CorrectionScreenModel model
     objectName: "replay"
-    text: root.model.text(root.model.isReplaying ? "Stop" : "Listen to this part")
+    text: root.model.replayTitle
     implicitHeight: 44
     implicitWidth: label.implicitWidth + 28
     Accessible.name: text
