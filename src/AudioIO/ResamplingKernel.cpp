@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <numeric>
 
@@ -19,18 +20,58 @@ std::int64_t wholeRate(double rate) {
   return rounded < 2 ? 1 : rounded;
 }
 
-// Eight independent sums, so the compiler can keep several lanes busy.
-float dot(const float* x, const float* taps, std::size_t n) {
-  float lanes[8] = {};
+// Eight floats, one AVX register or two SSE registers.
+using Lanes = float __attribute__((vector_size(32)));
+constexpr std::size_t laneCount = 8;
+// Outputs computed together: their sums are independent, so the processor
+// overlaps them, and a shared row of taps is read once for all of them.
+constexpr std::size_t groupSize = 4;
+
+// Each output is the dot product of its input with its taps as eight
+// independent sums over taps k = l (mod 8), added pairwise, then the taps
+// left after the last whole eight in order. Vector or scalar, the sums are
+// the same operations in the same order, so every path gives the same bits.
+template <std::size_t G>
+[[gnu::always_inline]] inline void dotGroup(const float* const* x, const float* const* taps,
+                                            std::size_t n, float* out) {
+  Lanes lanes[G] = {};
   std::size_t k = 0;
-  for (; k + 8 <= n; k += 8) {
-    for (std::size_t l = 0; l < 8; ++l) lanes[l] += x[k + l] * taps[k + l];
+  for (; k + laneCount <= n; k += laneCount) {
+    for (std::size_t g = 0; g < G; ++g) {
+      Lanes a, b;
+      std::memcpy(&a, x[g] + k, sizeof a);
+      std::memcpy(&b, taps[g] + k, sizeof b);
+      lanes[g] += a * b;
+    }
   }
-  float sum = ((lanes[0] + lanes[1]) + (lanes[2] + lanes[3])) +
-              ((lanes[4] + lanes[5]) + (lanes[6] + lanes[7]));
-  for (; k < n; ++k) sum += x[k] * taps[k];
-  return sum;
+  for (std::size_t g = 0; g < G; ++g) {
+    const Lanes& l = lanes[g];
+    float sum = ((l[0] + l[1]) + (l[2] + l[3])) + ((l[4] + l[5]) + (l[6] + l[7]));
+    for (std::size_t t = k; t < n; ++t) sum += x[g][t] * taps[g][t];
+    out[g] = sum;
+  }
 }
+
+using GroupDot = void (*)(const float* const*, const float* const*, std::size_t, float*);
+
+void portableGroup(const float* const* x, const float* const* taps, std::size_t n, float* out) {
+  dotGroup<groupSize>(x, taps, n, out);
+}
+
+#if defined(__x86_64__)
+// AVX only, not FMA: a fused multiply-add would round differently.
+[[gnu::target("avx")]] void avxGroup(const float* const* x, const float* const* taps, std::size_t n,
+                                     float* out) {
+  dotGroup<groupSize>(x, taps, n, out);
+}
+
+GroupDot chooseGroupDot() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx") ? avxGroup : portableGroup;
+}
+#else
+GroupDot chooseGroupDot() { return portableGroup; }
+#endif
 
 }  // namespace
 
@@ -86,14 +127,29 @@ std::span<const float> ResamplingKernel::phaseTaps(std::int64_t phase,
 
 void ResamplingKernel::render(std::span<const float> input, std::int64_t inputStart,
                               std::int64_t firstOutput, std::size_t count, float* out) const {
+  static const GroupDot groupDot = chooseGroupDot();
+  const auto inputFor = [&](std::int64_t j) {
+    return input.data() + (j * down / up - std::int64_t(halfWidth) - inputStart);
+  };
+  std::size_t i = 0;
+  if (!table.empty()) {
+    for (; i + groupSize <= count; i += groupSize) {
+      const float* x[groupSize];
+      const float* taps[groupSize];
+      for (std::size_t g = 0; g < groupSize; ++g) {
+        const std::int64_t j = firstOutput + std::int64_t(i + g);
+        x[g] = inputFor(j);
+        taps[g] = table.data() + std::size_t((j * down) % up) * width;
+      }
+      groupDot(x, taps, width, out + i);
+    }
+  }
   std::vector<float> scratch;
-  for (std::size_t i = 0; i < count; ++i) {
+  for (; i < count; ++i) {
     const std::int64_t j = firstOutput + std::int64_t(i);
-    const std::int64_t b = j * down / up;
-    const std::int64_t phase = (j * down) % up;
-    const auto taps = phaseTaps(phase, scratch);
-    const std::int64_t offset = b - std::int64_t(halfWidth) - inputStart;
-    out[i] = dot(input.data() + offset, taps.data(), width);
+    const float* x = inputFor(j);
+    const float* taps = phaseTaps((j * down) % up, scratch).data();
+    dotGroup<1>(&x, &taps, width, out + i);
   }
 }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
 #include <memory>
 #include <numeric>
 
@@ -87,4 +90,76 @@ TEST(ResamplingKernelTest, DownsamplingRejectsWhatTheNewRateCannotCarry) {
   float worst = 0;
   for (std::size_t i = 400; i + 400 < out.size(); ++i) worst = std::max(worst, std::abs(out[i]));
   EXPECT_LT(worst, 0.5f * 1e-3f);  // more than 60 dB down
+}
+
+namespace {
+
+// The resampler's definition written out one output at a time: eight
+// running sums over taps k = l (mod 8), added pairwise, then the taps after
+// the last whole eight.
+float definedOutput(const ResamplingKernel& k, const std::vector<float>& signal, std::int64_t j) {
+  const auto taps = k.taps(double((j * k.down) % k.up) / double(k.up));
+  const std::int64_t first = j * k.down / k.up - std::int64_t(k.halfWidth);
+  const auto at = [&](std::size_t t) {
+    const std::int64_t i = first + std::int64_t(t);
+    return i < 0 || i >= std::int64_t(signal.size()) ? 0.0f : signal[std::size_t(i)];
+  };
+  float lanes[8] = {};
+  std::size_t t = 0;
+  for (; t + 8 <= k.width; t += 8) {
+    for (std::size_t l = 0; l < 8; ++l) lanes[l] += at(t + l) * taps[t + l];
+  }
+  float sum = ((lanes[0] + lanes[1]) + (lanes[2] + lanes[3])) + ((lanes[4] + lanes[5]) + (lanes[6] + lanes[7]));
+  for (; t < k.width; ++t) sum += at(t) * taps[t];
+  return sum;
+}
+
+std::vector<float> noiseOf(std::size_t n) {
+  std::vector<float> samples(n);
+  std::uint32_t state = 777;
+  for (auto& s : samples) {
+    state = state * 1664525u + 1013904223u;
+    s = float(state >> 8) / float(1u << 23) - 1.0f;
+  }
+  return samples;
+}
+
+}  // namespace
+
+// Outputs are computed several at a time in vector registers; each must
+// still be the definition's value to the bit, whatever its place in a group.
+TEST(ResamplingKernelTest, RenderGivesTheDefinitionsSumsToTheBit) {
+  struct Case {
+    double from, to;
+    std::size_t frames;
+    std::string signal;
+  };
+  const Case cases[] = {
+      {48000, 16000, 1, "noise"},      {48000, 16000, 2, "noise"},
+      {48000, 16000, 193, "noise"},    {48000, 16000, 4001, "noise"},
+      {48000, 16000, 4002, "tone"},    {48000, 16000, 3000, "silence"},
+      {44100, 48000, 2999, "noise"},   {16000, 48000, 777, "tone"},
+      {44056, 16000, 2203, "noise"},  // no table: taps made per output
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to) + ", " +
+                 std::to_string(c.frames) + " frames of " + c.signal);
+    const ResamplingKernel k(c.from, c.to);
+    const auto signal = c.signal == "noise"  ? noiseOf(c.frames)
+                        : c.signal == "tone" ? sine(997, c.from, c.frames, 1.0f)
+                                             : std::vector<float>(c.frames, 0.0f);
+    std::vector<float> padded(k.halfWidth, 0.0f);
+    padded.insert(padded.end(), signal.begin(), signal.end());
+    padded.insert(padded.end(), k.halfWidth + 1, 0.0f);
+    const std::int64_t outputs = k.outputFrames(std::int64_t(c.frames));
+    std::vector<float> expected(static_cast<std::size_t>(outputs));
+    for (std::int64_t j = 0; j < outputs; ++j) expected[std::size_t(j)] = definedOutput(k, signal, j);
+    // From the first output, and from the second so that groups fall elsewhere.
+    for (const std::int64_t first : {std::int64_t(0), std::int64_t(1)}) {
+      if (first >= outputs) continue;
+      std::vector<float> out(std::size_t(outputs - first), -9.0f);
+      k.render(padded, -std::int64_t(k.halfWidth), first, out.size(), out.data());
+      EXPECT_TRUE(std::equal(out.begin(), out.end(), expected.begin() + first)) << "from output " << first;
+    }
+  }
 }
