@@ -243,8 +243,19 @@ double sgemmRate(const Shape& shape) {
   return (2.0 * m * d * d + 2.0 * m * ffn * d) / seconds;
 }
 
-// Seconds to read `bytes` from memory once on `threads` threads. Eight
-// independent integer sums per thread keep the loads, not the adds, the limit.
+// Sixteen bytes, added as two lanes: plain vector code on any processor.
+using Lanes = std::uint64_t __attribute__((vector_size(16)));
+
+Lanes lanesAt(const std::uint64_t* words) {
+  Lanes lanes;
+  std::memcpy(&lanes, words, sizeof lanes);
+  return lanes;
+}
+
+// Seconds to read `bytes` from memory once on `threads` threads. Sixteen-byte
+// loads into eight independent sums, written out so they stay in registers,
+// keep memory, not the loads or adds, the limit: a scalar loop here reads
+// about two thirds as fast and would flatter the decoder.
 double readSeconds(std::int64_t bytes, int threads) {
   const std::int64_t words = bytes / 8, parts = threads;
   std::vector<std::uint64_t> buffer(static_cast<std::size_t>(words), 1);
@@ -258,13 +269,13 @@ double readSeconds(std::int64_t bytes, int threads) {
     WorkerPool::shared().run(parts, threads, [](void* context, std::int64_t part) {
       const auto& r = *static_cast<Read*>(context);
       const std::int64_t first = r.count * part / r.parts, last = r.count * (part + 1) / r.parts;
-      std::uint64_t partial[8] = {};
-      for (std::int64_t i = first; i + 8 <= last; i += 8) {
-        for (int k = 0; k < 8; ++k) partial[k] += r.words[i + k];
+      Lanes a0{}, a1{}, a2{}, a3{}, a4{}, a5{}, a6{}, a7{};
+      for (const std::uint64_t* w = r.words + first; w + 16 <= r.words + last; w += 16) {
+        a0 += lanesAt(w), a1 += lanesAt(w + 2), a2 += lanesAt(w + 4), a3 += lanesAt(w + 6);
+        a4 += lanesAt(w + 8), a5 += lanesAt(w + 10), a6 += lanesAt(w + 12), a7 += lanesAt(w + 14);
       }
-      std::uint64_t total = 0;
-      for (const auto p : partial) total += p;
-      r.sums[part] = total;
+      const Lanes total = ((a0 + a1) + (a2 + a3)) + ((a4 + a5) + (a6 + a7));
+      r.sums[part] = total[0] + total[1];
     }, &read);
     benchmark::DoNotOptimize(sums.data());
   });
