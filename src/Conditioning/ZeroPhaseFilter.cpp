@@ -26,17 +26,17 @@ double ZeroPhaseFilter::timeConstant(const Biquad& s) {
 }
 
 ZeroPhaseFilter::ZeroPhaseFilter(std::vector<Biquad> sections, double offset, double sampleRate)
-    : sections_(std::move(sections)), forward_(sections_), offset_(offset) {
+    : forward_(sections), backward_(sections), offset_(offset) {
   double slowest = 0;
-  for (const auto& s : sections_) slowest = std::max(slowest, timeConstant(s));
+  for (const auto& s : sections) slowest = std::max(slowest, timeConstant(s));
   lookahead_ = std::size_t(std::ceil(16 * slowest));
   chunk_ = std::max(lookahead_, std::size_t(2 * sampleRate));
 }
 
-void ZeroPhaseFilter::backward(std::span<double> samples) const {
+void ZeroPhaseFilter::backward(std::span<double> samples) {
   std::reverse(samples.begin(), samples.end());
-  BiquadCascade fresh(sections_);
-  fresh.filter(samples);
+  backward_.reset();
+  backward_.filter(samples);
   std::reverse(samples.begin(), samples.end());
 }
 
@@ -45,23 +45,30 @@ std::vector<float> ZeroPhaseFilter::process(std::span<const float> block) {
   const std::size_t before = pending_.size();
   pending_.resize(before + block.size());
   for (std::size_t i = 0; i < block.size(); ++i) pending_[before + i] = double(block[i]) - offset_;
-  forward_.filter(std::span(pending_).subspan(before));
+  // Whole groups only, so that the forward pass's groups fall at the same
+  // places in the stream however it comes in blocks.
+  const std::size_t group = SegmentedCascade::groupLength;
+  const std::size_t ready = (pending_.size() - filtered_) / group * group;
+  forward_.filter(std::span(pending_).subspan(filtered_, ready));
+  filtered_ += ready;
 
   std::vector<float> out;
-  std::vector<double> pass;
-  while (pending_.size() >= chunk_ + lookahead_) {
-    pass.assign(pending_.begin(), pending_.begin() + std::ptrdiff_t(chunk_ + lookahead_));
-    backward(pass);
-    out.insert(out.end(), pass.begin(), pass.begin() + std::ptrdiff_t(chunk_));
+  while (filtered_ >= chunk_ + lookahead_) {
+    pass_.assign(pending_.begin(), pending_.begin() + std::ptrdiff_t(chunk_ + lookahead_));
+    backward(pass_);
+    out.insert(out.end(), pass_.begin(), pass_.begin() + std::ptrdiff_t(chunk_));
     pending_.erase(pending_.begin(), pending_.begin() + std::ptrdiff_t(chunk_));
+    filtered_ -= chunk_;
   }
   return out;
 }
 
 std::vector<float> ZeroPhaseFilter::flush() {
+  forward_.filter(std::span(pending_).subspan(filtered_));
   backward(pending_);
   std::vector<float> out(pending_.begin(), pending_.end());
   pending_.clear();
+  filtered_ = 0;
   return out;
 }
 

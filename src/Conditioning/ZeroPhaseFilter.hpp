@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Conditioning/Biquad.hpp"
-#include "Conditioning/BiquadCascade.hpp"
+#include "Conditioning/SegmentedCascade.hpp"
 #include "Conditioning/ConditioningStage.hpp"
 
 namespace tolva::Conditioning {
@@ -32,14 +32,18 @@ class ZeroPhaseFilter : public ConditioningStage {
 
  private:
   ZeroPhaseFilter(std::vector<Biquad> sections, double offset, double sampleRate);
-  void backward(std::span<double> samples) const;
+  void backward(std::span<double> samples);
 
-  std::vector<Biquad> sections_;
-  BiquadCascade forward_;
+  SegmentedCascade forward_;
+  SegmentedCascade backward_;  // started afresh on each chunk
   double offset_;
   std::size_t chunk_ = 0;
   std::size_t lookahead_ = 0;
+  // Input less the offset; the first `filtered_` samples have had the
+  // forward pass.
   std::vector<double> pending_;
+  std::size_t filtered_ = 0;
+  std::vector<double> pass_;  // the chunk on its backward pass
 };
 
 }  // namespace tolva::Conditioning
