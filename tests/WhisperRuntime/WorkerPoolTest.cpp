@@ -119,6 +119,11 @@ TEST(WorkerPoolTest, SharedStepsAreTheSameOnOneThreadAndOnSeveral) {
     openblas_set_num_threads(threads);
     std::vector<float> product(out), normed = x, activated = x, softened = x;
     applyLinear(layer, x.data(), 1, product.data());
+    // Several products shared out as one step: each lands whole in its own output.
+    std::vector<float> first(out), second(out);
+    applyLinears({{&layer, first.data()}, {&layer, second.data()}}, x.data());
+    EXPECT_EQ(first, product);
+    EXPECT_EQ(second, product);
     applyLayerNorm(norm, normed.data(), rows, in);
     applyGelu(activated.data(), rows * in);
     softmaxRows(softened.data(), rows, in);

@@ -116,25 +116,44 @@ AttentionWeights loadAttention(const Safetensors::SafetensorsFile& file, const s
 }
 
 void applyLinear(const Linear& layer, const float* x, std::int64_t rows, float* out) {
-  const auto in = static_cast<int>(layer.inFeatures), outFeatures = static_cast<int>(layer.outFeatures);
   if (rows == 1) {
-    // Our own kernels on the runtime's pool rather than the library's
-    // threads: a step makes dozens of these calls, and the library's per-call
-    // hand-offs cost more than the products.
-    parallelRows(layer.outFeatures, layer.inFeatures, weightsPerThread, [&](std::int64_t first, std::int64_t last) {
-      layer.weight.multiplyRows(first, last, x, out + first);
-    });
-  } else {
-    // Widened per call into this thread's scratch: small beside the product.
-    thread_local std::vector<float> widened;
-    cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasTrans, static_cast<int>(rows), outFeatures, in, 1.0f, x, in,
-                layer.weight.floats(widened), in, 0.0f, out, outFeatures);
+    applyLinears({{&layer, out}}, x);
+    return;
   }
+  // Widened per call into this thread's scratch: small beside the product.
+  thread_local std::vector<float> widened;
+  const auto in = static_cast<int>(layer.inFeatures), outFeatures = static_cast<int>(layer.outFeatures);
+  cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasTrans, static_cast<int>(rows), outFeatures, in, 1.0f, x, in,
+              layer.weight.floats(widened), in, 0.0f, out, outFeatures);
   if (layer.bias.empty()) return;
   for (std::int64_t r = 0; r < rows; ++r) {
     float* row = out + r * layer.outFeatures;
     for (std::int64_t c = 0; c < layer.outFeatures; ++c) row[c] += layer.bias[c];
   }
+}
+
+void applyLinears(std::initializer_list<LinearOutput> outputs, const float* x) {
+  std::int64_t rows = 0;
+  for (const LinearOutput& output : outputs) rows += output.layer->outFeatures;
+  // Our own kernels on the runtime's pool rather than the library's threads:
+  // a step makes dozens of these calls, and the library's per-call hand-offs
+  // cost more than the products. The bias is added by the thread that wrote
+  // the rows, while they are still in its cache.
+  parallelRows(rows, outputs.begin()->layer->inFeatures, weightsPerThread, [&](std::int64_t first, std::int64_t last) {
+    std::int64_t start = 0;  // this output's first row among all the outputs' rows
+    for (const LinearOutput& output : outputs) {
+      const Linear& layer = *output.layer;
+      const std::int64_t begin = std::max(first - start, std::int64_t{0});
+      const std::int64_t end = std::min(last - start, layer.outFeatures);
+      if (begin < end) {
+        layer.weight.multiplyRows(begin, end, x, output.out + begin);
+        if (!layer.bias.empty()) {
+          for (std::int64_t r = begin; r < end; ++r) output.out[r] += layer.bias[r];
+        }
+      }
+      start += layer.outFeatures;
+    }
+  });
 }
 
 void applyLayerNorm(const LayerNorm& norm, float* x, std::int64_t rows, std::int64_t dim) {

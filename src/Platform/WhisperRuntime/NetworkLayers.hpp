@@ -6,6 +6,7 @@
 #include "Platform/Safetensors/SafetensorsFile.hpp"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,16 @@ AttentionWeights loadAttention(const Safetensors::SafetensorsFile& file, const s
 
 // out[rows, outFeatures] = x[rows, inFeatures] · weightᵀ + bias.
 void applyLinear(const Linear& layer, const float* x, std::int64_t rows, float* out);
+
+// One product of `applyLinears`: `layer` times the shared input, into `out`.
+struct LinearOutput {
+  const Linear* layer;
+  float* out;
+};
+// out = weight · x + bias for several layers of the same input width over
+// one input vector, shared over the threads as one step: a decoder step's
+// query, key and value projections in one hand-off instead of three.
+void applyLinears(std::initializer_list<LinearOutput> outputs, const float* x);
 // In place over `rows` rows of width `dim`; eps 1e-5 as the checkpoints were trained with.
 void applyLayerNorm(const LayerNorm& norm, float* x, std::int64_t rows, std::int64_t dim);
 // Exact (erf) GELU in place.

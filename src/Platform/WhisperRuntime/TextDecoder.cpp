@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace tolva::WhisperRuntime {
 
@@ -17,7 +16,8 @@ namespace {
 
 // A step's working buffers, kept per thread from one token to the next.
 struct StepBuffers {
-  std::vector<float> x, h, q, attended, hidden, scores, crossScores;
+  std::vector<float> x, h, q, attended, hidden, scores, crossScores, seenKeys, seenValues;
+  std::vector<std::int64_t> seenPositions;
 };
 
 }  // namespace
@@ -107,11 +107,23 @@ DecoderStepOutput TextDecoder::predict(std::int64_t tokenId, std::int64_t cacheL
   auto& hidden = buffers.hidden;
   auto& scores = buffers.scores;
   auto& crossScores = buffers.crossScores;
+  auto& seenKeys = buffers.seenKeys;
+  auto& seenValues = buffers.seenValues;
+  auto& seenPositions = buffers.seenPositions;
   for (auto* buffer : {&x, &h, &q, &attended}) buffer->resize(d);
   hidden.resize(config_.decoderFfnDim);
-  scores.resize(positions);
   crossScores.resize(config_.decoderAttentionHeads * frames);
+  // The positions self-attention sees: a padded position's weight underflows
+  // to exactly 0 after the softmax, so it is left out.
   constexpr float paddedPosition = -1e4f;
+  seenPositions.clear();
+  for (std::int64_t p = 0; p < positions; ++p) {
+    if (keyPaddingMask[p] > paddedPosition) seenPositions.push_back(p);
+  }
+  const auto seen = static_cast<std::int64_t>(seenPositions.size());
+  scores.resize(seen);
+  seenKeys.resize(seen * d);
+  seenValues.resize(seen * d);
   embedTokens_.weight.copyRow(tokenId, x.data());
   for (std::int64_t i = 0; i < d; ++i) x[i] += embedPositions_[cacheLength * d + i];
 
@@ -122,33 +134,26 @@ DecoderStepOutput TextDecoder::predict(std::int64_t tokenId, std::int64_t cacheL
 
     std::copy(x.begin(), x.end(), h.begin());
     applyLayerNorm(layer.selfAttnLayerNorm, h.data(), 1, d);
-    applyLinear(layer.selfAttn.query, h.data(), 1, q.data());
-    applyLinear(layer.selfAttn.key, h.data(), 1, newKey);
-    applyLinear(layer.selfAttn.value, h.data(), 1, newValue);
+    applyLinears({{&layer.selfAttn.query, q.data()}, {&layer.selfAttn.key, newKey}, {&layer.selfAttn.value, newValue}},
+                 h.data());
     const std::int64_t heads = config_.decoderAttentionHeads, headDim = d / heads;
     const float scale = 1.0f / std::sqrt(static_cast<float>(headDim));
     const float* cachedKeys = cache.keys.data() + l * positions * d;
     const float* cachedValues = cache.values.data() + l * positions * d;
+    // The seen rows side by side, the step's own where the update mask says,
+    // so each head's scores and weighted sum are two matrix-vector products.
+    for (std::int64_t j = 0; j < seen; ++j) {
+      const std::int64_t p = seenPositions[j];
+      const bool own = cacheUpdateMask[p] != 0.0f;
+      std::copy_n(own ? newKey : cachedKeys + p * d, d, seenKeys.data() + j * d);
+      std::copy_n(own ? newValue : cachedValues + p * d, d, seenValues.data() + j * d);
+    }
     for (std::int64_t head = 0; head < heads; ++head) {
       const std::int64_t offset = head * headDim;
-      for (std::int64_t p = 0; p < positions; ++p) {
-        // A padded position's weight underflows to exactly 0 after the softmax; skip its dot product.
-        if (keyPaddingMask[p] <= paddedPosition) {
-          scores[p] = -std::numeric_limits<float>::infinity();
-          continue;
-        }
-        const float* key = cacheUpdateMask[p] != 0.0f ? newKey : cachedKeys + p * d;
-        float dot = 0;
-        for (std::int64_t i = 0; i < headDim; ++i) dot += q[offset + i] * key[offset + i];
-        scores[p] = dot * scale + keyPaddingMask[p];
-      }
-      softmax(scores.data(), positions);
-      std::fill(attended.begin() + offset, attended.begin() + offset + headDim, 0.0f);
-      for (std::int64_t p = 0; p < positions; ++p) {
-        if (scores[p] == 0.0f) continue;
-        const float* value = cacheUpdateMask[p] != 0.0f ? newValue : cachedValues + p * d;
-        for (std::int64_t i = 0; i < headDim; ++i) attended[offset + i] += scores[p] * value[offset + i];
-      }
+      multiplyRows(seenKeys.data() + offset, d, seen, q.data() + offset, headDim, scores.data());
+      for (std::int64_t j = 0; j < seen; ++j) scores[j] = scores[j] * scale + keyPaddingMask[seenPositions[j]];
+      softmax(scores.data(), seen);
+      weighRows(seenValues.data() + offset, d, seen, scores.data(), headDim, attended.data() + offset);
     }
     applyLinear(layer.selfAttn.out, attended.data(), 1, h.data());
     for (std::int64_t i = 0; i < d; ++i) x[i] += h[i];
