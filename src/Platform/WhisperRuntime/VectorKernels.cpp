@@ -119,23 +119,38 @@ TOLVA_AVX2 inline __m256 load(const std::uint16_t* p) { return loadHalves(p); }
 inline float widenValue(float value) { return value; }
 inline float widenValue(std::uint16_t value) { return halfToFloat(value); }
 
+// A row's dot product with x over its first width / 8 × 8 values, left as
+// eight partial sums.
+template <class Value>
+TOLVA_AVX2 __m256 partialDot(const Value* row, const float* x, std::int64_t width) {
+  __m256 a0 = _mm256_setzero_ps(), a1 = _mm256_setzero_ps(), a2 = _mm256_setzero_ps(), a3 = _mm256_setzero_ps();
+  std::int64_t i = 0;
+  for (; i + 32 <= width; i += 32) {
+    a0 = _mm256_fmadd_ps(load(row + i), _mm256_loadu_ps(x + i), a0);
+    a1 = _mm256_fmadd_ps(load(row + i + 8), _mm256_loadu_ps(x + i + 8), a1);
+    a2 = _mm256_fmadd_ps(load(row + i + 16), _mm256_loadu_ps(x + i + 16), a2);
+    a3 = _mm256_fmadd_ps(load(row + i + 24), _mm256_loadu_ps(x + i + 24), a3);
+  }
+  for (; i + 8 <= width; i += 8) a0 = _mm256_fmadd_ps(load(row + i), _mm256_loadu_ps(x + i), a0);
+  return _mm256_add_ps(_mm256_add_ps(a0, a1), _mm256_add_ps(a2, a3));
+}
+
+// Four rows in memory order, their sums reduced together: rows as short as
+// an attention head's spend as much time reducing as reading otherwise.
 template <class Value>
 TOLVA_AVX2 void multiply(const Value* rows, std::int64_t stride, std::int64_t count, const float* x, std::int64_t width,
                          float* out) {
-  for (std::int64_t r = 0; r < count; ++r) {
+  std::int64_t r = 0;
+  for (; r + 4 <= count; r += 4) {
     const Value* row = rows + r * stride;
-    __m256 a0 = _mm256_setzero_ps(), a1 = _mm256_setzero_ps(), a2 = _mm256_setzero_ps(), a3 = _mm256_setzero_ps();
-    std::int64_t i = 0;
-    for (; i + 32 <= width; i += 32) {
-      a0 = _mm256_fmadd_ps(load(row + i), _mm256_loadu_ps(x + i), a0);
-      a1 = _mm256_fmadd_ps(load(row + i + 8), _mm256_loadu_ps(x + i + 8), a1);
-      a2 = _mm256_fmadd_ps(load(row + i + 16), _mm256_loadu_ps(x + i + 16), a2);
-      a3 = _mm256_fmadd_ps(load(row + i + 24), _mm256_loadu_ps(x + i + 24), a3);
-    }
-    for (; i + 8 <= width; i += 8) a0 = _mm256_fmadd_ps(load(row + i), _mm256_loadu_ps(x + i), a0);
-    float total = sum(_mm256_add_ps(_mm256_add_ps(a0, a1), _mm256_add_ps(a2, a3)));
-    for (; i < width; ++i) total += widenValue(row[i]) * x[i];
-    out[r] = total;
+    const __m256 s0 = partialDot(row, x, width), s1 = partialDot(row + stride, x, width);
+    const __m256 s2 = partialDot(row + 2 * stride, x, width), s3 = partialDot(row + 3 * stride, x, width);
+    const __m256 sums = _mm256_hadd_ps(_mm256_hadd_ps(s0, s1), _mm256_hadd_ps(s2, s3));
+    _mm_storeu_ps(out + r, _mm_add_ps(_mm256_castps256_ps128(sums), _mm256_extractf128_ps(sums, 1)));
+  }
+  for (; r < count; ++r) out[r] = sum(partialDot(rows + r * stride, x, width));
+  for (std::int64_t i = width / 8 * 8; i < width; ++i) {
+    for (r = 0; r < count; ++r) out[r] += widenValue(rows[r * stride + i]) * x[i];
   }
 }
 
