@@ -17,7 +17,14 @@ class LoopedSource final : public tolva::TolvaCore::PCMSource {
     const std::int64_t start = std::max<std::int64_t>(lower, 0);
     const std::int64_t end = std::min(upper, frames_);
     std::vector<float> out(std::size_t(std::max<std::int64_t>(end - start, 0)));
-    for (std::size_t i = 0; i < out.size(); ++i) out[i] = loop_[std::size_t(start + std::int64_t(i)) % loop_.size()];
+    // Whole runs of the loop at a time, as a file reader would copy them.
+    std::size_t from = std::size_t(start) % loop_.size();
+    for (std::size_t i = 0; i < out.size();) {
+      const std::size_t run = std::min(out.size() - i, loop_.size() - from);
+      std::copy_n(loop_.begin() + std::ptrdiff_t(from), run, out.begin() + std::ptrdiff_t(i));
+      i += run;
+      from = 0;
+    }
     return out;
   }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Conditioning/ConditioningConstants.hpp"
+#include "Conditioning/LimiterKernels.hpp"
 
 namespace tolva::Conditioning {
 namespace {
@@ -14,6 +15,8 @@ namespace {
 // stream's ends sees its full look and hold in any step, so the output does
 // not depend on the step.
 constexpr std::size_t stepSamples = 1 << 16;
+
+using namespace LimiterKernels;
 
 }  // namespace
 
@@ -104,14 +107,11 @@ void Limiter::limit(std::size_t from, std::size_t to, std::size_t start, std::si
   // Limits the buffer's samples [from, to), which hold every peak within
   // look + hold of them, and writes those among [start, start + count) to
   // out[k - start]. Outside [from, to) the held gain is 1.
+  static const Kernels kernels = chooseKernels();
   const std::size_t m = to - from;
   const float* x = buffer_.data() + from;
-  std::vector<float>& need = need_;
-  need.resize(m);
-  for (std::size_t k = 0; k < m; ++k) {
-    const float magnitude = std::abs(x[k]);
-    need[k] = magnitude > ceiling_ ? ceiling_ / magnitude : 1.0f;
-  }
+  need_.resize(m);
+  kernels.needs(x, m, ceiling_, need_.data());
 
   // Sliding minimum over k - hold ... k + hold by van Herk and Gil-Werman:
   // blockwise prefix and suffix minima over blocks of the window's length,
@@ -119,50 +119,28 @@ void Limiter::limit(std::size_t from, std::size_t to, std::size_t start, std::si
   // lowers a minimum.
   const std::size_t window = 2 * hold_ + 1;
   const std::size_t padded = (m + 2 * hold_ + window - 1) / window * window;
-  std::vector<float>& prefix = prefix_;
-  prefix.assign(padded, 1.0f);
-  std::copy(need.begin(), need.end(), prefix.begin() + std::ptrdiff_t(hold_));
-  std::vector<float>& suffix = suffix_;
-  suffix.assign(prefix.begin(), prefix.end());
-  // Each minimum waits for the one before it, so the prefix and the suffix
-  // run side by side for the processor to overlap their waits.
+  prefix_.assign(padded, 1.0f);
+  std::copy(need_.begin(), need_.end(), prefix_.begin() + std::ptrdiff_t(hold_));
+  suffix_.assign(prefix_.begin(), prefix_.end());
   for (std::size_t block = 0; block < padded; block += window) {
-    float* forward = prefix.data() + block;
-    float* backward = suffix.data() + block + window - 1;
-    float low = forward[0], lowBack = backward[0];
-    for (std::size_t i = 1; i < window; ++i) {
-      low = std::min(low, forward[i]);
-      forward[i] = low;
-      lowBack = std::min(lowBack, *(backward - i));
-      *(backward - i) = lowBack;
-    }
+    kernels.minima(prefix_.data() + block, suffix_.data() + block, window);
   }
-  std::vector<float>& held = held_;
-  held.resize(m);
-  for (std::size_t k = 0; k < m; ++k) held[k] = std::min(suffix[k], prefix[k + window - 1]);
 
-  // Moving mean over 2 * look + 1 held values; the buffer's ends are
-  // extended by copies, and inside the buffer the held gain beyond the range
-  // is 1. extended(k + look) is held[k]; smooth[k] averages extended(k ... k + 2 look).
-  const double before = from == 0 ? double(held.front()) : 1.0;
-  const double after = to == buffer_.size() ? double(held.back()) : 1.0;
-  const auto extended = [&](std::size_t j) {
-    return j < look_ ? before : j - look_ < m ? double(held[j - look_]) : after;
-  };
-  const double span = double(2 * look_ + 1);
-  // Gains of at least 2^-20 are multiples of 2^-43, so a window's sum is
-  // exact in a double and does not depend on where the running sum began.
+  // The held gains with look copies of the ends before and after: inside the
+  // buffer the held gain beyond the range is 1, at its ends the end's own.
+  // extended[k + look] is the held gain of sample k.
+  extended_.resize(m + 2 * look_);
+  float* held = extended_.data() + look_;
+  kernels.lesser(suffix_.data(), prefix_.data() + window - 1, m, held);
+  std::fill_n(extended_.begin(), look_, from == 0 ? held[0] : 1.0f);
+  std::fill_n(extended_.end() - std::ptrdiff_t(look_), look_, to == buffer_.size() ? held[m - 1] : 1.0f);
+
+  // Gains are the moving mean over 2 * look + 1 held values, never above the
+  // sample's need.
   const std::size_t first = std::max(from, start) - from;
   const std::size_t last = std::min(to, start + count) - from;
-  double sum = 0;
-  for (std::size_t j = first; j <= first + 2 * look_; ++j) sum += extended(j);
-  for (std::size_t k = first; k < last; ++k) {
-    if (k > first) sum += extended(k + 2 * look_) - extended(k - 1);
-    const float gain = std::min(need[k], float(sum / span));
-    const float limited = x[k] * gain;
-    // ceiling / |x| is rounded, and x times it may land one step above.
-    out[from + k - start] = std::abs(limited) > ceiling_ ? std::copysign(ceiling_, limited) : limited;
-  }
+  kernels.apply({x, need_.data(), extended_.data(), 2 * look_ + 1, ceiling_}, first, last,
+                out + (from + first - start));
 }
 
 }  // namespace tolva::Conditioning

@@ -47,7 +47,7 @@ class Limiter : public ConditioningStage {
   std::int64_t limitedSamples_ = 0;
   // Working space of limit(), at most one step plus its context, kept
   // between calls.
-  std::vector<float> need_, prefix_, suffix_, held_;
+  std::vector<float> need_, prefix_, suffix_, extended_;
 };
 
 }  // namespace tolva::Conditioning

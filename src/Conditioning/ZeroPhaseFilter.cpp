@@ -33,18 +33,19 @@ ZeroPhaseFilter::ZeroPhaseFilter(std::vector<Biquad> sections, double offset, do
   chunk_ = std::max(lookahead_, std::size_t(2 * sampleRate));
 }
 
-void ZeroPhaseFilter::backward(std::span<double> samples) {
-  std::reverse(samples.begin(), samples.end());
+void ZeroPhaseFilter::backward(std::size_t count, std::size_t emit, std::vector<float>& out) {
+  pass_.resize(count);
+  std::reverse_copy(pending_.begin(), pending_.begin() + std::ptrdiff_t(count), pass_.begin());
   backward_.reset();
-  backward_.filter(samples);
-  std::reverse(samples.begin(), samples.end());
+  backward_.filter(pass_);
+  out.insert(out.end(), pass_.rbegin(), pass_.rbegin() + std::ptrdiff_t(emit));
 }
 
 std::vector<float> ZeroPhaseFilter::process(std::span<const float> block) {
   if (block.empty()) return {};
   const std::size_t before = pending_.size();
-  pending_.resize(before + block.size());
-  for (std::size_t i = 0; i < block.size(); ++i) pending_[before + i] = double(block[i]) - offset_;
+  pending_.insert(pending_.end(), block.begin(), block.end());
+  for (std::size_t i = before; i < pending_.size(); ++i) pending_[i] -= offset_;
   // Whole groups only, so that the forward pass's groups fall at the same
   // places in the stream however it comes in blocks.
   const std::size_t group = SegmentedCascade::groupLength;
@@ -54,9 +55,7 @@ std::vector<float> ZeroPhaseFilter::process(std::span<const float> block) {
 
   std::vector<float> out;
   while (filtered_ >= chunk_ + lookahead_) {
-    pass_.assign(pending_.begin(), pending_.begin() + std::ptrdiff_t(chunk_ + lookahead_));
-    backward(pass_);
-    out.insert(out.end(), pass_.begin(), pass_.begin() + std::ptrdiff_t(chunk_));
+    backward(chunk_ + lookahead_, chunk_, out);
     pending_.erase(pending_.begin(), pending_.begin() + std::ptrdiff_t(chunk_));
     filtered_ -= chunk_;
   }
@@ -65,8 +64,8 @@ std::vector<float> ZeroPhaseFilter::process(std::span<const float> block) {
 
 std::vector<float> ZeroPhaseFilter::flush() {
   forward_.filter(std::span(pending_).subspan(filtered_));
-  backward(pending_);
-  std::vector<float> out(pending_.begin(), pending_.end());
+  std::vector<float> out;
+  backward(pending_.size(), pending_.size(), out);
   pending_.clear();
   filtered_ = 0;
   return out;

@@ -32,7 +32,9 @@ class ZeroPhaseFilter : public ConditioningStage {
 
  private:
   ZeroPhaseFilter(std::vector<Biquad> sections, double offset, double sampleRate);
-  void backward(std::span<double> samples);
+  // Runs the backward pass over the first `count` pending samples and
+  // appends the first `emit` of them to `out`.
+  void backward(std::size_t count, std::size_t emit, std::vector<float>& out);
 
   SegmentedCascade forward_;
   SegmentedCascade backward_;  // started afresh on each chunk
@@ -43,7 +45,7 @@ class ZeroPhaseFilter : public ConditioningStage {
   // forward pass.
   std::vector<double> pending_;
   std::size_t filtered_ = 0;
-  std::vector<double> pass_;  // the chunk on its backward pass
+  std::vector<double> pass_;  // a chunk on its backward pass, reversed
 };
 
 }  // namespace tolva::Conditioning

@@ -168,8 +168,9 @@ std::vector<float> limitedByDefinition(const std::vector<float>& input, const Li
 }  // namespace
 
 // Speech-like sound with peaks at the ends, in clusters, alone and across the
-// limiter's internal steps of 65,536 samples comes out bit for bit as the
-// definition has it, and without peaks exactly as it went in, however cut.
+// limiter's internal steps of 65,536 samples, and a tone limited throughout,
+// come out bit for bit as the definition has it, and without peaks exactly
+// as they went in, however cut.
 TEST(LimiterTest, TheOutputIsTheDefinitionToTheBit) {
   const double rate = 8000;
   std::vector<float> speech(150000);
@@ -184,7 +185,10 @@ TEST(LimiterTest, TheOutputIsTheDefinitionToTheBit) {
     peaked[at] = (at % 2 ? -1.0f : 1.0f) * (0.9f + float(at % 7) * 0.4f);
   }
   for (std::size_t i = 40000; i < 40600; ++i) peaked[i] *= 2.5f;
-  for (const auto* input : {&speech, &peaked}) {
+  // A full-scale tone: peaks on every cycle, one stretch limited throughout.
+  std::vector<float> tone(30001);
+  for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = float(std::sin(2 * std::numbers::pi * 997 * double(i) / rate));
+  for (const auto* input : {&speech, &peaked, &tone}) {
     const Limiter reference(-1.5, rate);
     const auto expected = limitedByDefinition(*input, reference);
     if (input == &speech) {
