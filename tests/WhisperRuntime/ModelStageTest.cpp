@@ -1,11 +1,16 @@
 // Each stage loads by itself from the checkpoint folder, and a decoder step
-// refuses inputs that do not fit its cache.
+// refuses inputs that do not fit its cache and attends only to the positions
+// its padding mask leaves open.
 #include "Platform/WhisperRuntime/WhisperModelFolder.hpp"
 #include "Platform/WhisperRuntime/WhisperRuntimeError.hpp"
 #include "Support/TempFolder.hpp"
 #include "WhisperRuntime/Fixtures.hpp"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <tuple>
 
 namespace tolva::WhisperRuntime {
 namespace {
@@ -53,6 +58,53 @@ TEST(ModelStageTest, ADecoderStepRefusesInputsOutsideItsCache) {
     } catch (const WhisperRuntimeError& error) {
       EXPECT_EQ(error.kind, WhisperRuntimeError::Kind::decoderInputPreparation) << c.name;
     }
+  }
+}
+
+// A padded position in the middle of the cache is never read (it holds NaN
+// here), and the step equals one over a cache where that position is gone.
+TEST(ModelStageTest, ADecoderStepSkipsAPaddedPositionWhereverItLies) {
+  const auto decoder = WhisperModelFolder(testing::fixtureFolder() / "float128").loadTextDecoder();
+  const auto& config = decoder.config();
+  const std::int64_t d = config.dModel, positions = config.kvCacheLength();
+  std::vector<float> states(1500 * d);
+  for (std::size_t i = 0; i < states.size(); ++i) states[i] = std::sin(0.37f * static_cast<float>(i));
+  const auto window = decoder.encodeWindow(EncoderOutput{1500, d, states});
+  auto cache = decoder.emptyCache();
+  std::vector<float> updateMask(positions), paddingMask(positions, -10000.0f);
+  for (std::int64_t p = 0; p < 4; ++p) {
+    updateMask.assign(positions, 0.0f);
+    updateMask[p] = 1.0f;
+    paddingMask[p] = 0.0f;
+    decoder.updateCache(cache, decoder.predict(60 + p, p, cache, updateMask, window, paddingMask), p);
+  }
+  auto withoutTwo = cache;  // position 3's rows moved down to position 2
+  for (std::int64_t l = 0; l < config.decoderLayers; ++l) {
+    for (auto* rows : {&withoutTwo.keys, &withoutTwo.values}) {
+      std::copy_n(rows->begin() + (l * positions + 3) * d, d, rows->begin() + (l * positions + 2) * d);
+      std::fill_n(rows->begin() + (l * positions + 3) * d, d, 0.0f);
+    }
+    for (auto* rows : {&cache.keys, &cache.values}) {
+      std::fill_n(rows->begin() + (l * positions + 2) * d, d, std::numeric_limits<float>::quiet_NaN());
+    }
+  }
+
+  updateMask.assign(positions, 0.0f);
+  updateMask[4] = 1.0f;
+  paddingMask[4] = 0.0f;
+  paddingMask[2] = -10000.0f;
+  const auto gap = decoder.predict(64, 4, cache, updateMask, window, paddingMask);
+  updateMask.assign(positions, 0.0f);
+  updateMask[3] = 1.0f;
+  paddingMask.assign(positions, -10000.0f);
+  std::fill_n(paddingMask.begin(), 4, 0.0f);
+  const auto closed = decoder.predict(64, 4, withoutTwo, updateMask, window, paddingMask);
+
+  // Equal but for rounding: the two sum their positions in different groups.
+  for (const auto& [name, a, b] : {std::tuple{"logits", &gap.logits, &closed.logits},
+                                   std::tuple{"values", &gap.valueSlice, &closed.valueSlice}}) {
+    ASSERT_EQ(a->size(), b->size()) << name;
+    for (std::size_t i = 0; i < a->size(); ++i) ASSERT_NEAR((*a)[i], (*b)[i], 1e-5f) << name << " at " << i;
   }
 }
 

@@ -15,9 +15,16 @@ using Kind = WhisperRuntimeError::Kind;
 namespace {
 
 // A step's working buffers, kept per thread from one token to the next.
+// Consecutive positions self-attention sees, all from the cache or the
+// step's own one: `first` is the position, `seen` its index among the seen.
+struct SeenRun {
+  std::int64_t first, count, seen;
+  bool own;
+};
+
 struct StepBuffers {
-  std::vector<float> x, h, q, attended, hidden, scores, crossScores, seenKeys, seenValues;
-  std::vector<std::int64_t> seenPositions;
+  std::vector<float> x, h, q, attended, hidden, scores, crossScores, headSum;
+  std::vector<SeenRun> seenRuns;
 };
 
 }  // namespace
@@ -107,23 +114,28 @@ DecoderStepOutput TextDecoder::predict(std::int64_t tokenId, std::int64_t cacheL
   auto& hidden = buffers.hidden;
   auto& scores = buffers.scores;
   auto& crossScores = buffers.crossScores;
-  auto& seenKeys = buffers.seenKeys;
-  auto& seenValues = buffers.seenValues;
-  auto& seenPositions = buffers.seenPositions;
+  auto& headSum = buffers.headSum;
+  auto& seenRuns = buffers.seenRuns;
   for (auto* buffer : {&x, &h, &q, &attended}) buffer->resize(d);
   hidden.resize(config_.decoderFfnDim);
   crossScores.resize(config_.decoderAttentionHeads * frames);
   // The positions self-attention sees: a padded position's weight underflows
   // to exactly 0 after the softmax, so it is left out.
   constexpr float paddedPosition = -1e4f;
-  seenPositions.clear();
+  seenRuns.clear();
+  std::int64_t seen = 0;
   for (std::int64_t p = 0; p < positions; ++p) {
-    if (keyPaddingMask[p] > paddedPosition) seenPositions.push_back(p);
+    if (keyPaddingMask[p] <= paddedPosition) continue;
+    const bool own = cacheUpdateMask[p] != 0.0f;
+    if (!own && !seenRuns.empty() && !seenRuns.back().own && seenRuns.back().first + seenRuns.back().count == p) {
+      ++seenRuns.back().count;
+    } else {
+      seenRuns.push_back(SeenRun{p, 1, seen, own});
+    }
+    ++seen;
   }
-  const auto seen = static_cast<std::int64_t>(seenPositions.size());
   scores.resize(seen);
-  seenKeys.resize(seen * d);
-  seenValues.resize(seen * d);
+  headSum.resize(d / config_.decoderAttentionHeads);
   embedTokens_.weight.copyRow(tokenId, x.data());
   for (std::int64_t i = 0; i < d; ++i) x[i] += embedPositions_[cacheLength * d + i];
 
@@ -140,20 +152,27 @@ DecoderStepOutput TextDecoder::predict(std::int64_t tokenId, std::int64_t cacheL
     const float scale = 1.0f / std::sqrt(static_cast<float>(headDim));
     const float* cachedKeys = cache.keys.data() + l * positions * d;
     const float* cachedValues = cache.values.data() + l * positions * d;
-    // The seen rows side by side, the step's own where the update mask says,
-    // so each head's scores and weighted sum are two matrix-vector products.
-    for (std::int64_t j = 0; j < seen; ++j) {
-      const std::int64_t p = seenPositions[j];
-      const bool own = cacheUpdateMask[p] != 0.0f;
-      std::copy_n(own ? newKey : cachedKeys + p * d, d, seenKeys.data() + j * d);
-      std::copy_n(own ? newValue : cachedValues + p * d, d, seenValues.data() + j * d);
-    }
+    // Per head and run of seen positions, two matrix-vector products over
+    // the cache's rows (or the step's own) where they lie.
     for (std::int64_t head = 0; head < heads; ++head) {
       const std::int64_t offset = head * headDim;
-      multiplyRows(seenKeys.data() + offset, d, seen, q.data() + offset, headDim, scores.data());
-      for (std::int64_t j = 0; j < seen; ++j) scores[j] = scores[j] * scale + keyPaddingMask[seenPositions[j]];
+      for (const SeenRun& run : seenRuns) {
+        const float* keys = run.own ? newKey : cachedKeys + run.first * d;
+        multiplyRows(keys + offset, d, run.count, q.data() + offset, headDim, scores.data() + run.seen);
+      }
+      for (const SeenRun& run : seenRuns) {
+        for (std::int64_t j = 0; j < run.count; ++j) {
+          scores[run.seen + j] = scores[run.seen + j] * scale + keyPaddingMask[run.first + j];
+        }
+      }
       softmax(scores.data(), seen);
-      weighRows(seenValues.data() + offset, d, seen, scores.data(), headDim, attended.data() + offset);
+      float* sum = attended.data() + offset;
+      std::fill_n(sum, headDim, 0.0f);
+      for (const SeenRun& run : seenRuns) {
+        const float* values = run.own ? newValue : cachedValues + run.first * d;
+        weighRows(values + offset, d, run.count, scores.data() + run.seen, headDim, headSum.data());
+        for (std::int64_t i = 0; i < headDim; ++i) sum[i] += headSum[i];
+      }
     }
     applyLinear(layer.selfAttn.out, attended.data(), 1, h.data());
     for (std::int64_t i = 0; i < d; ++i) x[i] += h[i];
