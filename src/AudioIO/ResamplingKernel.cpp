@@ -37,6 +37,8 @@ template <std::size_t G>
   Lanes lanes[G] = {};
   std::size_t k = 0;
   for (; k + laneCount <= n; k += laneCount) {
+    // Unrolled, so that the sums stay in registers.
+#pragma GCC unroll 8
     for (std::size_t g = 0; g < G; ++g) {
       Lanes a, b;
       std::memcpy(&a, x[g] + k, sizeof a);
@@ -128,27 +130,35 @@ std::span<const float> ResamplingKernel::phaseTaps(std::int64_t phase,
 void ResamplingKernel::render(std::span<const float> input, std::int64_t inputStart,
                               std::int64_t firstOutput, std::size_t count, float* out) const {
   static const GroupDot groupDot = chooseGroupDot();
-  const auto inputFor = [&](std::int64_t j) {
-    return input.data() + (j * down / up - std::int64_t(halfWidth) - inputStart);
+  // Output j stands at input frame j * down / up with phase (j * down) mod
+  // up, stepped along without a division per output.
+  const std::int64_t stride = down / up, carry = down % up;
+  std::int64_t frame = firstOutput * down / up, phase = (firstOutput * down) % up;
+  const auto next = [&] {
+    frame += stride;
+    phase += carry;
+    if (phase >= up) {
+      phase -= up;
+      ++frame;
+    }
   };
+  const std::int64_t shift = -inputStart - std::int64_t(halfWidth);
   std::size_t i = 0;
   if (!table.empty()) {
     for (; i + groupSize <= count; i += groupSize) {
       const float* x[groupSize];
       const float* taps[groupSize];
-      for (std::size_t g = 0; g < groupSize; ++g) {
-        const std::int64_t j = firstOutput + std::int64_t(i + g);
-        x[g] = inputFor(j);
-        taps[g] = table.data() + std::size_t((j * down) % up) * width;
+      for (std::size_t g = 0; g < groupSize; ++g, next()) {
+        x[g] = input.data() + (frame + shift);
+        taps[g] = table.data() + std::size_t(phase) * width;
       }
       groupDot(x, taps, width, out + i);
     }
   }
   std::vector<float> scratch;
-  for (; i < count; ++i) {
-    const std::int64_t j = firstOutput + std::int64_t(i);
-    const float* x = inputFor(j);
-    const float* taps = phaseTaps((j * down) % up, scratch).data();
+  for (; i < count; ++i, next()) {
+    const float* x = input.data() + (frame + shift);
+    const float* taps = phaseTaps(phase, scratch).data();
     dotGroup<1>(&x, &taps, width, out + i);
   }
 }

@@ -16,7 +16,10 @@ namespace {
 // not depend on the step.
 constexpr std::size_t stepSamples = 1 << 16;
 
-using namespace LimiterKernels;
+const LimiterKernels::Kernels& kernels() {
+  static const LimiterKernels::Kernels chosen = LimiterKernels::chooseKernels();
+  return chosen;
+}
 
 }  // namespace
 
@@ -61,21 +64,7 @@ void Limiter::emit(bool final, std::vector<float>& out) {
 }
 
 std::size_t Limiter::nextPeak(std::size_t from) const {
-  // Whole chunks are tested by their largest magnitude first, a loop the
-  // compiler vectorises; most audio never comes near the ceiling.
-  constexpr std::size_t chunk = 64;
-  const std::size_t m = buffer_.size();
-  const float* x = buffer_.data();
-  std::size_t k = from;
-  for (; k + chunk <= m; k += chunk) {
-    float largest = 0;
-    for (std::size_t i = 0; i < chunk; ++i) largest = std::max(largest, std::abs(x[k + i]));
-    if (largest > ceiling_) break;
-  }
-  for (; k < m; ++k) {
-    if (std::abs(x[k]) > ceiling_) return k;
-  }
-  return m;
+  return kernels().firstAbove(buffer_.data(), from, buffer_.size(), ceiling_);
 }
 
 void Limiter::limitAroundPeaks(std::size_t start, std::size_t count, float* out) {
@@ -107,11 +96,10 @@ void Limiter::limit(std::size_t from, std::size_t to, std::size_t start, std::si
   // Limits the buffer's samples [from, to), which hold every peak within
   // look + hold of them, and writes those among [start, start + count) to
   // out[k - start]. Outside [from, to) the held gain is 1.
-  static const Kernels kernels = chooseKernels();
   const std::size_t m = to - from;
   const float* x = buffer_.data() + from;
   need_.resize(m);
-  kernels.needs(x, m, ceiling_, need_.data());
+  kernels().needs(x, m, ceiling_, need_.data());
 
   // Sliding minimum over k - hold ... k + hold by van Herk and Gil-Werman:
   // blockwise prefix and suffix minima over blocks of the window's length,
@@ -123,7 +111,7 @@ void Limiter::limit(std::size_t from, std::size_t to, std::size_t start, std::si
   std::copy(need_.begin(), need_.end(), prefix_.begin() + std::ptrdiff_t(hold_));
   suffix_.assign(prefix_.begin(), prefix_.end());
   for (std::size_t block = 0; block < padded; block += window) {
-    kernels.minima(prefix_.data() + block, suffix_.data() + block, window);
+    kernels().minima(prefix_.data() + block, suffix_.data() + block, window);
   }
 
   // The held gains with look copies of the ends before and after: inside the
@@ -131,7 +119,7 @@ void Limiter::limit(std::size_t from, std::size_t to, std::size_t start, std::si
   // extended[k + look] is the held gain of sample k.
   extended_.resize(m + 2 * look_);
   float* held = extended_.data() + look_;
-  kernels.lesser(suffix_.data(), prefix_.data() + window - 1, m, held);
+  kernels().lesser(suffix_.data(), prefix_.data() + window - 1, m, held);
   std::fill_n(extended_.begin(), look_, from == 0 ? held[0] : 1.0f);
   std::fill_n(extended_.end() - std::ptrdiff_t(look_), look_, to == buffer_.size() ? held[m - 1] : 1.0f);
 
@@ -139,7 +127,7 @@ void Limiter::limit(std::size_t from, std::size_t to, std::size_t start, std::si
   // sample's need.
   const std::size_t first = std::max(from, start) - from;
   const std::size_t last = std::min(to, start + count) - from;
-  kernels.apply({x, need_.data(), extended_.data(), 2 * look_ + 1, ceiling_}, first, last,
+  kernels().apply({x, need_.data(), extended_.data(), 2 * look_ + 1, ceiling_}, first, last,
                 out + (from + first - start));
 }
 

@@ -1,5 +1,6 @@
 #include "Conditioning/LimiterKernels.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -23,6 +24,31 @@ constexpr std::size_t width = 4;
 [[gnu::always_inline]] inline float need(float x, float ceiling) {
   const float magnitude = std::abs(x);
   return magnitude > ceiling ? ceiling / magnitude : 1.0f;
+}
+
+[[gnu::always_inline]] inline std::size_t firstAboveBody(const float* x, std::size_t from, std::size_t n,
+                                                         float ceiling) {
+  // Peaks come in runs, so the next few samples are looked at one by one;
+  // then sixteen at a time by their largest magnitude, as most audio never
+  // comes near the ceiling.
+  std::size_t k = from;
+  for (const std::size_t near = std::min(n, from + 8); k < near; ++k) {
+    if (std::abs(x[k]) > ceiling) return k;
+  }
+  constexpr std::size_t chunk = 4 * width;
+  for (; k + chunk <= n; k += chunk) {
+    Floats largest = {};
+    for (std::size_t i = 0; i < chunk; i += width) {
+      const Floats v = load(x + k + i);
+      const Floats magnitude = v < 0 ? -v : v;
+      largest = largest < magnitude ? magnitude : largest;
+    }
+    if (largest[0] > ceiling || largest[1] > ceiling || largest[2] > ceiling || largest[3] > ceiling) break;
+  }
+  for (; k < n; ++k) {
+    if (std::abs(x[k]) > ceiling) return k;
+  }
+  return n;
 }
 
 [[gnu::always_inline]] inline void needsBody(const float* x, std::size_t n, float ceiling, float* out) {
@@ -116,6 +142,9 @@ constexpr std::size_t width = 4;
 }
 
 #define TOLVA_LIMITER_KERNELS(prefix, attribute)                                                      \
+  attribute std::size_t prefix##FirstAbove(const float* x, std::size_t from, std::size_t n, float c) { \
+    return firstAboveBody(x, from, n, c);                                                             \
+  }                                                                                                   \
   attribute void prefix##Needs(const float* x, std::size_t n, float c, float* out) {                  \
     needsBody(x, n, c, out);                                                                          \
   }                                                                                                   \
@@ -138,9 +167,9 @@ TOLVA_LIMITER_KERNELS(avx, [[gnu::target("avx")]])
 Kernels chooseKernels() {
 #if defined(__x86_64__)
   __builtin_cpu_init();
-  if (__builtin_cpu_supports("avx")) return {avxNeeds, avxMinima, avxLesser, avxApply};
+  if (__builtin_cpu_supports("avx")) return {avxFirstAbove, avxNeeds, avxMinima, avxLesser, avxApply};
 #endif
-  return {portableNeeds, portableMinima, portableLesser, portableApply};
+  return {portableFirstAbove, portableNeeds, portableMinima, portableLesser, portableApply};
 }
 
 }  // namespace tolva::Conditioning::LimiterKernels

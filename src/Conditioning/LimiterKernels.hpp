@@ -19,6 +19,8 @@ struct Stretch {
 // exact in a double (gains of at least 2^-20 are multiples of 2^-43), so
 // their order does not matter.
 struct Kernels {
+  // The first k in [from, n) with |x[k]| > ceiling, or n.
+  std::size_t (*firstAbove)(const float* x, std::size_t from, std::size_t n, float ceiling);
   // need[k] = ceiling / |x[k]| where that is below 1, else 1.
   void (*needs)(const float* x, std::size_t n, float ceiling, float* need);
   // In place over one block of `window` values: prefix[i] becomes the least
