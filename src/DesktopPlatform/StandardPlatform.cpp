@@ -13,6 +13,7 @@
 #include "Platform/SleepInhibitor/LogindSleepInhibitor.hpp"
 #include "Platform/SystemFacts/SystemFacts.hpp"
 #include "Platform/ThermalState/LinuxThermalState.hpp"
+#include "SyncAccount/AccountFile.hpp"
 #include "SyncCoordination/TransferSound.hpp"
 #include "TolvaCore/SystemClock.hpp"
 #include "Vault/KeychainLibraryKeyStore.hpp"
@@ -20,6 +21,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <iostream>
 
 namespace tolva::DesktopPlatform {
 
@@ -50,6 +52,22 @@ std::string hostName() {
   std::array<char, 256> name{};
   if (::gethostname(name.data(), name.size() - 1) != 0) return {};
   return name.data();
+}
+
+// The cloud of the account signed in to; no cloud without one.
+SyncCoordination::SyncLaunch signedInLaunch(const std::function<void(const std::string&)>& notice) {
+  SyncCoordination::SyncLaunch launch;
+  const auto file = SyncAccount::accountFilePath();
+  const auto reading = SyncAccount::readAccountFile(file);
+  if (reading.account) {
+    launch.cloud = SyncCoordination::SyncLaunch::Server{*reading.account};
+  } else if (const auto reason = SyncAccount::ignoredReason(file, reading.state); !reason.empty()) {
+    if (notice)
+      notice(reason);
+    else
+      std::cerr << reason << '\n';
+  }
+  return launch;
 }
 
 std::shared_ptr<AppModel::SyncCoordinatorBridge> makeSync(const AppModel::AppPlatform& platform,
@@ -111,7 +129,8 @@ StandardPlatform standardPlatform(PlatformChoices choices) {
   };
   platform.eraseDiagnostics = [&diagnostics] { diagnostics.erase(); };
   platform.output = std::make_shared<LazyAudioOutput>();
-  made.sync = makeSync(platform, std::move(choices.sync), speeds);
+  auto launch = choices.sync ? std::move(*choices.sync) : signedInLaunch(choices.notice);
+  made.sync = makeSync(platform, std::move(launch), speeds);
   platform.sync = made.sync;
   return made;
 }

@@ -15,9 +15,12 @@ class ServerCloudError : public std::runtime_error {
     requestFailed,    // the server refused or failed a request
   };
 
-  ServerCloudError(Kind kind, const std::string& detail) : std::runtime_error(describe(kind, detail)), kind_(kind) {}
+  ServerCloudError(Kind kind, const std::string& detail)
+      : std::runtime_error(describe(kind, detail)), kind_(kind), detail_(detail) {}
 
   Kind kind() const { return kind_; }
+  // The server's or the library's own message, without the case.
+  const std::string& detail() const { return detail_; }
 
  private:
   static std::string describe(Kind kind, const std::string& detail) {
@@ -27,6 +30,7 @@ class ServerCloudError : public std::runtime_error {
     return detail.empty() ? name : std::string(name) + ": " + detail;
   }
   Kind kind_;
+  std::string detail_;
 };
 
 }  // namespace tolva::ServerCloud

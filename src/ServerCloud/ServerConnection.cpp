@@ -97,6 +97,16 @@ std::unique_ptr<ServerConnection> ServerConnection::open(const ServerAccount& ac
   auto secret = secrets.read(account.passwordItem(), "");
   if (secret.status != PlatformSecureStore::SecureStoreStatus::success || !secret.data)
     throw ServerCloudError(ServerCloudError::Kind::passwordMissing, "");
+  std::string password(secret.data->begin(), secret.data->end());
+  OPENSSL_cleanse(secret.data->data(), secret.data->size());
+  struct Wipe {
+    std::string& text;
+    ~Wipe() { OPENSSL_cleanse(text.data(), text.size()); }
+  } wipe{password};
+  return open(account, password);
+}
+
+std::unique_ptr<ServerConnection> ServerConnection::open(const ServerAccount& account, std::string_view password) {
   // The password lives only as long as the login, and is wiped after it.
   struct Settings {
     std::vector<std::pair<std::string, std::string>> entries;
@@ -109,13 +119,12 @@ std::unique_ptr<ServerConnection> ServerConnection::open(const ServerAccount& ac
       {"port", std::to_string(account.port)},
       {"dbname", account.database},
       {"user", account.role},
-      {"password", std::string(secret.data->begin(), secret.data->end())},
+      {"password", std::string(password)},
       {"application_name", "tolva"},
       {"connect_timeout", "10"},
       // Off the machine: encrypted, and the server proves its name.
       {"sslmode", account.requiresTls() ? "verify-full" : "prefer"},
   }};
-  OPENSSL_cleanse(secret.data->data(), secret.data->size());
   if (account.rootCertificate) settings.entries.emplace_back("sslrootcert", *account.rootCertificate);
   return connect(settings.entries);
 }

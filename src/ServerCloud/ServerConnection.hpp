@@ -59,6 +59,9 @@ class ServerConnection {
   // passwordMissing or cannotConnect.
   static std::unique_ptr<ServerConnection> open(const ServerAccount& account,
                                                 PlatformSecureStore::SecureStore& secrets);
+  // Logs in with `password` as given (the check before a password is
+  // stored). ServerCloudError::cannotConnect.
+  static std::unique_ptr<ServerConnection> open(const ServerAccount& account, std::string_view password);
   // Logs in without a password (the server's own administrator over its
   // local socket). ServerCloudError::cannotConnect.
   static std::unique_ptr<ServerConnection> openLocal(const std::string& socketFolder, std::uint16_t port,

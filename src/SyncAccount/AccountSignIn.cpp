@@ -1,0 +1,73 @@
+#include "SyncAccount/AccountSignIn.hpp"
+
+#include "Platform/SecureStore/SecureStoreStatus.hpp"
+#include "ServerCloud/ServerCloudError.hpp"
+#include "ServerCloud/ServerConnection.hpp"
+#include "SyncAccount/AccountFile.hpp"
+#include "SyncAccount/SyncAccountError.hpp"
+
+#include <algorithm>
+
+namespace tolva::SyncAccount {
+
+namespace fs = std::filesystem;
+using PlatformSecureStore::SecureStoreStatus::itemNotFound;
+using PlatformSecureStore::SecureStoreStatus::success;
+using ServerCloud::ServerAccount;
+
+namespace {
+
+// libpq's message may run over several lines (one per address tried).
+std::string oneLine(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
+}
+
+void dropPassword(PlatformSecureStore::SecureStore& secrets, const ServerAccount& account) {
+  const auto status = secrets.remove(account.passwordItem());
+  if (status != success && status != itemNotFound)
+    throw SyncAccountError(SyncAccountError::Kind::keyringFailed,
+                           "The keyring did not let the password be changed (status " + std::to_string(status) + ").");
+}
+
+}  // namespace
+
+void signIn(const ServerAccount& account, const std::string& password, PlatformSecureStore::SecureStore& secrets,
+            const fs::path& file) {
+  if (account.rootCertificate && !fs::is_regular_file(*account.rootCertificate))
+    throw SyncAccountError(SyncAccountError::Kind::certificateMissing,
+                           "The root certificate " + *account.rootCertificate + " is not a file.");
+  try {
+    ServerCloud::ServerConnection::open(account, password);
+  } catch (const ServerCloud::ServerCloudError& error) {
+    throw SyncAccountError(SyncAccountError::Kind::loginRefused,
+                           "The server did not let " + account.role + " in: " + oneLine(error.detail()));
+  }
+
+  const auto before = readAccountFile(file);
+  const auto item = account.passwordItem();
+  // The item is replaced: adding over an existing one is refused.
+  dropPassword(secrets, account);
+  const auto added = secrets.add(item, {PlatformSecureStore::Accessibility::afterFirstUnlockThisDeviceOnly, false},
+                                 std::span(reinterpret_cast<const std::uint8_t*>(password.data()), password.size()));
+  if (added != success)
+    throw SyncAccountError(SyncAccountError::Kind::keyringFailed,
+                           "The keyring did not keep the password (status " + std::to_string(added) + ").");
+  try {
+    writeAccountFile(file, account);
+  } catch (...) {
+    secrets.remove(item);
+    throw;
+  }
+  if (before.account && before.account->passwordItem() != item) secrets.remove(before.account->passwordItem());
+}
+
+SignOutResult signOut(PlatformSecureStore::SecureStore& secrets, const fs::path& file) {
+  const auto reading = readAccountFile(file);
+  if (reading.state == AccountFileState::absent) return SignOutResult::wasNotSignedIn;
+  if (reading.account) dropPassword(secrets, *reading.account);
+  fs::remove(file);
+  return reading.account ? SignOutResult::signedOut : SignOutResult::wasNotSignedIn;
+}
+
+}  // namespace tolva::SyncAccount
