@@ -112,7 +112,8 @@ TEST(AccountFileTest, TheTextHoldsEveryFieldWithItsType) {
   };
   for (const auto& c : cases) EXPECT_EQ(parseAccountText(c.text), c.account) << c.name;
   for (const auto& c : cases) {
-    if (c.account) EXPECT_EQ(parseAccountText(accountText(*c.account)), c.account) << c.name << " written and read";
+    if (!c.account) continue;
+    EXPECT_EQ(parseAccountText(accountText(*c.account)), c.account) << c.name << " written and read";
   }
 }
 
