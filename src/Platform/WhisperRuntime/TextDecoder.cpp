@@ -1,7 +1,7 @@
 #include "Platform/WhisperRuntime/TextDecoder.hpp"
 
 #include "Platform/WhisperRuntime/CheckpointWeights.hpp"
-#include "Platform/WhisperRuntime/ParallelRows.hpp"
+#include "Platform/WhisperRuntime/CrossAttention.hpp"
 #include "Platform/WhisperRuntime/VectorKernels.hpp"
 #include "Platform/WhisperRuntime/WhisperRuntimeError.hpp"
 
@@ -180,20 +180,9 @@ DecoderStepOutput TextDecoder::predict(std::int64_t tokenId, std::int64_t cacheL
     std::copy(x.begin(), x.end(), h.begin());
     applyLayerNorm(layer.encoderAttnLayerNorm, h.data(), 1, d);
     applyLinear(layer.encoderAttn.query, h.data(), 1, q.data());
-    const float* keys = window.crossKeys.data() + l * frames * d;
-    const float* values = window.crossValues.data() + l * frames * d;
-    // Per head, two matrix-vector products over the head's block of the
-    // layer's cross keys and values; heads in parallel.
     for (std::int64_t i = 0; i < d; ++i) q[i] *= scale;
-    parallelRows(heads, frames * headDim * 2, 1 << 18, [&](std::int64_t firstHead, std::int64_t lastHead) {
-      for (std::int64_t head = firstHead; head < lastHead; ++head) {
-        const std::int64_t offset = head * headDim;
-        float* weights = crossScores.data() + head * frames;
-        multiplyRows(keys + head * frames * headDim, headDim, frames, q.data() + offset, headDim, weights);
-        softmax(weights, frames);
-        weighRows(values + head * frames * headDim, headDim, frames, weights, headDim, attended.data() + offset);
-      }
-    });
+    attendToFrames(window.crossKeys.data() + l * frames * d, window.crossValues.data() + l * frames * d, q.data(), heads,
+                   frames, headDim, crossScores.data(), attended.data());
     for (const auto head : alignmentHeadsByLayer_[l]) {
       output.alignmentWeights.insert(output.alignmentWeights.end(), crossScores.begin() + head * frames,
                                      crossScores.begin() + (head + 1) * frames);

@@ -1,0 +1,72 @@
+#include "Platform/WhisperRuntime/CrossAttention.hpp"
+
+#include "Platform/WhisperRuntime/ParallelRows.hpp"
+#include "Platform/WhisperRuntime/VectorKernels.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace tolva::WhisperRuntime {
+namespace {
+
+// Each head's frames in a fixed number of chunks, so a step has several
+// parts per thread (a model's 8, 12 or 20 heads do not share evenly over 8
+// threads) and the sums do not depend on the thread count.
+constexpr std::int64_t chunksPerHead = 4;
+// Below this many key and value floats a step stays on one thread.
+constexpr std::int64_t floatsPerThread = 1 << 18;
+
+}  // namespace
+
+void attendToFrames(const float* keys, const float* values, const float* query, std::int64_t heads, std::int64_t frames,
+                    std::int64_t headDim, float* weights, float* attended) {
+  const std::int64_t parts = heads * chunksPerHead;
+  // Each chunk's softmax is left unnormalised: its largest score, its sum of
+  // exponentials and its weighted sum of values combine exactly afterwards.
+  // Kept by the calling thread; the parts write through plain pointers, as a
+  // helper thread has buffers of its own under the same names.
+  thread_local std::vector<float> topsKept, totalsKept, sumsKept;
+  topsKept.resize(parts);
+  totalsKept.resize(parts);
+  sumsKept.resize(parts * headDim);
+  float* tops = topsKept.data();
+  float* totals = totalsKept.data();
+  float* sums = sumsKept.data();
+  auto chunkStart = [&](std::int64_t chunk) { return frames * chunk / chunksPerHead; };
+  const std::int64_t chunkCost = (frames + chunksPerHead - 1) / chunksPerHead * headDim * 2;
+  parallelRows(parts, chunkCost, floatsPerThread, [&](std::int64_t firstPart, std::int64_t lastPart) {
+    for (std::int64_t part = firstPart; part < lastPart; ++part) {
+      const std::int64_t head = part / chunksPerHead, chunk = part % chunksPerHead;
+      const std::int64_t first = chunkStart(chunk), count = chunkStart(chunk + 1) - first;
+      const std::int64_t block = (head * frames + first) * headDim;
+      float* chunkWeights = weights + head * frames + first;
+      multiplyRows(keys + block, headDim, count, query + head * headDim, headDim, chunkWeights);
+      const float top = count == 0 ? 0.0f : *std::max_element(chunkWeights, chunkWeights + count);
+      tops[part] = top;
+      totals[part] = exponentiate(chunkWeights, count, top);
+      weighRows(values + block, headDim, count, chunkWeights, headDim, sums + part * headDim);
+    }
+  });
+  for (std::int64_t head = 0; head < heads; ++head) {
+    const std::int64_t firstPart = head * chunksPerHead;
+    const float top = *std::max_element(tops + firstPart, tops + firstPart + chunksPerHead);
+    float scales[chunksPerHead], total = 0;
+    for (std::int64_t chunk = 0; chunk < chunksPerHead; ++chunk) {
+      scales[chunk] = std::exp(tops[firstPart + chunk] - top);
+      total += scales[chunk] * totals[firstPart + chunk];
+    }
+    float* sum = attended + head * headDim;
+    std::fill_n(sum, headDim, 0.0f);
+    for (std::int64_t chunk = 0; chunk < chunksPerHead; ++chunk) {
+      const float scale = scales[chunk] / total;
+      const float* chunkSum = sums + (firstPart + chunk) * headDim;
+      for (std::int64_t i = 0; i < headDim; ++i) sum[i] += scale * chunkSum[i];
+      float* chunkWeights = weights + head * frames + chunkStart(chunk);
+      const std::int64_t count = chunkStart(chunk + 1) - chunkStart(chunk);
+      for (std::int64_t f = 0; f < count; ++f) chunkWeights[f] *= scale;
+    }
+  }
+}
+
+}  // namespace tolva::WhisperRuntime
