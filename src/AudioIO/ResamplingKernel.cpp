@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 #include <numbers>
 #include <numeric>
 
@@ -24,55 +27,92 @@ std::int64_t wholeRate(double rate) {
 using Lanes = float __attribute__((vector_size(32)));
 constexpr std::size_t laneCount = 8;
 // Outputs computed together: their sums are independent, so the processor
-// overlaps them, and a shared row of taps is read once for all of them.
+// overlaps them, and a row of taps they share is read once for all of them.
 constexpr std::size_t groupSize = 4;
 
+// The eight sums added pairwise, then the taps after the last whole eight.
+[[gnu::always_inline]] inline float finish(const Lanes& l, const float* x, const float* taps, std::size_t k,
+                                           std::size_t n) {
+  float sum = ((l[0] + l[1]) + (l[2] + l[3])) + ((l[4] + l[5]) + (l[6] + l[7]));
+  for (; k < n; ++k) sum += x[k] * taps[k];
+  return sum;
+}
+
 // Each output is the dot product of its input with its taps as eight
-// independent sums over taps k = l (mod 8), added pairwise, then the taps
-// left after the last whole eight in order. Vector or scalar, the sums are
-// the same operations in the same order, so every path gives the same bits.
-template <std::size_t G>
+// independent sums over taps k = l (mod 8), then finished as above.
+// Multiplying and adding separately, vector or scalar, this gives the same
+// bits on every processor. With `shared`, every output uses taps[0].
+template <std::size_t G, bool shared>
 [[gnu::always_inline]] inline void dotGroup(const float* const* x, const float* const* taps,
                                             std::size_t n, float* out) {
   Lanes lanes[G] = {};
   std::size_t k = 0;
   for (; k + laneCount <= n; k += laneCount) {
+    Lanes common;
+    if constexpr (shared) std::memcpy(&common, taps[0] + k, sizeof common);
     // Unrolled, so that the sums stay in registers.
 #pragma GCC unroll 8
     for (std::size_t g = 0; g < G; ++g) {
-      Lanes a, b;
+      Lanes a, b = common;
       std::memcpy(&a, x[g] + k, sizeof a);
-      std::memcpy(&b, taps[g] + k, sizeof b);
+      if constexpr (!shared) std::memcpy(&b, taps[g] + k, sizeof b);
       lanes[g] += a * b;
     }
   }
-  for (std::size_t g = 0; g < G; ++g) {
-    const Lanes& l = lanes[g];
-    float sum = ((l[0] + l[1]) + (l[2] + l[3])) + ((l[4] + l[5]) + (l[6] + l[7]));
-    for (std::size_t t = k; t < n; ++t) sum += x[g][t] * taps[g][t];
-    out[g] = sum;
-  }
+  for (std::size_t g = 0; g < G; ++g) out[g] = finish(lanes[g], x[g], taps[shared ? 0 : g], k, n);
 }
 
 using GroupDot = void (*)(const float* const*, const float* const*, std::size_t, float*);
 
+// Every output goes through the same arithmetic whichever of these computes
+// it, so that outputs do not depend on how a call groups them.
+struct GroupDots {
+  GroupDot own;     // groupSize outputs, each with its own row of taps
+  GroupDot shared;  // groupSize outputs, all with taps[0]
+  GroupDot single;  // one output
+};
+
+template <std::size_t G, bool shared>
 void portableGroup(const float* const* x, const float* const* taps, std::size_t n, float* out) {
-  dotGroup<groupSize>(x, taps, n, out);
+  dotGroup<G, shared>(x, taps, n, out);
 }
 
 #if defined(__x86_64__)
-// AVX only, not FMA: a fused multiply-add would round differently.
-[[gnu::target("avx")]] void avxGroup(const float* const* x, const float* const* taps, std::size_t n,
-                                     float* out) {
-  dotGroup<groupSize>(x, taps, n, out);
+// The same sums with a fused multiply-add, which rounds once where the
+// above rounds twice: equal to it up to rounding, and twice as many
+// multiply-adds per instruction.
+template <std::size_t G, bool shared>
+[[gnu::target("avx2,fma")]] void fusedGroup(const float* const* x, const float* const* taps, std::size_t n,
+                                            float* out) {
+  __m256 lanes[G];
+  for (auto& l : lanes) l = _mm256_setzero_ps();
+  std::size_t k = 0;
+  for (; k + laneCount <= n; k += laneCount) {
+    const __m256 common = _mm256_loadu_ps(taps[0] + k);
+#pragma GCC unroll 8
+    for (std::size_t g = 0; g < G; ++g) {
+      const __m256 b = shared ? common : _mm256_loadu_ps(taps[g] + k);
+      lanes[g] = _mm256_fmadd_ps(_mm256_loadu_ps(x[g] + k), b, lanes[g]);
+    }
+  }
+  for (std::size_t g = 0; g < G; ++g) {
+    Lanes l;
+    std::memcpy(&l, &lanes[g], sizeof l);
+    out[g] = finish(l, x[g], taps[shared ? 0 : g], k, n);
+  }
 }
 
-GroupDot chooseGroupDot() {
+GroupDots chooseGroupDots() {
   __builtin_cpu_init();
-  return __builtin_cpu_supports("avx") ? avxGroup : portableGroup;
+  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")) {
+    return {fusedGroup<groupSize, false>, fusedGroup<groupSize, true>, fusedGroup<1, false>};
+  }
+  return {portableGroup<groupSize, false>, portableGroup<groupSize, true>, portableGroup<1, false>};
 }
 #else
-GroupDot chooseGroupDot() { return portableGroup; }
+GroupDots chooseGroupDots() {
+  return {portableGroup<groupSize, false>, portableGroup<groupSize, true>, portableGroup<1, false>};
+}
 #endif
 
 }  // namespace
@@ -129,7 +169,9 @@ std::span<const float> ResamplingKernel::phaseTaps(std::int64_t phase,
 
 void ResamplingKernel::render(std::span<const float> input, std::int64_t inputStart,
                               std::int64_t firstOutput, std::size_t count, float* out) const {
-  static const GroupDot groupDot = chooseGroupDot();
+  static const GroupDots dots = chooseGroupDots();
+  // One phase only (an integer decimation): every output shares its row.
+  const GroupDot groupDot = up == 1 ? dots.shared : dots.own;
   // Output j stands at input frame j * down / up with phase (j * down) mod
   // up, stepped along without a division per output.
   const std::int64_t stride = down / up, carry = down % up;
@@ -159,7 +201,7 @@ void ResamplingKernel::render(std::span<const float> input, std::int64_t inputSt
   for (; i < count; ++i, next()) {
     const float* x = input.data() + (frame + shift);
     const float* taps = phaseTaps(phase, scratch).data();
-    dotGroup<1>(&x, &taps, width, out + i);
+    dots.single(&x, &taps, width, out + i);
   }
 }
 

@@ -96,8 +96,14 @@ namespace {
 
 // The resampler's definition written out one output at a time: eight
 // running sums over taps k = l (mod 8), added pairwise, then the taps after
-// the last whole eight.
-float definedOutput(const ResamplingKernel& k, const std::vector<float>& signal, std::int64_t j) {
+// the last whole eight. With it, the sum of the terms' magnitudes, which
+// bounds what rounding can change.
+struct Defined {
+  float value;
+  double magnitude;
+};
+
+Defined definedOutput(const ResamplingKernel& k, const std::vector<float>& signal, std::int64_t j) {
   const auto taps = k.taps(double((j * k.down) % k.up) / double(k.up));
   const std::int64_t first = j * k.down / k.up - std::int64_t(k.halfWidth);
   const auto at = [&](std::size_t t) {
@@ -105,13 +111,15 @@ float definedOutput(const ResamplingKernel& k, const std::vector<float>& signal,
     return i < 0 || i >= std::int64_t(signal.size()) ? 0.0f : signal[std::size_t(i)];
   };
   float lanes[8] = {};
+  double magnitude = 0;
+  for (std::size_t t = 0; t < k.width; ++t) magnitude += std::abs(double(at(t)) * taps[t]);
   std::size_t t = 0;
   for (; t + 8 <= k.width; t += 8) {
     for (std::size_t l = 0; l < 8; ++l) lanes[l] += at(t + l) * taps[t + l];
   }
   float sum = ((lanes[0] + lanes[1]) + (lanes[2] + lanes[3])) + ((lanes[4] + lanes[5]) + (lanes[6] + lanes[7]));
   for (; t < k.width; ++t) sum += at(t) * taps[t];
-  return sum;
+  return {sum, magnitude};
 }
 
 std::vector<float> noiseOf(std::size_t n) {
@@ -126,9 +134,12 @@ std::vector<float> noiseOf(std::size_t n) {
 
 }  // namespace
 
-// Outputs are computed several at a time in vector registers; each must
-// still be the definition's value to the bit, whatever its place in a group.
-TEST(ResamplingKernelTest, RenderGivesTheDefinitionsSumsToTheBit) {
+// Outputs are computed several at a time in vector registers, with a fused
+// multiply-add where the processor has one. Each must be the definition's
+// value up to rounding (at most 4e-6 of its terms' magnitudes; a wrong tap
+// or frame is off by far more), and the same to the bit wherever it falls
+// in a group.
+TEST(ResamplingKernelTest, RenderGivesTheDefinitionsSums) {
   struct Case {
     double from, to;
     std::size_t frames;
@@ -152,14 +163,19 @@ TEST(ResamplingKernelTest, RenderGivesTheDefinitionsSumsToTheBit) {
     padded.insert(padded.end(), signal.begin(), signal.end());
     padded.insert(padded.end(), k.halfWidth + 1, 0.0f);
     const std::int64_t outputs = k.outputFrames(std::int64_t(c.frames));
-    std::vector<float> expected(static_cast<std::size_t>(outputs));
-    for (std::int64_t j = 0; j < outputs; ++j) expected[std::size_t(j)] = definedOutput(k, signal, j);
-    // From the first output, and from the second so that groups fall elsewhere.
-    for (const std::int64_t first : {std::int64_t(0), std::int64_t(1)}) {
-      if (first >= outputs) continue;
-      std::vector<float> out(std::size_t(outputs - first), -9.0f);
-      k.render(padded, -std::int64_t(k.halfWidth), first, out.size(), out.data());
-      EXPECT_TRUE(std::equal(out.begin(), out.end(), expected.begin() + first)) << "from output " << first;
+    std::vector<float> whole(static_cast<std::size_t>(outputs), -9.0f);
+    k.render(padded, -std::int64_t(k.halfWidth), 0, whole.size(), whole.data());
+    for (std::int64_t j = 0; j < outputs; ++j) {
+      const auto defined = definedOutput(k, signal, j);
+      const double error = std::abs(double(whole[std::size_t(j)]) - double(defined.value));
+      ASSERT_TRUE(error <= 4e-6 * defined.magnitude) << "output " << j << ": " << whole[std::size_t(j)]
+                                                     << " where the definition has " << defined.value;
+    }
+    // From the second output, so that groups fall elsewhere.
+    if (outputs > 1) {
+      std::vector<float> later(whole.size() - 1, -9.0f);
+      k.render(padded, -std::int64_t(k.halfWidth), 1, later.size(), later.data());
+      EXPECT_TRUE(std::equal(later.begin(), later.end(), whole.begin() + 1));
     }
   }
 }
