@@ -30,12 +30,17 @@ constexpr std::size_t laneCount = 8;
 // overlaps them, and a row of taps they share is read once for all of them.
 constexpr std::size_t groupSize = 4;
 
-// The eight sums added pairwise, then the taps after the last whole eight.
-[[gnu::always_inline]] inline float finish(const Lanes& l, const float* x, const float* taps, std::size_t k,
-                                           std::size_t n) {
-  float sum = ((l[0] + l[1]) + (l[2] + l[3])) + ((l[4] + l[5]) + (l[6] + l[7]));
+// The taps after the last whole eight, added to `sum` in order.
+[[gnu::always_inline]] inline float addRest(float sum, const float* x, const float* taps, std::size_t k,
+                                            std::size_t n) {
   for (; k < n; ++k) sum += x[k] * taps[k];
   return sum;
+}
+
+// The eight sums added pairwise, then the rest.
+[[gnu::always_inline]] inline float finish(const Lanes& l, const float* x, const float* taps, std::size_t k,
+                                           std::size_t n) {
+  return addRest(((l[0] + l[1]) + (l[2] + l[3])) + ((l[4] + l[5]) + (l[6] + l[7])), x, taps, k, n);
 }
 
 // Each output is the dot product of its input with its taps as eight
@@ -95,10 +100,19 @@ template <std::size_t G, bool shared>
       lanes[g] = _mm256_fmadd_ps(_mm256_loadu_ps(x[g] + k), b, lanes[g]);
     }
   }
-  for (std::size_t g = 0; g < G; ++g) {
-    Lanes l;
-    std::memcpy(&l, &lanes[g], sizeof l);
-    out[g] = finish(l, x[g], taps[shared ? 0 : g], k, n);
+  if constexpr (G == 4) {
+    // The four outputs' pairwise sums side by side, in the same order:
+    // (l0 + l1) + (l2 + l3) in the low half, (l4 + l5) + (l6 + l7) in the high.
+    const __m256 pairs = _mm256_hadd_ps(_mm256_hadd_ps(lanes[0], lanes[1]), _mm256_hadd_ps(lanes[2], lanes[3]));
+    float sums[4];
+    _mm_storeu_ps(sums, _mm_add_ps(_mm256_castps256_ps128(pairs), _mm256_extractf128_ps(pairs, 1)));
+    for (std::size_t g = 0; g < G; ++g) out[g] = addRest(sums[g], x[g], taps[shared ? 0 : g], k, n);
+  } else {
+    for (std::size_t g = 0; g < G; ++g) {
+      Lanes l;
+      std::memcpy(&l, &lanes[g], sizeof l);
+      out[g] = finish(l, x[g], taps[shared ? 0 : g], k, n);
+    }
   }
 }
 

@@ -66,6 +66,14 @@ constexpr std::size_t width = 4;
 // minima are taken by shifting in a value that never wins.
 [[gnu::always_inline]] inline void minimaBody(float* prefix, float* suffix, std::size_t window) {
   const Floats never = Floats{} + INFINITY;
+  // A block without a need below 1 (most blocks near a lone peak) already
+  // holds its minima: all 1, in both copies.
+  Floats lowest = never;
+  std::size_t i = 0;
+  for (; i + width <= window; i += width) lowest = least(lowest, load(prefix + i));
+  bool peakFree = lowest[0] >= 1.0f && lowest[1] >= 1.0f && lowest[2] >= 1.0f && lowest[3] >= 1.0f;
+  for (; i < window; ++i) peakFree = peakFree && prefix[i] >= 1.0f;
+  if (peakFree) return;
   float low = prefix[0], lowBack = suffix[window - 1];
   const std::size_t whole = window / width;
   for (std::size_t c = 0; c < whole; ++c) {
