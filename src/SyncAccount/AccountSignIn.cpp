@@ -37,11 +37,22 @@ void signIn(const ServerAccount& account, const std::string& password, PlatformS
   if (account.rootCertificate && !fs::is_regular_file(*account.rootCertificate))
     throw SyncAccountError(SyncAccountError::Kind::certificateMissing,
                            "The root certificate " + *account.rootCertificate + " is not a file.");
+  std::unique_ptr<ServerCloud::ServerConnection> session;
   try {
-    ServerCloud::ServerConnection::open(account, password);
+    session = ServerCloud::ServerConnection::open(account, password);
   } catch (const ServerCloud::ServerCloudError& error) {
     throw SyncAccountError(SyncAccountError::Kind::loginRefused,
                            "The server did not let " + account.role + " in: " + oneLine(error.detail()));
+  }
+  // A role that logs in but was never admitted, or a database without the
+  // tables, would only fail later, at every sync.
+  try {
+    session->run("SELECT 1 FROM tolva.zones LIMIT 1");
+  } catch (const ServerCloud::ServerCloudError& error) {
+    throw SyncAccountError(SyncAccountError::Kind::notAnAccount,
+                           "The server lets " + account.role + " in, but it cannot use Tolva's tables in " +
+                               account.database + " (" + oneLine(error.detail()) +
+                               "); ask the server's administrator to admit it.");
   }
 
   const auto before = readAccountFile(file);

@@ -10,12 +10,13 @@
 namespace tolva::SyncAccount {
 
 // Logs in to the server as `account` with `password` and, only when the
-// server accepts, keeps the password under the account's `passwordItem()`
-// in `secrets` and writes `file`. An account signed in before is replaced
-// and its password dropped. Throws SyncAccountError certificateMissing,
-// loginRefused or keyringFailed with nothing saved; a failure to write the
-// file (std::system_error, std::filesystem::filesystem_error) takes the
-// new password out again. Blocks for the login.
+// server accepts and the role may use the sync tables, keeps the password
+// under the account's `passwordItem()` in `secrets` and writes `file`. An
+// account signed in before is replaced and its password dropped. Throws
+// SyncAccountError certificateMissing, loginRefused, notAnAccount or
+// keyringFailed with nothing saved; a failure to write the file
+// (std::system_error, std::filesystem::filesystem_error) takes the new
+// password out again. Blocks for the login.
 void signIn(const ServerCloud::ServerAccount& account, const std::string& password,
             PlatformSecureStore::SecureStore& secrets, const std::filesystem::path& file);
 

@@ -11,6 +11,7 @@ class SyncAccountError : public std::runtime_error {
   enum class Kind {
     certificateMissing,  // the named root certificate is not a readable file
     loginRefused,        // the server cannot be reached or refused the login
+    notAnAccount,        // the role logs in but may not use the sync tables
     keyringFailed,       // the Secret Service did not keep or drop the password
   };
 

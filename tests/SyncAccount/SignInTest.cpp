@@ -24,6 +24,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 extern char** environ;
@@ -126,20 +127,45 @@ class SignInTest : public testing::Test {
   std::vector<std::string> notices;
 };
 
-TEST_F(SignInTest, AWrongPasswordSavesNothingAndSaysWhyInOneLine) {
-  const std::string wrong = "not-the-password-7f3a";
-  const auto ran = tool(signInArguments(), wrong + "\n");
-  EXPECT_EQ(ran.exitCode, 1);
-  EXPECT_NE(ran.err.find("password authentication failed"), std::string::npos) << ran.err;
-  EXPECT_EQ(std::count(ran.err.begin(), ran.err.end(), '\n'), 1) << ran.err;
-  EXPECT_EQ((ran.out + ran.err).find(wrong), std::string::npos);
-  EXPECT_FALSE(fs::exists(accountFile()));
-  EXPECT_EQ(keyring.find(account.passwordItem()), itemNotFound);
-
-  EXPECT_EQ(tool(signInArguments(), "").exitCode, 1) << "no password";
-  EXPECT_EQ(tool({"sign-in", "--host", account.host}).exitCode, 2);
-  EXPECT_FALSE(fs::exists(accountFile()));
-  EXPECT_EQ(keyring.find(account.passwordItem()), itemNotFound);
+TEST_F(SignInTest, ARefusedSignInSavesNothingAndSaysWhyInOneLine) {
+  // A role that logs in but was never admitted as an account.
+  const std::string stranger = "stranger_" + std::to_string(::getpid());
+  const std::string strangerPassword = "stranger-password-51c2";
+  server->administrator()->runScript("CREATE ROLE " + stranger + " LOGIN PASSWORD '" + strangerPassword + "'");
+  auto asStranger = signInArguments();
+  asStranger.back() = stranger;
+  auto withMissingCertificate = signInArguments();
+  withMissingCertificate.insert(withMissingCertificate.end(),
+                                {"--root-certificate", (home.path() / "absent.pem").string()});
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string password;
+    int exitCode;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"a wrong password", signInArguments(), "not-the-password-7f3a", 1, "password authentication failed"},
+      {"a role never admitted", asStranger, strangerPassword, 1, "ask the server's administrator to admit it"},
+      {"a missing root certificate", withMissingCertificate, password, 1, "is not a file"},
+      {"no password", signInArguments(), "", 1, "no password was given"},
+      {"no database or role", {"sign-in", "--host", account.host}, password, 2, "sign-in needs --database"},
+  };
+  for (const auto& c : cases) {
+    const auto ran = tool(c.arguments, c.password + "\n");
+    EXPECT_EQ(ran.exitCode, c.exitCode) << c.name;
+    EXPECT_NE(ran.err.find(c.said), std::string::npos) << c.name << ": " << ran.err;
+    if (c.exitCode == 1) {
+      EXPECT_EQ(std::count(ran.err.begin(), ran.err.end(), '\n'), 1) << c.name << ": " << ran.err;
+    }
+    if (!c.password.empty()) {
+      EXPECT_EQ((ran.out + ran.err).find(c.password), std::string::npos) << c.name;
+    }
+    EXPECT_FALSE(fs::exists(accountFile())) << c.name;
+    EXPECT_EQ(keyring.find(account.passwordItem()), itemNotFound) << c.name;
+  }
+  EXPECT_EQ(keyring.find(ServerAccount{account.host, account.port, account.database, stranger, {}}.passwordItem()),
+            itemNotFound);
 }
 
 TEST_F(SignInTest, TheApplicationSyncsOverTheAccountSignedInUntilSignedOut) {
