@@ -15,13 +15,14 @@ using Doubles = double __attribute__((vector_size(32)));
 constexpr std::size_t perVector = 4;
 constexpr std::size_t vectors = lanes / perVector;
 
-void sampleBySample(const Biquad& c, State& st, std::span<double> block) {
-  for (double& sample : block) {
-    const double x = sample;
-    const double y = c.b0 * x + st.s1;
-    st.s1 = (c.b1 * x + st.s2) - c.a1 * y;
-    st.s2 = c.b2 * x - c.a2 * y;
-    sample = y;
+// Samples are x[0], x[step], x[2 * step], ...: step -1 walks backwards.
+void sampleBySample(const Biquad& c, State& st, double* x, std::size_t count, std::ptrdiff_t step) {
+  for (std::size_t i = 0; i < count; ++i, x += step) {
+    const double in = *x;
+    const double y = c.b0 * in + st.s1;
+    st.s1 = (c.b1 * in + st.s2) - c.a1 * y;
+    st.s2 = c.b2 * in - c.a2 * y;
+    *x = y;
   }
 }
 
@@ -36,34 +37,37 @@ State freeResponse(const Biquad& c, State start, double* out) {
   return start;
 }
 
-// One group of `lanes` segments, in place; the first segment starts from the
-// section's state, the others from zero until they are corrected.
+// One group of `lanes` segments, in place, sample i at x[step * i]; the
+// first segment starts from the section's state, the others from zero until
+// they are corrected.
+template <std::ptrdiff_t step>
 [[gnu::always_inline]] inline void oneGroup(Section& s, double* x) {
+  constexpr auto length = std::ptrdiff_t(segment);
   const Biquad& c = s.coefficients;
   Doubles s1[vectors] = {}, s2[vectors] = {};
   s1[0][0] = s.state.s1;
   s2[0][0] = s.state.s2;
-  for (std::size_t n = 0; n < segment; ++n) {
+  for (std::ptrdiff_t n = 0; n < length; ++n) {
 #pragma GCC unroll 4
-    for (std::size_t v = 0; v < vectors; ++v) {
-      double* at = x + v * perVector * segment + n;
-      const Doubles in = {at[0], at[segment], at[2 * segment], at[3 * segment]};
+    for (std::ptrdiff_t v = 0; v < std::ptrdiff_t(vectors); ++v) {
+      double* at = x + step * (v * std::ptrdiff_t(perVector) * length + n);
+      const Doubles in = {at[0], at[step * length], at[step * 2 * length], at[step * 3 * length]};
       const Doubles y = c.b0 * in + s1[v];
       s1[v] = (c.b1 * in + s2[v]) - c.a1 * y;
       s2[v] = c.b2 * in - c.a2 * y;
       at[0] = y[0];
-      at[segment] = y[1];
-      at[2 * segment] = y[2];
-      at[3 * segment] = y[3];
+      at[step * length] = y[1];
+      at[step * 2 * length] = y[2];
+      at[step * 3 * length] = y[3];
     }
   }
   // Each later segment gets the response to the state the one before it
   // ended in, which in turn carries on into its own end state.
   State carried{s1[0][0], s2[0][0]};
   for (std::size_t p = 1; p < lanes; ++p) {
-    double* y = x + p * segment;
+    double* y = x + step * std::ptrdiff_t(p) * length;
     const double a = carried.s1, b = carried.s2;
-    for (std::size_t n = 0; n < segment; ++n) y[n] += s.fromFirst[n] * a + s.fromSecond[n] * b;
+    for (std::ptrdiff_t n = 0; n < length; ++n) y[step * n] += s.fromFirst[std::size_t(n)] * a + s.fromSecond[std::size_t(n)] * b;
     const auto& [first, second] = s.afterSegment;
     carried = {s1[p / perVector][p % perVector] + (first.s1 * a + second.s1 * b),
                s2[p / perVector][p % perVector] + (first.s2 * a + second.s2 * b)};
@@ -71,21 +75,29 @@ State freeResponse(const Biquad& c, State start, double* out) {
   s.state = carried;
 }
 
-void groupsPortable(Section& s, double* x, std::size_t groups) {
-  for (std::size_t g = 0; g < groups; ++g) oneGroup(s, x + g * SegmentedCascade::groupLength);
+template <std::ptrdiff_t step>
+[[gnu::always_inline]] inline void groupsBody(Section& s, double* x, std::size_t groups) {
+  constexpr auto group = std::ptrdiff_t(SegmentedCascade::groupLength);
+  for (std::ptrdiff_t g = 0; g < std::ptrdiff_t(groups); ++g) oneGroup<step>(s, x + step * g * group);
 }
 
-using Groups = void (*)(Section&, double*, std::size_t);
+void groupsPortable(Section& s, double* x, std::size_t groups, bool backwards) {
+  backwards ? groupsBody<-1>(s, x, groups) : groupsBody<1>(s, x, groups);
+}
+
+// Runs whole groups from x on, forwards or (backwards) from x down.
+using Groups = void (*)(Section&, double*, std::size_t, bool);
 
 #if defined(__x86_64__)
-// AVX only, not FMA: every processor then gives the same bits.
-[[gnu::target("avx")]] void groupsAvx(Section& s, double* x, std::size_t groups) {
-  for (std::size_t g = 0; g < groups; ++g) oneGroup(s, x + g * SegmentedCascade::groupLength);
+// With FMA the compiler fuses the multiply-adds, which shortens the wait
+// from one sample to the next; the result differs by rounding only.
+[[gnu::target("avx2,fma")]] void groupsFused(Section& s, double* x, std::size_t groups, bool backwards) {
+  backwards ? groupsBody<-1>(s, x, groups) : groupsBody<1>(s, x, groups);
 }
 
 Groups chooseGroups() {
   __builtin_cpu_init();
-  return __builtin_cpu_supports("avx") ? groupsAvx : groupsPortable;
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") ? groupsFused : groupsPortable;
 }
 #else
 Groups chooseGroups() { return groupsPortable; }
@@ -103,12 +115,23 @@ SegmentedCascade::SegmentedCascade(const std::vector<Biquad>& sections) {
   }
 }
 
-void SegmentedCascade::filter(std::span<double> block) {
+void SegmentedCascade::filter(std::span<double> block) { run(block, false); }
+
+void SegmentedCascade::filterBackwards(std::span<double> block) { run(block, true); }
+
+void SegmentedCascade::run(std::span<double> block, bool backwards) {
   static const Groups groups = chooseGroups();
+  if (block.empty()) return;
   const std::size_t whole = block.size() / groupLength;
+  const std::size_t rest = block.size() - whole * groupLength;
   for (auto& s : sections_) {
-    groups(s, block.data(), whole);
-    sampleBySample(s.coefficients, s.state, block.subspan(whole * groupLength));
+    if (backwards) {
+      groups(s, &block.back(), whole, true);
+      if (rest > 0) sampleBySample(s.coefficients, s.state, block.data() + rest - 1, rest, -1);
+    } else {
+      groups(s, block.data(), whole, false);
+      sampleBySample(s.coefficients, s.state, block.data() + whole * groupLength, rest, 1);
+    }
   }
 }
 

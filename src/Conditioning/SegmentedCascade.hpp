@@ -30,6 +30,9 @@ class SegmentedCascade {
 
   // Filters `block` in place, continuing from the stored state.
   void filter(std::span<double> block);
+  // The same over `block` read from its last sample to its first: what
+  // filter() gives on the reversed block, reversed again.
+  void filterBackwards(std::span<double> block);
   // Back to the state of a new stream.
   void reset();
 
@@ -44,6 +47,8 @@ class SegmentedCascade {
   };
 
  private:
+  void run(std::span<double> block, bool backwards);
+
   std::vector<Section> sections_;
 };
 

@@ -34,18 +34,23 @@ ZeroPhaseFilter::ZeroPhaseFilter(std::vector<Biquad> sections, double offset, do
 }
 
 void ZeroPhaseFilter::backward(std::size_t count, std::size_t emit, std::vector<float>& out) {
-  pass_.resize(count);
-  std::reverse_copy(pending_.begin(), pending_.begin() + std::ptrdiff_t(count), pass_.begin());
+  // In place; what follows the emitted samples still needs its forward-only
+  // values for the next chunk, so they are kept aside and put back.
+  const auto kept = pending_.begin() + std::ptrdiff_t(emit);
+  const auto end = pending_.begin() + std::ptrdiff_t(count);
+  pass_.assign(kept, end);
   backward_.reset();
-  backward_.filter(pass_);
-  out.insert(out.end(), pass_.rbegin(), pass_.rbegin() + std::ptrdiff_t(emit));
+  backward_.filterBackwards(std::span(pending_).first(count));
+  out.insert(out.end(), pending_.begin(), kept);
+  std::copy(pass_.begin(), pass_.end(), kept);
 }
 
 std::vector<float> ZeroPhaseFilter::process(std::span<const float> block) {
   if (block.empty()) return {};
   const std::size_t before = pending_.size();
-  pending_.insert(pending_.end(), block.begin(), block.end());
-  for (std::size_t i = before; i < pending_.size(); ++i) pending_[i] -= offset_;
+  pending_.resize(before + block.size());
+  double* in = pending_.data() + before;
+  for (std::size_t i = 0; i < block.size(); ++i) in[i] = double(block[i]) - offset_;
   // Whole groups only, so that the forward pass's groups fall at the same
   // places in the stream however it comes in blocks.
   const std::size_t group = SegmentedCascade::groupLength;

@@ -45,7 +45,7 @@ class ZeroPhaseFilter : public ConditioningStage {
   // forward pass.
   std::vector<double> pending_;
   std::size_t filtered_ = 0;
-  std::vector<double> pass_;  // a chunk on its backward pass, reversed
+  std::vector<double> pass_;  // the lookahead, kept from the backward pass
 };
 
 }  // namespace tolva::Conditioning

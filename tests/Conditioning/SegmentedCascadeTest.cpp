@@ -81,6 +81,23 @@ TEST(SegmentedCascadeTest, MatchesTheSampleBySampleCascade) {
   }
 }
 
+// Backwards is the forward filter on the reversed block, reversed again, to
+// the bit: the same groups, from the block's end.
+TEST(SegmentedCascadeTest, FilteringBackwardsIsFilteringTheReversedBlock) {
+  const std::size_t group = SegmentedCascade::groupLength;
+  const std::vector<Biquad> sections = {butterworthHighPass(70, 48000), notch(50, 48000)};
+  for (const std::size_t n : {std::size_t(1), group - 1, group, 3 * group + 5}) {
+    const auto input = signalOf("noise", n);
+    auto expected = input;
+    std::reverse(expected.begin(), expected.end());
+    SegmentedCascade(sections).filter(expected);
+    std::reverse(expected.begin(), expected.end());
+    auto actual = input;
+    SegmentedCascade(sections).filterBackwards(actual);
+    EXPECT_EQ(actual, expected) << n << " samples";
+  }
+}
+
 TEST(SegmentedCascadeTest, SilenceStaysExactlySilentAndResetForgetsTheState) {
   const std::vector<Biquad> sections = {butterworthHighPass(70, 48000), notch(60, 48000)};
   SegmentedCascade filter(sections);
