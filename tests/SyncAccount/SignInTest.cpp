@@ -216,6 +216,22 @@ TEST_F(SignInTest, TheApplicationSyncsOverTheAccountSignedInUntilSignedOut) {
   EXPECT_FALSE(made.sync->isAvailable());
 }
 
+TEST_F(SignInTest, SigningInAgainReplacesTheAccountAndDropsItsPassword) {
+  ASSERT_EQ(tool(signInArguments(), password + "\n").exitCode, 0);
+  const auto second = server->newAccount(*known.store);
+  const auto secondPassword = known.store->read(second.passwordItem(), "");
+  ASSERT_TRUE(secondPassword.data);
+  auto arguments = signInArguments();
+  arguments.back() = second.role;
+  const auto ran = tool(arguments, std::string(secondPassword.data->begin(), secondPassword.data->end()) + "\n");
+  ASSERT_EQ(ran.exitCode, 0) << ran.err;
+  EXPECT_EQ(readAccountFile(accountFile()).account, second);
+  EXPECT_EQ(keyring.find(account.passwordItem()), itemNotFound);
+  EXPECT_EQ(keyring.find(second.passwordItem()), success);
+  EXPECT_EQ(tool({"sign-out"}).exitCode, 0);
+  EXPECT_EQ(keyring.find(second.passwordItem()), itemNotFound);
+}
+
 TEST_F(SignInTest, AnExplicitChoiceWinsAndAnUnsafeFileIsIgnoredWithOneLine) {
   writeAccountFile(accountFile(), account);
   {
