@@ -6,8 +6,6 @@
 #include "SyncAccount/AccountFile.hpp"
 #include "SyncAccount/SyncAccountError.hpp"
 
-#include <algorithm>
-
 namespace tolva::SyncAccount {
 
 namespace fs = std::filesystem;
@@ -17,10 +15,19 @@ using ServerCloud::ServerAccount;
 
 namespace {
 
-// libpq's message may run over several lines (one per address tried).
-std::string oneLine(std::string text) {
-  std::replace(text.begin(), text.end(), '\n', ' ');
-  return text;
+// libpq's message may run over several indented lines (one per address
+// tried, and hints).
+std::string oneLine(const std::string& text) {
+  std::string line;
+  for (const char c : text) {
+    const bool space = c == '\n' || c == '\t' || c == ' ';
+    if (!space)
+      line += c;
+    else if (!line.empty() && line.back() != ' ')
+      line += ' ';
+  }
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  return line;
 }
 
 void dropPassword(PlatformSecureStore::SecureStore& secrets, const ServerAccount& account) {
