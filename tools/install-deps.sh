@@ -34,6 +34,8 @@ packages=(
   gnome-keyring libsecret-tools
   # the cloud database server that the sync tests run privately
   postgresql-15
+  # the system's certificate authorities that check a remote sync server's name
+  ca-certificates
   # the lock's password check, and a PAM stand-in for its tests
   libpam0g-dev libpam-wrapper
 )

@@ -24,12 +24,55 @@ ServerCloudError requestFailed(const std::string& detail) {
   return ServerCloudError(ServerCloudError::Kind::requestFailed, detail);
 }
 
-// libpq's messages end in a line break.
-std::string trimmed(const char* message) {
-  std::string text = message ? message : "";
-  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-  return text;
+// libpq's messages end in a line break and may run over several indented
+// lines (one per address tried, and hints); they are told in one.
+std::string oneLine(const char* message) {
+  std::string line;
+  for (const char* c = message ? message : ""; *c; ++c) {
+    const bool space = *c == '\n' || *c == '\t' || *c == ' ';
+    if (!space)
+      line += *c;
+    else if (!line.empty() && line.back() != ' ')
+      line += ' ';
+  }
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  return line;
 }
+
+ServerCloudError cannotConnect(const std::string& detail) {
+  return ServerCloudError(ServerCloudError::Kind::cannotConnect, detail);
+}
+
+// The server's notices ("already exists, skipping") are no one's business
+// here; its errors come back as exceptions.
+void ignoreNotice(void*, const char*) {}
+
+// A login attempt; the caller checks its status and finishes it.
+PGconn* attempt(const ConnectionSettings& settings) {
+  std::vector<const char*> keywords;
+  std::vector<const char*> values;
+  for (const auto& [keyword, value] : settings) {
+    keywords.push_back(keyword.c_str());
+    values.push_back(value.c_str());
+  }
+  keywords.push_back(nullptr);
+  values.push_back(nullptr);
+  // Settings go as separate keywords and values: nothing in them is parsed
+  // as a connection string.
+  PGconn* connection = PQconnectdbParams(keywords.data(), values.data(), 0);
+  if (!connection) throw cannotConnect("out of memory");
+  PQsetNoticeProcessor(connection, ignoreNotice, nullptr);
+  return connection;
+}
+
+// Settings with a password, wiped when they are done with.
+struct LoginSettings {
+  ConnectionSettings entries;
+  ~LoginSettings() {
+    for (auto& [keyword, value] : entries)
+      if (keyword == "password") OPENSSL_cleanse(value.data(), value.size());
+  }
+};
 
 }  // namespace
 
@@ -70,24 +113,35 @@ bool ServerRows::boolean(int row, int column) const {
   return value.size() == 1 && value[0] != 0;
 }
 
-std::unique_ptr<ServerConnection> ServerConnection::connect(
-    const std::vector<std::pair<std::string, std::string>>& settings) {
-  std::vector<const char*> keywords;
-  std::vector<const char*> values;
-  for (const auto& [keyword, value] : settings) {
-    keywords.push_back(keyword.c_str());
-    values.push_back(value.c_str());
+ConnectionSettings connectionSettings(const ServerAccount& account, const std::filesystem::path& authorities) {
+  ConnectionSettings settings{
+      {"host", account.host},
+      {"port", std::to_string(account.port)},
+      {"dbname", account.database},
+      {"user", account.role},
+      {"application_name", "tolva"},
+      {"connect_timeout", "10"},
+      // Off the machine: encrypted, and the server proves its name.
+      {"sslmode", account.requiresTls() ? "verify-full" : "prefer"},
+  };
+  if (account.rootCertificate) {
+    settings.emplace_back("sslrootcert", *account.rootCertificate);
+  } else if (account.requiresTls()) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(authorities, error))
+      throw cannotConnect("this computer has no certificate authorities at " + authorities.string() +
+                          " to check the server's certificate with; name the server's root certificate instead");
+    settings.emplace_back("sslrootcert", authorities.string());
   }
-  keywords.push_back(nullptr);
-  values.push_back(nullptr);
-  // Settings go as separate keywords and values: nothing in them is parsed
-  // as a connection string.
-  PGconn* connection = PQconnectdbParams(keywords.data(), values.data(), 0);
-  if (!connection) throw ServerCloudError(ServerCloudError::Kind::cannotConnect, "out of memory");
+  return settings;
+}
+
+std::unique_ptr<ServerConnection> ServerConnection::connect(const ConnectionSettings& settings) {
+  PGconn* connection = attempt(settings);
   if (PQstatus(connection) != CONNECTION_OK) {
-    const auto message = trimmed(PQerrorMessage(connection));
+    const auto message = oneLine(PQerrorMessage(connection));
     PQfinish(connection);
-    throw ServerCloudError(ServerCloudError::Kind::cannotConnect, message);
+    throw cannotConnect(message);
   }
   return std::unique_ptr<ServerConnection>(new ServerConnection(connection));
 }
@@ -108,24 +162,23 @@ std::unique_ptr<ServerConnection> ServerConnection::open(const ServerAccount& ac
 
 std::unique_ptr<ServerConnection> ServerConnection::open(const ServerAccount& account, std::string_view password) {
   // The password lives only as long as the login, and is wiped after it.
-  struct Settings {
-    std::vector<std::pair<std::string, std::string>> entries;
-    ~Settings() {
-      for (auto& [keyword, value] : entries)
-        if (keyword == "password") OPENSSL_cleanse(value.data(), value.size());
-    }
-  } settings{{
-      {"host", account.host},
-      {"port", std::to_string(account.port)},
-      {"dbname", account.database},
-      {"user", account.role},
-      {"password", std::string(password)},
-      {"application_name", "tolva"},
-      {"connect_timeout", "10"},
-      // Off the machine: encrypted, and the server proves its name.
-      {"sslmode", account.requiresTls() ? "verify-full" : "prefer"},
-  }};
-  if (account.rootCertificate) settings.entries.emplace_back("sslrootcert", *account.rootCertificate);
+  LoginSettings settings{connectionSettings(account)};
+  settings.entries.emplace_back("password", std::string(password));
+  return connect(settings.entries);
+}
+
+std::unique_ptr<ServerConnection> ServerConnection::openAskingPassword(
+    const ServerAccount& account, const std::function<std::string()>& askPassword) {
+  LoginSettings settings{connectionSettings(account)};
+  PGconn* first = attempt(settings.entries);
+  if (PQstatus(first) == CONNECTION_OK) return std::unique_ptr<ServerConnection>(new ServerConnection(first));
+  const bool needsPassword = PQconnectionNeedsPassword(first) != 0;
+  const auto message = oneLine(PQerrorMessage(first));
+  PQfinish(first);
+  if (!needsPassword) throw cannotConnect(message);
+  std::string password = askPassword();
+  settings.entries.emplace_back("password", password);
+  OPENSSL_cleanse(password.data(), password.size());
   return connect(settings.entries);
 }
 
@@ -165,7 +218,7 @@ ServerRows ServerConnection::run(std::string_view sql, const std::vector<SqlPara
                                   values.data(), lengths.data(), formats.data(), 1);
   const auto status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
   if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-    const auto message = trimmed(result ? PQresultErrorMessage(result) : PQerrorMessage(connection_));
+    const auto message = oneLine(result ? PQresultErrorMessage(result) : PQerrorMessage(connection_));
     if (result) PQclear(result);
     throw requestFailed(message);
   }
@@ -176,7 +229,7 @@ void ServerConnection::runScript(std::string_view sql) {
   const std::string script(sql);
   PGresult* result = PQexec(connection_, script.c_str());
   const auto status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
-  const auto message = trimmed(result ? PQresultErrorMessage(result) : PQerrorMessage(connection_));
+  const auto message = oneLine(result ? PQresultErrorMessage(result) : PQerrorMessage(connection_));
   if (result) PQclear(result);
   if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw requestFailed(message);
 }
@@ -187,7 +240,7 @@ void ServerConnection::rollBack() noexcept {
 
 std::string ServerConnection::quoteIdentifier(std::string_view name) const {
   char* quoted = PQescapeIdentifier(connection_, name.data(), name.size());
-  if (!quoted) throw requestFailed(trimmed(PQerrorMessage(connection_)));
+  if (!quoted) throw requestFailed(oneLine(PQerrorMessage(connection_)));
   std::string result(quoted);
   PQfreemem(quoted);
   return result;

@@ -6,6 +6,8 @@
 #include "ServerCloud/ServerAccount.hpp"
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +26,20 @@ class SecureStore;
 namespace tolva::ServerCloud {
 
 using Bytes = std::vector<std::uint8_t>;  // the same as Records::Bytes
+
+// Debian's bundle of the system's certificate authorities (ca-certificates).
+// libpq 15 does not look there by itself: without a root certificate named,
+// it reads one from the user's home.
+inline const std::filesystem::path systemCertificateAuthorities = "/etc/ssl/certs/ca-certificates.crt";
+
+// libpq's keywords and values for logging in as `account`, without the
+// password: off the machine, TLS that checks the server's name against the
+// account's root certificate or else `authorities`. Throws
+// ServerCloudError::cannotConnect when that is needed and `authorities` is
+// not a file.
+using ConnectionSettings = std::vector<std::pair<std::string, std::string>>;
+ConnectionSettings connectionSettings(const ServerAccount& account,
+                                      const std::filesystem::path& authorities = systemCertificateAuthorities);
 
 // One parameter of a request: none (SQL NULL), a number, a text or bytes.
 using SqlParameter = std::variant<std::monostate, std::int64_t, std::string, Bytes>;
@@ -62,6 +78,12 @@ class ServerConnection {
   // Logs in with `password` as given (the check before a password is
   // stored). ServerCloudError::cannotConnect.
   static std::unique_ptr<ServerConnection> open(const ServerAccount& account, std::string_view password);
+  // Logs in the ways libpq finds by itself (a password file, the peer's
+  // user on a Unix socket) and, only when the server still asks for a
+  // password, with the one `askPassword` answers: the server's
+  // administrator. ServerCloudError::cannotConnect.
+  static std::unique_ptr<ServerConnection> openAskingPassword(const ServerAccount& account,
+                                                              const std::function<std::string()>& askPassword);
   // Logs in without a password (the server's own administrator over its
   // local socket). ServerCloudError::cannotConnect.
   static std::unique_ptr<ServerConnection> openLocal(const std::string& socketFolder, std::uint16_t port,
@@ -101,7 +123,7 @@ class ServerConnection {
 
  private:
   explicit ServerConnection(pg_conn* connection) : connection_(connection) {}
-  static std::unique_ptr<ServerConnection> connect(const std::vector<std::pair<std::string, std::string>>& settings);
+  static std::unique_ptr<ServerConnection> connect(const ConnectionSettings& settings);
   void rollBack() noexcept;
 
   pg_conn* connection_;

@@ -15,21 +15,6 @@ using ServerCloud::ServerAccount;
 
 namespace {
 
-// libpq's message may run over several indented lines (one per address
-// tried, and hints).
-std::string oneLine(const std::string& text) {
-  std::string line;
-  for (const char c : text) {
-    const bool space = c == '\n' || c == '\t' || c == ' ';
-    if (!space)
-      line += c;
-    else if (!line.empty() && line.back() != ' ')
-      line += ' ';
-  }
-  while (!line.empty() && line.back() == ' ') line.pop_back();
-  return line;
-}
-
 void dropPassword(PlatformSecureStore::SecureStore& secrets, const ServerAccount& account) {
   const auto status = secrets.remove(account.passwordItem());
   if (status != success && status != itemNotFound)
@@ -44,12 +29,19 @@ void signIn(const ServerAccount& account, const std::string& password, PlatformS
   if (account.rootCertificate && !fs::is_regular_file(*account.rootCertificate))
     throw SyncAccountError(SyncAccountError::Kind::certificateMissing,
                            "The root certificate " + *account.rootCertificate + " is not a file.");
+  const bool checksWithSystemAuthorities = account.requiresTls() && !account.rootCertificate;
+  if (checksWithSystemAuthorities && !fs::is_regular_file(ServerCloud::systemCertificateAuthorities))
+    throw SyncAccountError(SyncAccountError::Kind::certificateMissing,
+                           "This computer has no certificate authorities at " +
+                               ServerCloud::systemCertificateAuthorities.string() +
+                               " to check the server with: install ca-certificates, or give the server's own with "
+                               "--root-certificate FILE.");
   std::unique_ptr<ServerCloud::ServerConnection> session;
   try {
     session = ServerCloud::ServerConnection::open(account, password);
   } catch (const ServerCloud::ServerCloudError& error) {
     throw SyncAccountError(SyncAccountError::Kind::loginRefused,
-                           "The server did not let " + account.role + " in: " + oneLine(error.detail()));
+                           "The server did not let " + account.role + " in: " + error.detail());
   }
   // A role that logs in but was never admitted, or a database without the
   // tables, would only fail later, at every sync.
@@ -58,7 +50,7 @@ void signIn(const ServerAccount& account, const std::string& password, PlatformS
   } catch (const ServerCloud::ServerCloudError& error) {
     throw SyncAccountError(SyncAccountError::Kind::notAnAccount,
                            "The server lets " + account.role + " in, but it cannot use Tolva's tables in " +
-                               account.database + " (" + oneLine(error.detail()) +
+                               account.database + " (" + error.detail() +
                                "); ask the server's administrator to admit it.");
   }
 

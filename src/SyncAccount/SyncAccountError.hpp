@@ -9,7 +9,7 @@ namespace tolva::SyncAccount {
 class SyncAccountError : public std::runtime_error {
  public:
   enum class Kind {
-    certificateMissing,  // the named root certificate is not a readable file
+    certificateMissing,  // the named root certificate, or else the system's, is not a file
     loginRefused,        // the server cannot be reached or refused the login
     notAnAccount,        // the role logs in but may not use the sync tables
     keyringFailed,       // the Secret Service did not keep or drop the password
