@@ -8,56 +8,80 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace tolva::WhisperRuntime {
 namespace {
 
-TEST(CrossAttentionTest, MatchesOneSoftmaxOverAllFramesOnAnyThreadCount) {
-  // Frames not a multiple of the chunks a head is cut into; scores spread wide
-  // enough that the chunks' largest scores differ.
-  constexpr std::int64_t heads = 20, frames = 1499, headDim = 64;
-  std::mt19937 random(11);
-  std::normal_distribution<float> normal(0.0f, 1.0f);
-  std::vector<float> keys(heads * frames * headDim), values(keys.size()), query(heads * headDim);
-  for (auto* buffer : {&keys, &values, &query}) {
-    for (float& v : *buffer) v = normal(random);
-  }
-  for (std::int64_t f = 0; f < frames; ++f) keys[(2 * frames + f) * headDim] += 0.01f * static_cast<float>(f);
+struct Attention {
+  std::vector<float> weights, sums;
+};
 
-  std::vector<double> expectedWeights(heads * frames), expectedSums(heads * headDim, 0.0);
+// Plain softmax over all frames in double precision.
+Attention reference(const std::vector<float>& keys, const std::vector<float>& values, const std::vector<float>& query,
+                    std::int64_t heads, std::int64_t frames, std::int64_t headDim) {
+  Attention expected{std::vector<float>(heads * frames), std::vector<float>(heads * headDim)};
   for (std::int64_t h = 0; h < heads; ++h) {
-    double* w = expectedWeights.data() + h * frames;
+    std::vector<double> w(frames, 0.0), sum(headDim, 0.0);
     for (std::int64_t f = 0; f < frames; ++f) {
       for (std::int64_t i = 0; i < headDim; ++i) w[f] += double{keys[(h * frames + f) * headDim + i]} * query[h * headDim + i];
     }
-    const double top = *std::max_element(w, w + frames);
+    const double top = *std::max_element(w.begin(), w.end());
     double total = 0;
-    for (std::int64_t f = 0; f < frames; ++f) total += w[f] = std::exp(w[f] - top);
+    for (double& v : w) total += v = std::exp(v - top);
     for (std::int64_t f = 0; f < frames; ++f) {
       w[f] /= total;
-      for (std::int64_t i = 0; i < headDim; ++i) expectedSums[h * headDim + i] += w[f] * values[(h * frames + f) * headDim + i];
+      expected.weights[h * frames + f] = static_cast<float>(w[f]);
+      for (std::int64_t i = 0; i < headDim; ++i) sum[i] += w[f] * values[(h * frames + f) * headDim + i];
     }
+    for (std::int64_t i = 0; i < headDim; ++i) expected.sums[h * headDim + i] = static_cast<float>(sum[i]);
   }
+  return expected;
+}
 
-  const int previous = openblas_get_num_threads();
-  auto attendOn = [&](int threads) {
-    openblas_set_num_threads(threads);
-    std::vector<float> weights(heads * frames), sums(heads * headDim);
-    attendToFrames(keys.data(), values.data(), query.data(), heads, frames, headDim, weights.data(), sums.data());
-    return std::pair{weights, sums};
+TEST(CrossAttentionTest, MatchesOneSoftmaxOverAllFramesOnAnyThreadCount) {
+  const struct {
+    std::int64_t heads, frames;
+  } cases[] = {
+      {20, 1499},  // frames not a multiple of the chunks a head is cut into; enough work for several threads
+      {2, 3},      // fewer frames than chunks
   };
-  const auto [weights, sums] = attendOn(1);
-  // A few times over, so the pool's workers are awake and take parts.
-  std::vector<std::pair<std::vector<float>, std::vector<float>>> onSeveral;
-  for (int run = 0; run < 3; ++run) onSeveral.push_back(attendOn(4));
-  openblas_set_num_threads(previous);
+  constexpr std::int64_t headDim = 64;
+  for (const auto [heads, frames] : cases) {
+    std::mt19937 random(11);
+    std::normal_distribution<float> normal(0.0f, 1.0f);
+    std::vector<float> keys(heads * frames * headDim), values(keys.size()), query(heads * headDim);
+    for (auto* buffer : {&keys, &values, &query}) {
+      for (float& v : *buffer) v = normal(random);
+    }
+    // Scores spread wide enough that the chunks' largest scores differ.
+    for (std::int64_t f = 0; f < frames; ++f) keys[((heads - 1) * frames + f) * headDim] += 0.01f * static_cast<float>(f);
+    const auto expected = reference(keys, values, query, heads, frames, headDim);
 
-  for (std::size_t i = 0; i < weights.size(); ++i) ASSERT_NEAR(weights[i], expectedWeights[i], 1e-6) << "weight " << i;
-  for (std::size_t i = 0; i < sums.size(); ++i) ASSERT_NEAR(sums[i], expectedSums[i], 1e-5) << "sum " << i;
-  for (const auto& [severalWeights, severalSums] : onSeveral) {
-    EXPECT_EQ(severalWeights, weights);
-    EXPECT_EQ(severalSums, sums);
+    const int previous = openblas_get_num_threads();
+    auto attendOn = [&](int threads) {
+      openblas_set_num_threads(threads);
+      Attention attention{std::vector<float>(heads * frames), std::vector<float>(heads * headDim)};
+      attendToFrames(keys.data(), values.data(), query.data(), heads, frames, headDim, attention.weights.data(),
+                     attention.sums.data());
+      return attention;
+    };
+    const auto single = attendOn(1);
+    // A few times over, so the pool's workers are awake and take parts.
+    std::vector<Attention> onSeveral;
+    for (int run = 0; run < 3; ++run) onSeveral.push_back(attendOn(4));
+    openblas_set_num_threads(previous);
+
+    const std::string name = std::to_string(heads) + " heads, " + std::to_string(frames) + " frames: ";
+    for (std::size_t i = 0; i < single.weights.size(); ++i) {
+      ASSERT_NEAR(single.weights[i], expected.weights[i], 1e-6) << name << "weight " << i;
+    }
+    for (std::size_t i = 0; i < single.sums.size(); ++i) ASSERT_NEAR(single.sums[i], expected.sums[i], 1e-5) << name << "sum " << i;
+    for (const Attention& several : onSeveral) {
+      EXPECT_EQ(several.weights, single.weights) << name;
+      EXPECT_EQ(several.sums, single.sums) << name;
+    }
   }
 }
 

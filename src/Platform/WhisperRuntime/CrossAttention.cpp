@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace tolva::WhisperRuntime {
@@ -14,7 +15,7 @@ namespace {
 // parts per thread (a model's 8, 12 or 20 heads do not share evenly over 8
 // threads) and the sums do not depend on the thread count.
 constexpr std::int64_t chunksPerHead = 4;
-// Below this many key and value floats a step stays on one thread.
+// The least key and value floats worth a thread of its own.
 constexpr std::int64_t floatsPerThread = 1 << 18;
 
 }  // namespace
@@ -42,7 +43,13 @@ void attendToFrames(const float* keys, const float* values, const float* query, 
       const std::int64_t block = (head * frames + first) * headDim;
       float* chunkWeights = weights + head * frames + first;
       multiplyRows(keys + block, headDim, count, query + head * headDim, headDim, chunkWeights);
-      const float top = count == 0 ? 0.0f : *std::max_element(chunkWeights, chunkWeights + count);
+      if (count == 0) {  // fewer frames than chunks: the chunk weighs nothing
+        tops[part] = -std::numeric_limits<float>::infinity();
+        totals[part] = 0.0f;
+        std::fill_n(sums + part * headDim, headDim, 0.0f);
+        continue;
+      }
+      const float top = *std::max_element(chunkWeights, chunkWeights + count);
       tops[part] = top;
       totals[part] = exponentiate(chunkWeights, count, top);
       weighRows(values + block, headDim, count, chunkWeights, headDim, sums + part * headDim);
