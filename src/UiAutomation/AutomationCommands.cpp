@@ -139,6 +139,27 @@ QJsonObject screenshot(const QJsonObject& request, const std::filesystem::path& 
   return {{"file", QString::fromStdString(file)}, {"width", image.width()}, {"height", image.height()}};
 }
 
+struct KeyboardTarget {
+  QWindow* window;
+  QQuickItem* item;  // none: the window's focused item
+};
+
+// The named item and its window; without a name, the window with the
+// keyboard, else the first one shown, as a user would bring a window forward
+// before typing into it.
+KeyboardTarget keyboardTarget(const QJsonObject& request) {
+  if (request.contains("objectName")) {
+    QQuickItem& item = requiredItem(request);
+    if (!item.window()) throw Refusal(item.objectName().toStdString() + " is in no window");
+    return {item.window(), &item};
+  }
+  QWindow* window = QGuiApplication::focusWindow();
+  for (QWindow* shown : applicationWindows())
+    if (!window && shown->isVisible()) window = shown;
+  if (!window) throw Refusal("no window is shown");
+  return {window, nullptr};
+}
+
 }  // namespace
 
 // Pressed where the user would press: at the centre, when that is inside the
@@ -163,10 +184,9 @@ QJsonObject AutomationCommands::click(const QJsonObject& request) {
 }
 
 QJsonObject AutomationCommands::type(const QJsonObject& request) {
-  QQuickItem& item = requiredItem(request);
   const QString text = request.value("text").toString();
-  if (!item.window()) throw Refusal(item.objectName().toStdString() + " is in no window");
-  input_.type(item, text);
+  const auto [window, item] = keyboardTarget(request);
+  input_.type(*window, item, text);
   return {};
 }
 
@@ -175,18 +195,7 @@ QJsonObject AutomationCommands::key(const QJsonObject& request) {
   const QKeySequence sequence = QKeySequence::fromString(text, QKeySequence::PortableText);
   if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
     throw Refusal("not one key: " + text.toStdString());
-  QWindow* window = nullptr;
-  QQuickItem* item = nullptr;
-  if (request.contains("objectName")) {
-    item = &requiredItem(request);
-    window = item->window();
-  } else {
-    window = QGuiApplication::focusWindow();
-    // As a user would bring a window forward before pressing the key.
-    for (QWindow* shown : applicationWindows())
-      if (!window && shown->isVisible()) window = shown;
-  }
-  if (!window) throw Refusal("no window is shown");
+  const auto [window, item] = keyboardTarget(request);
   input_.key(*window, item, sequence[0]);
   return {};
 }

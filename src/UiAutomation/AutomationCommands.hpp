@@ -14,7 +14,12 @@ namespace tolva::UiAutomation {
 //   "find"       objectName            whether and where the object is
 //   "property"   objectName, name      a property's value
 //   "click"      objectName            a click at the item's centre
-//   "type"       objectName, text      focus to the item, then the text typed
+//   "type"       text [, objectName]   the text typed: focus to the item
+//                                      first, or without one into the focused
+//                                      item of the window with the keyboard,
+//                                      else of the first one shown (a field
+//                                      that has no name, such as a dialog's
+//                                      location field opened by its shortcut)
 //   "key"        key [, objectName]    a key such as "Ctrl+N" or "Return", to
 //                                      the item, else the window with the
 //                                      keyboard, else the first one shown

@@ -64,10 +64,10 @@ void InputQueue::clickBySignal(QQuickItem& item) {
        }});
 }
 
-void InputQueue::type(QQuickItem& item, const QString& text) {
-  add({item.window(), true, [item = QPointer<QQuickItem>(&item), text](QWindow& target) {
-         if (!item) return;
-         item->forceActiveFocus(Qt::OtherFocusReason);
+void InputQueue::type(QWindow& window, QQuickItem* item, const QString& text) {
+  add({&window, true, [item = QPointer<QQuickItem>(item), hadItem = item != nullptr, text](QWindow& target) {
+         if (hadItem && !item) return;
+         if (item) item->forceActiveFocus(Qt::OtherFocusReason);
          for (const QChar character : text)
            // Qt's key codes of printable characters are their upper-case forms.
            sendKey(target, character.toUpper().unicode(), Qt::NoModifier, QString(character));

@@ -28,9 +28,10 @@ class InputQueue : public QObject {
   void click(QQuickWindow& window, QPointF point);
   // The item's own clicked signal, for an item the pointer cannot reach.
   void clickBySignal(QQuickItem& item);
-  // The item takes the keyboard focus and each character of `text` is
-  // pressed and released.
-  void type(QQuickItem& item, const QString& text);
+  // Each character of `text` pressed and released: in `item`, which first
+  // takes the keyboard focus, when one is given, else in the window's
+  // focused item.
+  void type(QWindow& window, QQuickItem* item, const QString& text);
   // The key with its modifiers, to `item` when one is given, else to the
   // window's focused item: first offered to the application's shortcuts, as
   // the platform does with a real key.

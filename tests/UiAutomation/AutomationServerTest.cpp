@@ -163,6 +163,49 @@ TEST_F(AutomationServerTest, KeyboardInputBringsItsWindowToTheFrontFirst) {
   EXPECT_EQ(client.ask({{"command", "property"}, {"objectName", "counts"}, {"name", "shortcuts"}})["value"], 1);
 }
 
+// Qt Quick's own save dialog, as the application shows it where the desktop
+// offers none: its location field has no name, so the path is typed into
+// whatever has the keyboard once the field's shortcut has opened it.
+TEST_F(AutomationServerTest, TypesIntoTheFocusedItemToChooseAFileInTheSaveDialog) {
+  QQmlComponent component(&engine);
+  component.setData(R"(
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Dialogs
+Window {
+  width: 800; height: 600; visible: true; title: "Saving"
+  Item {
+    anchors.fill: parent
+    Item { id: saved; objectName: "saved"; property string file }
+    Button { objectName: "save"; text: "Save"; onClicked: dialog.open() }
+    FileDialog {
+      id: dialog; objectName: "save-dialog"; fileMode: FileDialog.SaveFile
+      onAccepted: saved.file = selectedFile
+    }
+  }
+}
+)",
+                    QUrl());
+  std::unique_ptr<QQuickWindow> saving(qobject_cast<QQuickWindow*>(component.create()));
+  ASSERT_TRUE(saving) << component.errorString().toStdString();
+  saving->requestActivate();
+  ASSERT_TRUE(processEventsUntil([&] { return saving->isActive() && saving->isExposed(); }));
+
+  Client client(socket);
+  ASSERT_TRUE(client.ask({{"command", "click"}, {"objectName", "save"}})["ok"].toBool());
+  ASSERT_TRUE(client.waitFor("save-dialog", "visible", true));
+  const auto file = folder.path() / "chosen name.txt";
+  for (const auto& request :
+       {QJsonObject{{"command", "key"}, {"key", "Ctrl+L"}},
+        QJsonObject{{"command", "type"}, {"text", QString::fromStdString(file.string())}},
+        QJsonObject{{"command", "key"}, {"key", "Return"}}}) {
+    const auto answer = client.ask(request);
+    ASSERT_TRUE(answer["ok"].toBool()) << answer["error"].toString().toStdString();
+  }
+  EXPECT_TRUE(client.waitFor("saved", "file", QUrl::fromLocalFile(QString::fromStdString(file.string())).toString()));
+  EXPECT_TRUE(client.waitFor("save-dialog", "visible", false));
+}
+
 TEST_F(AutomationServerTest, DrawsAWindowIntoAPrivatePictureInItsOwnFolder) {
   Client client(socket);
   for (const auto& request : {QJsonObject{{"command", "screenshot"}, {"window", 0}, {"file", "by-index.png"}},
