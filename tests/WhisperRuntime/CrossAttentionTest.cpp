@@ -48,7 +48,9 @@ TEST(CrossAttentionTest, MatchesOneSoftmaxOverAllFramesOnAnyThreadCount) {
       {2, 3},      // fewer frames than chunks
   };
   constexpr std::int64_t headDim = 64;
-  for (const auto [heads, frames] : cases) {
+  for (const auto& c : cases) {
+    // Named copies rather than a structured binding: clang 14 lets no lambda capture a binding.
+    const std::int64_t heads = c.heads, frames = c.frames;
     std::mt19937 random(11);
     std::normal_distribution<float> normal(0.0f, 1.0f);
     std::vector<float> keys(heads * frames * headDim), values(keys.size()), query(heads * headDim);
