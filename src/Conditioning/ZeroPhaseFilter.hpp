@@ -11,10 +11,11 @@
 namespace tolva::Conditioning {
 
 // Filters forwards and then backwards so that nothing moves in time against
-// the recording's clock. The forward pass runs on the stream; the backward pass
-// runs on chunks with `lookahead` extra samples, long enough (16 time constants
-// of the slowest section, about 139 dB of decay) for its start-up error to die
-// away before the samples it emits.
+// the recording's clock. The forward pass runs on the stream in whole groups
+// of the segmented cascade (the rest at the flush); the backward pass runs on
+// chunks with `lookahead` extra samples, long enough (16 time constants of the
+// slowest section, about 139 dB of decay) for its start-up error to die away
+// before the samples it emits.
 class ZeroPhaseFilter : public ConditioningStage {
  public:
   // Nullptr when `sections` is empty: there is nothing to filter.
