@@ -144,6 +144,10 @@ nlohmann::json DrivenTolva::type(const std::string& objectName, const std::strin
   return ask({{"command", "type"}, {"objectName", objectName}, {"text", text}});
 }
 
+nlohmann::json DrivenTolva::typeIntoFocus(const std::string& text) {
+  return ask({{"command", "type"}, {"text", text}});
+}
+
 nlohmann::json DrivenTolva::key(const std::string& key) { return ask({{"command", "key"}, {"key", key}}); }
 
 fs::path DrivenTolva::screenshot(const std::string& objectName, const std::string& step) {

@@ -38,6 +38,8 @@ class DrivenTolva {
   nlohmann::json property(const std::string& objectName, const std::string& name);
   nlohmann::json click(const std::string& objectName);
   nlohmann::json type(const std::string& objectName, const std::string& text);
+  // Typed into whatever has the keyboard, for a field without a name.
+  nlohmann::json typeIntoFocus(const std::string& text);
   nlohmann::json key(const std::string& key);
   // Draws the window holding `objectName` (or the window of that index) into
   // `<artefacts>/<step>.png` and returns that path; throws when the

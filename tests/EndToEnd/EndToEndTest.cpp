@@ -2,6 +2,7 @@
 #include "PlatformAudioHost/PrivatePipeWire.hpp"
 #include "DrivenTolva.hpp"
 #include "ServedPacks.hpp"
+#include "SoundFileLength.hpp"
 #include "TolvaUnderTest/HookVariables.hpp"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -112,6 +115,32 @@ class EndToEndTest : public testing::Test {
     setenv("PAM_WRAPPER", "1", 1);
     setenv("PAM_WRAPPER_SERVICE_DIR", (folder / "services").c_str(), 1);
     return true;
+  }
+
+  // With the save dialog opening, `file` is chosen in it as a user types a
+  // whole path: its location field opened with Ctrl+L, the path typed and
+  // Return pressed. The dialog is pictured as `step`; a failure on the way,
+  // or no file written once the dialog closes, is the test's.
+  void saveThroughTheDialog(const fs::path& file, const std::string& step) {
+    ASSERT_TRUE(tolva->waitUntil([&] { return tolva->property("save-dialog", "visible") == true; }))
+        << tolva->output();
+    tolva->screenshot("export-menu", step);
+    for (const auto& answer : {tolva->key("Ctrl+L"), tolva->typeIntoFocus(file.string()), tolva->key("Return")})
+      ASSERT_TRUE(answer.value("ok", false)) << answer.dump();
+    ASSERT_TRUE(tolva->waitUntil([&] { return tolva->property("save-dialog", "visible") == false; }))
+        << tolva->output();
+    ASSERT_TRUE(tolva->waitUntil([&] { return fs::exists(file); })) << file << tolva->output();
+  }
+
+  // The text of each segment line ("[clock] speaker: text") of a saved
+  // transcript, in order.
+  static std::vector<std::string> segmentLines(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> texts;
+    for (std::string line; std::getline(in, line);)
+      if (const auto colon = line.find(": "); line.starts_with("[") && colon != std::string::npos)
+        texts.push_back(line.substr(colon + 2));
+    return texts;
   }
 
   // The library's rows, as the list shows them.
@@ -215,8 +244,11 @@ TEST_F(EndToEndTest, FirstRunSetupTakesItsPackFromTheLocalServer) {
 
 TEST_F(EndToEndTest, RecordsSpeechPlayedIntoTheMicrophoneAndTranscribesIt) { recordAndTranscribe(); }
 
-// The transcript shown for review is approved, then exported.
-TEST_F(EndToEndTest, ApprovesAndExportsATranscript) {
+// The transcript shown for review is approved, then it and the recording
+// are saved through the save dialog to files of the test's choosing: the
+// transcript's text as the review shows it, the sound as a file of the
+// recording's length, each readable by the user alone.
+TEST_F(EndToEndTest, ApprovesThenExportsTheTranscriptAndTheRecording) {
   recordAndTranscribe();
   if (HasFatalFailure()) return;
   ASSERT_TRUE(shows("approve"));
@@ -224,13 +256,37 @@ TEST_F(EndToEndTest, ApprovesAndExportsATranscript) {
   ASSERT_TRUE(shows("approved")) << tolva->output();
   EXPECT_FALSE(tolva->isShown("approve"));
   tolva->screenshot("approved", "14-approved");
+  const auto exports = session->root() / "exports";
+  fs::create_directories(exports);
+
   ASSERT_TRUE(press("export-menu"));
   ASSERT_TRUE(shows("transcript-save"));
   tolva->screenshot("export-menu", "15-export-menu");
   ASSERT_TRUE(press("transcript-save"));
-  ASSERT_TRUE(tolva->waitUntil([&] { return tolva->property("save-dialog", "visible") == true; })) << tolva->output();
-  GTEST_SKIP() << "the save dialog opens, but the automation socket cannot choose a file in it, so the saved "
-                  "transcript is not checked";
+  const auto transcript = exports / "Session notes.txt";
+  saveThroughTheDialog(transcript, "16-transcript-save-dialog");
+  if (HasFatalFailure()) return;
+  tolva->screenshot("export-menu", "17-transcript-saved");
+  std::vector<std::string> segments;
+  for (const auto& item : tolva->property("transcript-list", "model"))
+    if (item.value("kind", "") == "segment") segments.push_back(item.value("text", ""));
+  ASSERT_FALSE(segments.empty()) << tolva->property("transcript-list", "model").dump();
+  EXPECT_EQ(segmentLines(transcript), segments);
+  EXPECT_EQ(fs::status(transcript).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+  ASSERT_TRUE(press("export-menu"));
+  ASSERT_TRUE(shows("recording-save"));
+  ASSERT_TRUE(press("recording-save"));
+  const auto recording = exports / "Session recording.m4a";
+  saveThroughTheDialog(recording, "18-recording-save-dialog");
+  if (HasFatalFailure()) return;
+  tolva->screenshot("export-menu", "19-recording-saved");
+  const double seconds = soundFileSeconds(recording);
+  // The length the transcript view gives the recording, to within AAC's
+  // frames; and at least the speech played while it recorded.
+  EXPECT_NEAR(seconds, tolva->property("position", "to").get<double>(), 0.1);
+  EXPECT_GE(seconds, soundFileSeconds(session->root() / "speech.wav"));
+  EXPECT_EQ(fs::status(recording).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 // Killed while recording, the application started again shows the lock
