@@ -12,7 +12,8 @@ AppModel::AppModel(AppPlatform platform, QObject* parent) : QObject(parent), pla
   platform_.sync->setEvents({[this] { refreshLibrary(); }, [this] { jobs().resumeUnfinished(); },
                              [this](const TolvaCore::Uuid& recording) {
                                if (!lock_) setPath({Routes::Review{recording}});
-                             }});
+                             },
+                             [this] { emit syncStatusChanged(); }});
 }
 
 AppModel::~AppModel() {

@@ -360,6 +360,8 @@ class AppModel final : public QObject {
   void activeRecordingChanged();
   void setupChanged();
   void syncTurnOnChanged();
+  // Sync's status changed (`syncCoordinator().status()`, `needsLibraryKey()`).
+  void syncStatusChanged();
   void isOfferingSyncInSetupChanged();
 
  private:

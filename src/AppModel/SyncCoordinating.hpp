@@ -1,6 +1,7 @@
 #pragma once
 #include "AppModel/TranscriptStanding.hpp"
 #include "SettingsUI/ServiceValues.hpp"
+#include "SyncUI/SyncStatus.hpp"
 #include "TolvaSync/TranscriptionGate.hpp"
 
 #include "TolvaCore/Uuid.hpp"
@@ -30,6 +31,7 @@ class SyncCoordinating {
     std::function<void()> libraryChanged;  // records arrived
     std::function<void()> jobsWaiting;     // sessions with unfinished jobs appeared
     std::function<void(const TolvaCore::Uuid& recording)> openRecording;  // an action leads to it
+    std::function<void()> statusChanged;  // the status, and with it whether the library key is missing
   };
   // Replaces the events; none arrives after they were replaced.
   virtual void setEvents(Events) {}
@@ -50,6 +52,10 @@ class SyncCoordinating {
   virtual void setMentionsPatientFiles(bool mentions) = 0;
   virtual bool isAvailable() const = 0;
   virtual bool offersTurnOn() const = 0;
+  // What sync says now; `SyncStatus::off()` while there is no sync.
+  virtual SyncUI::SyncStatus status() const { return SyncUI::SyncStatus::off(); }
+  // Sync is on and this device lacks the library key.
+  virtual bool needsLibraryKey() const { return false; }
   // Whether another device is expected to transcribe the recording; none
   // when nothing is awaited.
   virtual void transcriptWait(const TolvaCore::Uuid&, std::function<void(std::optional<TranscriptWaiting>)> answer) {

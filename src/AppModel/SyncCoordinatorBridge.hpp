@@ -32,6 +32,8 @@ class SyncCoordinatorBridge final : public SyncCoordinating {
     std::function<void()> jobsWaiting;
     // An action on the sync status leads to this place.
     std::function<void(const SyncCoordination::SyncDestination&)> open;
+    // The status changed, and with it perhaps whether the key is missing.
+    std::function<void()> statusChanged;
     std::function<void(SyncCoordination::SyncCoordinator::Change)> changed;
   };
 
@@ -66,6 +68,9 @@ class SyncCoordinatorBridge final : public SyncCoordinating {
   void setMentionsPatientFiles(bool mentions) override;
   bool isAvailable() const override;
   bool offersTurnOn() const override;
+  // The coordinator's latest status and key need, read without waiting.
+  SyncUI::SyncStatus status() const override { return coordinator_->status(); }
+  bool needsLibraryKey() const override { return coordinator_->needsLibraryKey(); }
   // Not awaited when the request fails.
   void transcriptWait(const TolvaCore::Uuid& recording,
                       std::function<void(std::optional<TranscriptWaiting>)> answer) override;

@@ -3,6 +3,9 @@
 #include "AppModel/SyncedComputer.hpp"
 #include "ServicesFixture.hpp"
 #include "SyncUI/Quick/SyncTurnOnModel.hpp"
+#include "Vault/InMemoryLibraryKeyStore.hpp"
+
+#include <QThread>
 
 #include <chrono>
 #include <fstream>
@@ -76,6 +79,50 @@ TEST(SyncCoordinatorBridgeTest, ASavedRecordingReachesTheOtherLibraryWhichPrepar
     ASSERT_TRUE(fs::exists(here)) << segment.fileName;
     EXPECT_EQ(contents(here), contents(studio.app->environment()->audio.sealedFileURL(segment.fileName, recording)));
   }
+}
+
+// Sync's status as the application model hears of it: each change on the
+// main thread, read from the bridge when it arrives.
+struct HeardStatus {
+  std::optional<SyncUI::SyncStatus> status;
+  bool needsLibraryKey = false;
+
+  explicit HeardStatus(SyncedComputer& computer) {
+    QObject::connect(computer.app.get(), &AppModel::syncStatusChanged, [this, &computer] {
+      EXPECT_EQ(QThread::currentThread(), computer.app->thread());
+      status = computer.bridge->status();
+      needsLibraryKey = computer.bridge->needsLibraryKey();
+    });
+  }
+};
+
+TEST(SyncCoordinatorBridgeTest, TheStatusTurnsOnWithSyncAndAComputerWhoseKeyIsGoneNeedsIt) {
+  TempFolder cloud;
+  SyncedComputer studio(cloud.path(), "Studio");
+  HeardStatus studioHears(studio);
+  EXPECT_FALSE(studio.bridge->status().isOn);
+  const auto recoveryKey = studio.coordinator->service()->turnOn({});
+  studio.coordinator->service()->setRecoveryKeySaved(true);
+  ASSERT_TRUE(processEventsUntil([&] { return studioHears.status && studioHears.status->isOn; }));
+  EXPECT_FALSE(studioHears.needsLibraryKey);
+
+  // The desk keeps the key in a keychain of its own; it joins by the
+  // recovery key, then loses the key, as a reset keychain would.
+  const auto deskKeys = std::make_shared<Vault::InMemoryLibraryKeyStore>();
+  SyncedComputer desk(cloud.path(), "Desk", deskKeys);
+  HeardStatus deskHears(desk);
+  desk.coordinator->service()->joinWithRecoveryKey(recoveryKey);
+  ASSERT_TRUE(processEventsUntil([&] { return deskHears.status && deskHears.status->isOn; }));
+  EXPECT_FALSE(deskHears.needsLibraryKey);
+  deskKeys->deleteLibraryKey();
+
+  // Opened again, as at the next launch, sync on the desk finds no key.
+  Harness::run([&](auto done) { desk.bridge->open(*desk.app->environment(), SettingsUI::BiometryKind::none, done); });
+  Harness::run([&](auto done) { desk.bridge->libraryUnlocked(done); });
+  ASSERT_TRUE(processEventsUntil([&] { return deskHears.needsLibraryKey; }));
+  EXPECT_TRUE(deskHears.status->isOn);
+  EXPECT_TRUE(deskHears.status->needsLibraryKey);
+  EXPECT_FALSE(studio.bridge->needsLibraryKey());
 }
 
 TEST(SyncCoordinatorBridgeTest, TheTurnOnFlowComesFromSyncAndItsOutcomeTurnsSyncOn) {
