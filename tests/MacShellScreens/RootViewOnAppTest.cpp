@@ -2,7 +2,7 @@
 // library: setup while setting up, the library once set up, the brand cover
 // under the lock screen while locked, a password that unlocks and one that
 // does not, the privacy cover while away, and the notice alert.
-#include "AppModel/AppModelFixture.hpp"
+#include "MacApp/MacAppFixture.hpp"
 #include "MacShell/Quick/RootViewModel.hpp"
 #include "ScreenTest/Screen.hpp"
 
@@ -13,15 +13,15 @@
 namespace tolva::MacShell {
 namespace {
 
-using AppModel::Testing::Harness;
 using ScreenTest::Screen;
 
-class RootViewOnAppTest : public testing::Test, protected Harness {
+class RootViewOnAppTest : public testing::Test, protected MacApp::Testing::MacHarness {
  protected:
   RootViewOnAppTest() {
     keyring = std::make_shared<PlatformSecureStore::InMemorySecureStore>(*authentication);
-    app = model();
-    root = std::make_unique<RootViewModel>(*app, [](std::string& password) {
+    mac = makeApp();
+    app = &mac->model();
+    root = std::make_unique<RootViewModel>(*mac, [](std::string& password) {
       return password == "right" ? LockViewModel::Verdict::accepted : LockViewModel::Verdict::rejected;
     });
   }
@@ -32,7 +32,8 @@ class RootViewOnAppTest : public testing::Test, protected Harness {
             }};
   }
 
-  std::unique_ptr<AppModel::AppModel> app;
+  std::unique_ptr<MacApp::MacApp> mac;
+  AppModel::AppModel* app = nullptr;
   std::unique_ptr<RootViewModel> root;
 };
 
@@ -76,6 +77,7 @@ TEST_F(RootViewOnAppTest, LeavingTheFrontHidesTheLibraryOnlyWhenItLocksAtOnce) {
   run([&](auto done) { app->launch(done); });
   run([&](auto done) { app->finishSetup("en", Modes::AppUse::therapy, done); });
   Screen screen(window());
+  mac->setLocksWhenNotInFront(true);
   app->updateSettings([](auto& settings) { settings.privacy.autoLock = SettingsUI::AutoLockDelay::immediately; });
   root->setAppActive(false);
   ASSERT_TRUE(screen.waitFor([&] { return screen.isShown("brand-cover"); }));

@@ -1,5 +1,7 @@
 #include "MacShell/Quick/RootViewModel.hpp"
 
+#include "LibraryFeed/FeedRules.hpp"
+#include "MacApp/MacApp.hpp"
 #include "MacShell/NoticeTexts.hpp"
 #include "SetupUI/Quick/SetupModel.hpp"
 
@@ -29,11 +31,12 @@ QString name(RootCover cover) {
 
 }  // namespace
 
-RootViewModel::RootViewModel(AppModel::AppModel& app, LockViewModel::PasswordCheck check, QObject* parent)
+RootViewModel::RootViewModel(MacApp::MacApp& app, LockViewModel::PasswordCheck check, QObject* parent)
     : QObject(parent),
-      app_(app),
-      lock_({std::move(check), [&app] { app.unlock(); }, [&app] { app.startOverIfKeyMissing(); }},
-            app.lock().value_or(LockState::locked), app.biometry()) {
+      mac_(app),
+      app_(app.model()),
+      lock_({std::move(check), [this] { app_.unlock(); }, [this] { app_.startOverIfKeyMissing(); }},
+            app_.lock().value_or(LockState::locked), app_.biometry()) {
   for (auto signal : {&AppModel::AppModel::phaseChanged, &AppModel::AppModel::lockChanged,
                       &AppModel::AppModel::setupChanged, &AppModel::AppModel::locksWhenLeftChanged,
                       &AppModel::AppModel::settingsChanged})
@@ -41,10 +44,30 @@ RootViewModel::RootViewModel(AppModel::AppModel& app, LockViewModel::PasswordChe
   connect(&app_, &AppModel::AppModel::lockChanged, this, &RootViewModel::followLock);
   connect(&app_, &AppModel::AppModel::biometryChanged, this, &RootViewModel::followLock);
   connect(&app_, &AppModel::AppModel::noticeChanged, this, &RootViewModel::noticeChanged);
+  connect(&app_, &AppModel::AppModel::syncStatusChanged, this, &RootViewModel::showSyncStatus);
+  for (auto signal : {&AppModel::AppModel::syncStatusChanged, &AppModel::AppModel::phaseChanged,
+                      &AppModel::AppModel::lockChanged})
+    connect(&app_, signal, this, &RootViewModel::followKeyNeed);
+  showSyncStatus();
+  followKeyNeed();
 }
 
 void RootViewModel::followLock() {
   if (app_.lock()) lock_.setState(*app_.lock(), app_.biometry());
+}
+
+void RootViewModel::showSyncStatus() {
+  mac_.library().setSyncStatus(LibraryFeed::FeedRules::syncStatus(app_.syncCoordinator().status()));
+}
+
+void RootViewModel::followKeyNeed() {
+  const bool needs = app_.syncCoordinator().needsLibraryKey() && app_.phase() == AppModel::Phase::main && !app_.lock();
+  if (needs == needsKey_) return;
+  needsKey_ = needs;
+  if (!needs || app_.syncTurnOn()) return;
+  // The flow shows in this window, not in the settings window.
+  mac_.setSyncTurnOnIsInSettings(false);
+  app_.beginSyncTurnOn();
 }
 
 RootScene RootViewModel::scene() const {

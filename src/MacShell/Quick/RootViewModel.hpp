@@ -9,13 +9,21 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+
+namespace tolva::MacApp {
+class MacApp;
+}
+
 namespace tolva::MacShell {
 
-// What the main window shows, over the application model: the content and
-// the cover chosen by phase, lock and whether the application is in front,
-// the lock screen wired to unlocking and starting over, the setup model,
-// and the alert of the application model's notice. Main thread only; the
-// application model outlives it.
+// What the main window shows, over the desktop application's model: the
+// content and the cover chosen by phase, lock and whether the application
+// is in front, the lock screen wired to unlocking and starting over, the
+// setup model, and the alert of the application model's notice. It keeps
+// the library's sync line on sync's status, and opens the flow of turning
+// sync on in this window when sync lacks the library key while the library
+// is open. Main thread only; `app` outlives it.
 class RootViewModel : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -30,7 +38,7 @@ class RootViewModel : public QObject {
   Q_PROPERTY(QString noticeMessage READ noticeMessage NOTIFY noticeChanged)
 
  public:
-  RootViewModel(AppModel::AppModel& app, LockViewModel::PasswordCheck check, QObject* parent = nullptr);
+  RootViewModel(MacApp::MacApp& app, LockViewModel::PasswordCheck check, QObject* parent = nullptr);
 
   RootScene scene() const;
   QString content() const;
@@ -52,10 +60,15 @@ class RootViewModel : public QObject {
 
  private:
   void followLock();
+  void showSyncStatus();
+  // Acts when the need for the key turns true, not again while it stays.
+  void followKeyNeed();
 
+  MacApp::MacApp& mac_;
   AppModel::AppModel& app_;
   LockViewModel lock_;
   bool isAppActive_ = true;
+  std::optional<bool> needsKey_;
 };
 
 }  // namespace tolva::MacShell

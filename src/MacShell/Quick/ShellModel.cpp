@@ -44,7 +44,7 @@ QVariantMap item(const std::optional<MenuItem>& entry) {
 ShellModel::ShellModel(MacApp::MacApp& app, LockViewModel::PasswordCheck check, QObject* parent)
     : QObject(parent),
       app_(app),
-      root_(app.model(), std::move(check)),
+      root_(app, std::move(check)),
       library_(app.library(), actions(), [] { return TolvaCore::Date::now(); }, TolvaCore::Calendar::current()),
       batch_(app) {
   auto& model = app_.model();
