@@ -1,5 +1,6 @@
 #include "ServerCloud/ServerSchema.hpp"
 
+#include "ServerCloud/ServerCloudError.hpp"
 #include "ServerCloud/ServerZone.hpp"
 
 namespace tolva::ServerCloud {
@@ -93,6 +94,17 @@ GRANT SELECT ON tolva.quotas TO tolva_accounts;
 void installSchema(ServerConnection& administrator) { administrator.runScript(schema); }
 
 void admitAccount(ServerConnection& administrator, const std::string& role) {
+  const auto found =
+      administrator.run("SELECT rolcanlogin, rolsuper OR rolbypassrls FROM pg_roles WHERE rolname = $1", {role});
+  const auto refuse = [](const std::string& why) {
+    throw ServerCloudError(ServerCloudError::Kind::requestFailed, why);
+  };
+  if (found.size() == 0)
+    refuse("there is no such role; create it first (CREATE ROLE name LOGIN, and its password)");
+  if (!found.boolean(0, 0)) refuse("the role cannot log in");
+  // Row-level security is what keeps accounts apart; such a role would see
+  // every account's rows.
+  if (found.boolean(0, 1)) refuse("the role is a superuser or bypasses row-level security");
   administrator.run("GRANT tolva_accounts TO " + administrator.quoteIdentifier(role));
 }
 

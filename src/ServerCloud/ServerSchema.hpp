@@ -14,7 +14,9 @@ namespace tolva::ServerCloud {
 // Creates the schema, its tables, policies and grants when missing; safe to
 // run again. Run as the database's owner.
 void installSchema(ServerConnection& administrator);
-// Lets an existing login role use the tables as an account.
+// Lets an existing login role use the tables as an account. The name goes
+// into the statement only quoted. ServerCloudError::requestFailed when the
+// role is not there, cannot log in, or is not held by row-level security.
 void admitAccount(ServerConnection& administrator, const std::string& role);
 // The service's own acts on an account: a quota of records in its library
 // zone (none: no quota), and a purge of the zone (the user removed the

@@ -64,6 +64,8 @@ class PrivateServer {
     if (!keepFolder_) std::filesystem::remove_all(folder_, ignored);
   }
 
+  // The folder of the server's Unix socket: the host to log in at.
+  const std::filesystem::path& socketFolder() const { return socket_; }
   // A session of the administrator in the tolva database.
   std::unique_ptr<ServerConnection> administrator() const {
     return ServerConnection::openLocal(socket_.string(), port, database, administratorRole);

@@ -14,20 +14,15 @@
 #include "PrivateServer.hpp"
 #include "ServerCloud/ServerCloudDatabase.hpp"
 #include "Support/EventLoop.hpp"
+#include "Support/RunProgram.hpp"
 #include "Support/TempFolder.hpp"
 #include "SyncAccount/AccountFile.hpp"
 #include "TolvaCore/PrivateFiles.hpp"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdlib>
-
-extern char** environ;
 
 namespace tolva::SyncAccount {
 namespace {
@@ -36,40 +31,6 @@ namespace fs = std::filesystem;
 using PlatformSecureStore::SecureStoreStatus::itemNotFound;
 using PlatformSecureStore::SecureStoreStatus::success;
 using ServerCloud::ServerAccount;
-
-struct Ran {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-// Runs tolva-sync-account with `input` on its standard input (a file, not a
-// terminal) and collects what it wrote.
-Ran runTool(std::vector<std::string> arguments, const std::string& input, const fs::path& scratch) {
-  const auto in = scratch / "in", out = scratch / "out", err = scratch / "err";
-  TolvaCore::writePrivateFileAtomically(in, input);
-  arguments.insert(arguments.begin(), TOLVA_BINARY_DIR "/src/Tolva/tolva-sync-account");
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, in.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  std::vector<char*> argv;
-  for (auto& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  pid_t pid = -1;
-  const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  Ran ran;
-  if (failed) return ran;
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  ran.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  ran.out = TolvaCore::readWholeFile(out).value_or("");
-  ran.err = TolvaCore::readWholeFile(err).value_or("");
-  return ran;
-}
 
 void run(const std::function<void(AppModel::AppModel::Done)>& operation) {
   bool done = false;
@@ -97,8 +58,9 @@ class SignInTest : public testing::Test {
     keyring.remove(account.passwordItem());
   }
 
-  Ran tool(std::vector<std::string> arguments, const std::string& input = "") {
-    return runTool(std::move(arguments), input, home.path());
+  ProgramRun tool(std::vector<std::string> arguments, const std::string& input = "") {
+    arguments.insert(arguments.begin(), TOLVA_BINARY_DIR "/src/Tolva/tolva-sync-account");
+    return runProgram(std::move(arguments), input, home.path());
   }
   std::vector<std::string> signInArguments() const {
     return {"sign-in", "--host", account.host, "--port", std::to_string(account.port), "--database",

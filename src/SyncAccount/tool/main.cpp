@@ -7,12 +7,10 @@
 #include "SyncAccount/AccountCommand.hpp"
 #include "SyncAccount/AccountFile.hpp"
 #include "SyncAccount/AccountSignIn.hpp"
+#include "SyncAccount/PasswordPrompt.hpp"
 
 #include <openssl/crypto.h>
-#include <termios.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <iostream>
 #include <string>
 
@@ -31,38 +29,6 @@ struct NoPresence final : PlatformSecureStore::LocalAuthentication {
   }
 };
 
-// The terminal as it was before echo was turned off, put back on the way
-// out, also when the user breaks off with Ctrl-C.
-termios savedTerminal{};
-void restoreTerminal(int signal) {
-  ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &savedTerminal);
-  std::signal(signal, SIG_DFL);
-  std::raise(signal);
-}
-
-// One line from standard input: typed without echo on a terminal, else the
-// first line of what is piped in.
-std::string readPassword(const ServerCloud::ServerAccount& account) {
-  std::string password;
-  if (!::isatty(STDIN_FILENO) || ::tcgetattr(STDIN_FILENO, &savedTerminal) != 0) {
-    std::getline(std::cin, password);
-  } else {
-    std::cerr << "Password for " << account.role << " on " << account.host << ": " << std::flush;
-    termios quiet = savedTerminal;
-    quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-    std::signal(SIGINT, restoreTerminal);
-    std::signal(SIGTERM, restoreTerminal);
-    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
-    std::getline(std::cin, password);
-    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &savedTerminal);
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
-    std::cerr << '\n';
-  }
-  if (!password.empty() && password.back() == '\r') password.pop_back();
-  return password;
-}
-
 std::string where(const ServerCloud::ServerAccount& account) {
   return account.role + " to the database " + account.database + " at " + account.host + " port " +
          std::to_string(account.port);
@@ -71,7 +37,7 @@ std::string where(const ServerCloud::ServerAccount& account) {
 int signInWith(ServerCloud::ServerAccount account, PlatformSecureStore::SecureStore& secrets) {
   if (account.rootCertificate)
     account.rootCertificate = std::filesystem::absolute(*account.rootCertificate).lexically_normal().string();
-  std::string password = readPassword(account);
+  std::string password = readPassword("Password for " + account.role + " on " + account.host + ": ");
   struct Wipe {
     std::string& text;
     ~Wipe() { OPENSSL_cleanse(text.data(), text.size()); }
