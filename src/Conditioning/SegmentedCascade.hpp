@@ -22,7 +22,9 @@ namespace tolva::Conditioning {
 class SegmentedCascade {
  public:
   static constexpr std::size_t lanes = 8;
-  static constexpr std::size_t segmentLength = 512;
+  // Not a multiple of 4 KB: segments that far apart would all fall in the
+  // same cache sets and evict one another.
+  static constexpr std::size_t segmentLength = 520;
   static constexpr std::size_t groupLength = lanes * segmentLength;
 
   // `sections` must not be empty (a programming error otherwise).
