@@ -3,8 +3,11 @@
 #include "ReviewUI/ReviewStrings.hpp"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QStandardPaths>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -58,12 +61,30 @@ std::optional<std::string> contents(const fs::path& file) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The local file a save dialog answered: a file URL, or an absolute path
+// without a scheme, which Qt's own dialog gives for a typed name. A "?" or
+// "#" in such a path would have cut the name short, so it is refused.
+std::optional<fs::path> localFile(const QUrl& url) {
+  QString path;
+  if (url.isLocalFile()) path = url.toLocalFile();
+  else if (url.scheme().isEmpty() && url.host().isEmpty() && !url.hasQuery() && !url.hasFragment())
+    path = url.path(QUrl::FullyDecoded);
+  if (!path.startsWith('/') || path.startsWith(QStringLiteral("//"))) return std::nullopt;
+  return fs::path(path.toStdString());
+}
+
+// The user's documents folder; home when there is none.
+QString documentsFolder() {
+  const auto documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 }  // namespace
 
 Sharing::Sharing(TranscriptSession& session, fs::path privateFolder, Opener opener, std::string locale,
                  QObject* parent)
     : QObject(parent), session_(session), privateFolder_(std::move(privateFolder)), opener_(std::move(opener)),
-      locale_(std::move(locale)) {}
+      locale_(std::move(locale)), saveFolder_(QUrl::fromLocalFile(documentsFolder())) {}
 
 void Sharing::shareTranscript(const QString& way) {
   const auto chosen = wayOf(way);
@@ -86,7 +107,7 @@ void Sharing::shareRecording(const QString& way) {
   session_.exportRecording([this, way = *chosen](std::optional<fs::path> file) {
     isExporting_ = false;
     emit exportingChanged();
-    if (!file) return setNotice(qt("The recording could not be exported"), qt("Try again."));
+    if (!file) return noticeFailure(true);
     share({std::nullopt, *file}, way);
   });
 }
@@ -96,6 +117,11 @@ void Sharing::share(Item item, Way way) {
     case Way::saveCopy: {
       const auto name = item.file ? QString::fromStdString(item.file->filename().string()) : QStringLiteral("Transcript.txt");
       pending_ = std::move(item);
+      const auto folder = documentsFolder();
+      saveFolder_ = QUrl::fromLocalFile(folder);
+      suggestedFile_ = QUrl::fromLocalFile(QDir(folder).filePath(name));
+      // Also when unchanged, so the dialog drops the name it was given last.
+      emit destinationChanged();
       emit chooseDestination(name);
       return;
     }
@@ -115,20 +141,23 @@ void Sharing::share(Item item, Way way) {
 }
 
 void Sharing::saveTo(const QUrl& destination) {
-  if (!pending_ || !destination.isLocalFile()) return;
+  if (!pending_) return;
   const auto item = std::move(*pending_);
   pending_.reset();
+  const auto file = localFile(destination);
   const auto bytes = item.file ? contents(*item.file) : item.text;
-  if (!bytes || !writePrivately(destination.toLocalFile().toStdString(), *bytes)) {
-    if (item.isRecording()) setNotice(qt("The recording could not be exported"), qt("Try again."));
-    return;
-  }
+  if (!file || !bytes || !writePrivately(*file, *bytes)) return noticeFailure(item.isRecording());
   finish(item, Way::saveCopy);
 }
 
 void Sharing::finish(const Item& item, Way way) {
   session_.noteExport(recipient(way), item.isRecording());
   emit shared();
+}
+
+void Sharing::noticeFailure(bool isRecording) {
+  setNotice(qt(isRecording ? "The recording could not be exported" : "The transcript could not be exported"),
+            qt("Try again."));
 }
 
 void Sharing::dismissNotice() { setNotice({}, {}); }

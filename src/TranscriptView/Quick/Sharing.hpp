@@ -26,6 +26,10 @@ class Sharing final : public QObject {
   Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
   Q_PROPERTY(QString noticeDetail READ noticeDetail NOTIFY noticeChanged)
   Q_PROPERTY(bool isExporting READ isExporting NOTIFY exportingChanged)
+  // Where the save dialog of a pending "Save a copy…" opens, and the file it
+  // offers there.
+  Q_PROPERTY(QUrl saveFolder READ saveFolder NOTIFY destinationChanged)
+  Q_PROPERTY(QUrl suggestedFile READ suggestedFile NOTIFY destinationChanged)
 
  public:
   // Opens a file with the desktop's handler; false when none took it.
@@ -40,18 +44,22 @@ class Sharing final : public QObject {
   QString notice() const { return notice_; }
   QString noticeDetail() const { return noticeDetail_; }
   bool isExporting() const { return isExporting_; }
+  QUrl saveFolder() const { return saveFolder_; }
+  QUrl suggestedFile() const { return suggestedFile_; }
 
   // `way` is "save", "copy" or "open".
   Q_INVOKABLE void shareTranscript(const QString& way);
   // Pauses playback, writes the sound file, then shares it.
   Q_INVOKABLE void shareRecording(const QString& way);
-  // The file chosen for a pending "Save a copy…"; written 0600.
+  // The file chosen for a pending "Save a copy…"; written 0600. A file URL
+  // or an absolute path without a scheme; anything else is refused.
   Q_INVOKABLE void saveTo(const QUrl& destination);
   Q_INVOKABLE void dismissNotice();
 
  signals:
   void noticeChanged();
   void exportingChanged();
+  void destinationChanged();
   // Asks the view for the file to save to.
   void chooseDestination(const QString& suggestedName);
   // A hand-over finished.
@@ -67,6 +75,7 @@ class Sharing final : public QObject {
   void share(Item item, Way way);
   void finish(const Item& item, Way way);
   void setNotice(const QString& title, const QString& detail);
+  void noticeFailure(bool isRecording);
   std::optional<std::filesystem::path> writeTranscript(const std::string& text) const;
 
   TranscriptSession& session_;
@@ -75,6 +84,7 @@ class Sharing final : public QObject {
   const std::string locale_;
   std::optional<Item> pending_;
   QString notice_, noticeDetail_;
+  QUrl saveFolder_, suggestedFile_;
   bool isExporting_ = false;
 };
 
