@@ -53,8 +53,8 @@ void Limiter::emit(bool final, std::vector<float>& out) {
   const std::size_t n = candidates - keep;
 
   const std::size_t emitted = out.size();
-  out.resize(emitted + n);
-  std::copy_n(buffer_.begin() + std::ptrdiff_t(history_), n, out.begin() + std::ptrdiff_t(emitted));
+  const auto from = buffer_.begin() + std::ptrdiff_t(history_);
+  out.insert(out.end(), from, from + std::ptrdiff_t(n));
   limitAroundPeaks(history_, n, out.data() + emitted);
 
   const std::size_t end = history_ + n;
