@@ -14,7 +14,6 @@ using Kind = WhisperRuntimeError::Kind;
 
 namespace {
 
-// A step's working buffers, kept per thread from one token to the next.
 // Consecutive positions self-attention sees, all from the cache or the
 // step's own one: `first` is the position, `seen` its index among the seen.
 struct SeenRun {
@@ -22,6 +21,7 @@ struct SeenRun {
   bool own;
 };
 
+// A step's working buffers, kept per thread from one token to the next.
 struct StepBuffers {
   std::vector<float> x, h, q, attended, hidden, scores, crossScores, headSum;
   std::vector<SeenRun> seenRuns;
