@@ -122,7 +122,7 @@ inline float widenValue(std::uint16_t value) { return halfToFloat(value); }
 // A row's dot product with x over its first width / 8 × 8 values, left as
 // eight partial sums.
 template <class Value>
-TOLVA_AVX2 __m256 partialDot(const Value* row, const float* x, std::int64_t width) {
+TOLVA_AVX2 inline __attribute__((always_inline)) __m256 partialDot(const Value* row, const float* x, std::int64_t width) {
   __m256 a0 = _mm256_setzero_ps(), a1 = _mm256_setzero_ps(), a2 = _mm256_setzero_ps(), a3 = _mm256_setzero_ps();
   std::int64_t i = 0;
   for (; i + 32 <= width; i += 32) {
@@ -135,22 +135,44 @@ TOLVA_AVX2 __m256 partialDot(const Value* row, const float* x, std::int64_t widt
   return _mm256_add_ps(_mm256_add_ps(a0, a1), _mm256_add_ps(a2, a3));
 }
 
+// The same as a call of its own: rows of weights (hundreds of values or
+// more) read at about two thirds of the bandwidth when four of them are
+// inlined together (measured): the calls keep them apart.
+template <class Value>
+TOLVA_AVX2 __attribute__((noinline)) __m256 partialDotApart(const Value* row, const float* x, std::int64_t width) {
+  return partialDot(row, x, width);
+}
+
+// Rows at most this wide (an attention head's) are inlined: for them a call
+// per row costs about as much as reading the row.
+constexpr std::int64_t shortRow = 128;
+
 // Four rows in memory order, their sums reduced together: rows as short as
 // an attention head's spend as much time reducing as reading otherwise.
-template <class Value>
+template <class Value, bool inlined>
 TOLVA_AVX2 void multiply(const Value* rows, std::int64_t stride, std::int64_t count, const float* x, std::int64_t width,
                          float* out) {
+  auto dot = [&](const Value* row) TOLVA_AVX2 { return inlined ? partialDot(row, x, width) : partialDotApart(row, x, width); };
   std::int64_t r = 0;
   for (; r + 4 <= count; r += 4) {
     const Value* row = rows + r * stride;
-    const __m256 s0 = partialDot(row, x, width), s1 = partialDot(row + stride, x, width);
-    const __m256 s2 = partialDot(row + 2 * stride, x, width), s3 = partialDot(row + 3 * stride, x, width);
+    const __m256 s0 = dot(row), s1 = dot(row + stride), s2 = dot(row + 2 * stride), s3 = dot(row + 3 * stride);
     const __m256 sums = _mm256_hadd_ps(_mm256_hadd_ps(s0, s1), _mm256_hadd_ps(s2, s3));
     _mm_storeu_ps(out + r, _mm_add_ps(_mm256_castps256_ps128(sums), _mm256_extractf128_ps(sums, 1)));
   }
-  for (; r < count; ++r) out[r] = sum(partialDot(rows + r * stride, x, width));
+  for (; r < count; ++r) out[r] = sum(dot(rows + r * stride));
   for (std::int64_t i = width / 8 * 8; i < width; ++i) {
     for (r = 0; r < count; ++r) out[r] += widenValue(rows[r * stride + i]) * x[i];
+  }
+}
+
+template <class Value>
+TOLVA_AVX2 void multiply(const Value* rows, std::int64_t stride, std::int64_t count, const float* x, std::int64_t width,
+                         float* out) {
+  if (width <= shortRow) {
+    multiply<Value, true>(rows, stride, count, x, width, out);
+  } else {
+    multiply<Value, false>(rows, stride, count, x, width, out);
   }
 }
 
