@@ -165,7 +165,7 @@ class AppModel final : public QObject {
   // Sets the filter back to all first, also when the use stays.
   void setAppUse(Modes::AppUse use);
   Modes::FeaturePolicy featurePolicy() const { return settings_.featurePolicy(); }
-  bool isSyncOn() const { return false; }
+  bool isSyncOn() const { return platform_.sync && platform_.sync->status().isOn; }
   // The language for recordings started from outside, readable while locked.
   TolvaCore::LanguageCode outsideRecordingLanguage() const;
 

@@ -116,14 +116,18 @@ TEST(SyncOnAppTest, WithTheKeyGoneTheTurnOnSheetOpensOnceTheLibraryIsOpenAndOnly
   ASSERT_NE(flow, nullptr);
   EXPECT_EQ(qobject_cast<SyncUI::SyncTurnOnModel*>(flow)->step(), SyncUI::SyncTurnOnModel::Step::keyNeeded);
 
-  // Locked and unlocked with the flow still open: the same flow stays.
+  // Locked and unlocked with the flow still open: the same flow stays, and
+  // the lock screen hides it meanwhile, as its steps can show the key.
   int flowsOpened = 0;
   QObject::connect(&desk.app->model(), &AppModel::AppModel::syncTurnOnChanged, [&] {
     if (desk.app->model().syncTurnOn()) ++flowsOpened;
   });
   desk.app->model().lockNow();
+  ASSERT_TRUE(screen.waitFor([&] { return screen.isShown("lock-view"); }));
+  EXPECT_FALSE(screen.isShown("turnOnSheet"));
+  EXPECT_FALSE(screen.isShown("needsKeyTitle"));
   Harness::run([&](auto done) { desk.app->model().unlock(done); });
-  screen.wait(300);
+  ASSERT_TRUE(screen.waitFor([&] { return screen.isShown("turnOnSheet"); }));
   EXPECT_EQ(desk.app->model().syncTurnOn(), flow);
   EXPECT_EQ(flowsOpened, 0);
 

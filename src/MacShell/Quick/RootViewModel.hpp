@@ -30,6 +30,8 @@ class RootViewModel : public QObject {
   QML_UNCREATABLE("Made by the application or the gallery.")
   Q_PROPERTY(QString content READ content NOTIFY sceneChanged)
   Q_PROPERTY(QString cover READ cover NOTIFY sceneChanged)
+  // Nothing covers the window: sheets over the content may show.
+  Q_PROPERTY(bool isUncovered READ isUncovered NOTIFY sceneChanged)
   Q_PROPERTY(bool isAppActive READ isAppActive WRITE setAppActive NOTIFY sceneChanged)
   Q_PROPERTY(QObject* setup READ setup NOTIFY sceneChanged)
   Q_PROPERTY(tolva::MacShell::LockViewModel* lock READ lock CONSTANT)
@@ -43,6 +45,7 @@ class RootViewModel : public QObject {
   RootScene scene() const;
   QString content() const;
   QString cover() const;
+  bool isUncovered() const { return scene().cover == RootCover::none; }
   bool isAppActive() const { return isAppActive_; }
   void setAppActive(bool active);
   QObject* setup() const;

@@ -15,9 +15,12 @@ Item {
         library: Component { MacLibraryWindow { shell: root.shell } }
     }
 
-    // Turning sync on, when the flow opens for this window.
+    // Turning sync on, when the flow opens for this window. It keeps its
+    // place while the lock screen or the privacy cover is up, hidden, since
+    // its steps can show the recovery key.
     SyncTurnOnSheet {
         flow: root.shell.syncTurnOn
+        shown: flow !== null && root.shell.root.isUncovered
         onFinished: (outcome) => root.shell.finishSyncTurnOn(outcome)
         onClosed: root.shell.closeSyncTurnOn()
     }
