@@ -33,8 +33,11 @@ std::vector<Menu> menuCommands(const MenuState& state, const std::string& langua
              std::nullopt,
              MenuItem{Command::quit, text("Quit Tolva"), "Ctrl+Q", true}}};
   Menu edit{text("Edit"), {MenuItem{Command::find, text("Find…"), "Ctrl+F", hasTranscript}}};
+  // The desktop's usual sidebar command, there while the library shows.
   Menu view{text("View"),
-            {MenuItem{Command::toggleInspector, text(state.showsInspector ? "Hide Inspector" : "Show Inspector"),
+            {MenuItem{Command::toggleSidebar, text(state.showsSidebar ? "Hide Sidebar" : "Show Sidebar"),
+                      "Ctrl+Alt+S", open},
+             MenuItem{Command::toggleInspector, text(state.showsInspector ? "Hide Inspector" : "Show Inspector"),
                       "Ctrl+Alt+I", true}}};
 
   Menu record{text("Recording"), {}};

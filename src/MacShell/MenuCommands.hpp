@@ -19,6 +19,7 @@ enum class Command {
   exportRecording,
   quit,
   find,
+  toggleSidebar,
   toggleInspector,
   finishRecording,
   togglePause,
@@ -43,6 +44,7 @@ struct MenuState {
   };
   bool libraryIsOpen = false;            // main phase, unlocked
   std::optional<Recording> recording;    // none without a recording model
+  bool showsSidebar = true;
   bool showsInspector = false;
   std::optional<Review> review;          // the selected recording's, when it has one
   bool canShare = false;                 // the window can hand a transcript or sound on

@@ -37,10 +37,32 @@ TEST(MenuCommandsTest, MenusComeInOrderWithDesktopShortcuts) {
       {Command::newRecording, "Ctrl+N"},      {Command::import, "Ctrl+I"},
       {Command::newFolder, "Ctrl+Shift+N"},   {Command::exportTranscript, "Ctrl+E"},
       {Command::exportRecording, "Ctrl+Shift+E"}, {Command::find, "Ctrl+F"},
-      {Command::toggleInspector, "Ctrl+Alt+I"}, {Command::startRecording, "Ctrl+R"},
+      {Command::toggleSidebar, "Ctrl+Alt+S"}, {Command::toggleInspector, "Ctrl+Alt+I"},
+      {Command::startRecording, "Ctrl+R"},
       {Command::playPause, "Space"},          {Command::lock, "Ctrl+Alt+L"},
   };
   for (const auto& [command, shortcut] : shortcuts) EXPECT_EQ(all.at(command).shortcut, shortcut);
+  // The sidebar's item leads the View menu, before the inspector's.
+  ASSERT_EQ(menus[2].items.size(), 2u);
+  EXPECT_EQ(menus[2].items[0]->command, Command::toggleSidebar);
+}
+
+TEST(MenuCommandsTest, TheSidebarItemNamesWhatItDoesAndNeedsTheLibrary) {
+  struct Case {
+    bool open, shows;
+    std::string title;
+  };
+  for (const auto& c : std::vector<Case>{{true, true, "Hide Sidebar"},
+                                         {true, false, "Show Sidebar"},
+                                         {false, true, "Hide Sidebar"},
+                                         {false, false, "Show Sidebar"}}) {
+    auto state = openLibrary();
+    state.libraryIsOpen = c.open;
+    state.showsSidebar = c.shows;
+    const auto item = items(state).at(Command::toggleSidebar);
+    EXPECT_EQ(item.title, c.title);
+    EXPECT_EQ(item.enabled, c.open) << c.title;
+  }
 }
 
 TEST(MenuCommandsTest, RecordingMenuTakesItsRunningFormWhileRecordingOrFinishing) {

@@ -1,8 +1,12 @@
 // The main window's detail pane over a real desktop application model in a
 // temporary library: a selected recording with a transcript shows its rows,
 // one still waiting for its transcript shows where its transcription stands
-// until its transcript comes, each selection gets a detail of its own, and
-// the menu exports the selected transcript through the save dialog.
+// until its transcript comes, each selection gets a detail of its own, the
+// menu exports the selected transcript through the save dialog, and the
+// inspector's request for another number of speakers opens the window's
+// sheet, which divides again through the application or changes nothing,
+// and the transcript's header keeps its buttons whole down to the window's
+// minimum width.
 #include "AudioIO/PCMFileWriter.hpp"
 #include "MacApp/MacAppFixture.hpp"
 #include "MacShell/Quick/ShellModel.hpp"
@@ -11,6 +15,8 @@
 #include "TranscriptView/Quick/Sharing.hpp"
 
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
 
 #include <fstream>
 
@@ -44,7 +50,9 @@ class DetailOnAppTest : public testing::Test, protected MacApp::Testing::OpenApp
   }
 
   // Four seconds of sound and a transcript of two words, ready to check.
-  Uuid transcribed() { return transcribe(session("Intake", JobStage::readyForReview)); }
+  Uuid transcribed(std::string title = "Intake") {
+    return transcribe(session(std::move(title), JobStage::readyForReview));
+  }
   Uuid transcribe(const Uuid& id) {
     records().setStage(JobStage::readyForReview, id);
     const auto recording = temp.path() / "recording";
@@ -139,6 +147,92 @@ TEST_F(DetailOnAppTest, TheMenuExportsTheSelectedTranscriptToTheChosenFile) {
   std::ifstream in(file);
   const std::string text{std::istreambuf_iterator<char>(in), {}};
   EXPECT_NE(text.find("Good morning"), std::string::npos) << text;
+}
+
+TEST_F(DetailOnAppTest, TheHeaderKeepsItsButtonsWholeAndElidesTheTitleDownToTheMinimumWidth) {
+  const auto intake = transcribed("December 14, 2026 at 2:14 PM, first session with the family");
+  run([&](auto done) { app->refreshLibrary(done); });
+  app->library().setSelectedRecordingID(intake);
+  ASSERT_TRUE(processEventsUntil([&] { return app->inspectorIsAvailable(); }));
+  const int narrowest = static_cast<int>(shell->minimumWidth());
+  EXPECT_EQ(narrowest, 1103);
+
+  for (const int width : {narrowest, 1180, 1400}) {
+    SCOPED_TRACE(width);
+    Screen screen(window(), {Gallery::Appearance::light, {width, 760}});
+    ASSERT_TRUE(screen.waitFor([&] { return screen.isShown("word-0-1"); }));
+    screen.render();
+    const auto box = [&](const char* name) {
+      auto& item = screen.item(name);
+      return item.mapRectToScene({0, 0, item.width(), item.height()});
+    };
+    for (const char* button : {"approve", "find", "export-menu"}) {
+      auto& item = screen.item(button);
+      EXPECT_GE(item.width(), item.implicitWidth()) << button << " is cut";
+    }
+    const auto header = box("transcript-header");
+    // The header's row stays inside the transcript, left of the inspector.
+    EXPECT_LE(box("export-menu").right(), header.right());
+    EXPECT_LE(header.right(), box("transcript-view").right());
+    EXPECT_LE(box("transcript-detail").right(), width);
+    EXPECT_LE(box("transcript-title").right(), box("approve").left());
+    EXPECT_GE(box("transcript-title").width(), 100);
+    EXPECT_TRUE(screen.property("transcript-title", "truncated").toBool());
+  }
+}
+
+TEST_F(DetailOnAppTest, TheInspectorsRequestOpensTheWindowsSheetWhichDividesAgain) {
+  const auto intake = transcribed();
+  run([&](auto done) { app->refreshLibrary(done); });
+  Screen screen(window());
+  app->library().setSelectedRecordingID(intake);
+  ASSERT_TRUE(screen.waitFor([&] { return screen.isShown("change-speaker-count"); }));
+  EXPECT_FALSE(screen.isShown("speaker-count-sheet"));
+
+  screen.click("change-speaker-count");
+  ASSERT_TRUE(screen.waitFor([&] { return screen.isShown("speaker-count-sheet"); }));
+  EXPECT_EQ(app->speakerCountSession(), intake);
+  // The transcript's one speaker.
+  EXPECT_EQ(screen.text("speaker-count"), "Speakers: 1");
+  screen.click("more");
+  screen.click("more");
+  EXPECT_EQ(screen.text("speaker-count"), "Speakers: 3");
+  EXPECT_EQ(app->model().jobs().progressOf(intake), nullptr);
+
+  screen.click("divide-again");
+  ASSERT_TRUE(screen.waitFor([&] { return !screen.has("speaker-count-sheet"); }));
+  EXPECT_FALSE(app->speakerCountSession().has_value());
+  ASSERT_TRUE(screen.waitFor([&] { return app->model().jobs().progressOf(intake) != nullptr; }));
+  EXPECT_EQ(records().session(intake)->declaredParticipants, 3);
+}
+
+TEST_F(DetailOnAppTest, TheSpeakerCountSheetClosedByEscapeOrCancelChangesNothing) {
+  const auto intake = transcribed();
+  run([&](auto done) { app->refreshLibrary(done); });
+  const auto declared = records().session(intake)->declaredParticipants;
+  Screen screen(window());
+  app->library().setSelectedRecordingID(intake);
+  ASSERT_TRUE(screen.waitFor([&] { return screen.isShown("change-speaker-count"); }));
+
+  screen.click("change-speaker-count");
+  ASSERT_TRUE(screen.waitFor([&] { return screen.isShown("speaker-count-sheet"); }));
+  screen.click("more");
+  QTest::keyClick(&screen.host().window(), Qt::Key_Escape);
+  ASSERT_TRUE(screen.waitFor([&] { return !screen.has("speaker-count-sheet"); }));
+  EXPECT_FALSE(app->speakerCountSession().has_value());
+
+  // Asked again, the sheet starts afresh from the transcript.
+  screen.click("change-speaker-count");
+  ASSERT_TRUE(screen.waitFor([&] { return screen.isShown("speaker-count-sheet"); }));
+  EXPECT_EQ(screen.text("speaker-count"), "Speakers: 1");
+  screen.click("cancel");
+  ASSERT_TRUE(screen.waitFor([&] { return !screen.has("speaker-count-sheet"); }));
+  EXPECT_FALSE(app->speakerCountSession().has_value());
+
+  screen.wait(200);
+  EXPECT_EQ(app->model().jobs().progressOf(intake), nullptr);
+  EXPECT_EQ(records().session(intake)->declaredParticipants, declared);
+  EXPECT_TRUE(screen.isShown("word-0-1"));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The main window's shell over a real desktop application model in a
 // temporary library: the menus follow the library's lock and carry out
-// their commands, the new-folder sheet is the application's flag, the
-// desktop's own notice reads its case, and only local files are imported.
+// their commands, the sidebar hides and shows from the View menu with the
+// window's minimum width following, the new-folder sheet is the
+// application's flag, the desktop's own notice reads its case, and only
+// local files are imported.
 #include "AudioIO/PCMFileWriter.hpp"
 #include "MacApp/MacAppFixture.hpp"
 #include "MacShell/Quick/ShellModel.hpp"
@@ -54,7 +56,32 @@ TEST_F(ShellOnAppTest, MenusFollowTheLockAndCarryOutTheirCommands) {
   EXPECT_TRUE(app->showsInspector());
   const auto menus = shell->menus();
   ASSERT_EQ(menus.size(), 4);
-  EXPECT_EQ(menus[2].toMap()["items"].toList()[0].toMap()["title"], "Hide Inspector");
+  EXPECT_EQ(menus[2].toMap()["items"].toList()[1].toMap()["title"], "Hide Inspector");
+}
+
+TEST_F(ShellOnAppTest, TheViewMenuHidesAndShowsTheSidebarAndTheMinimumWidthFollows) {
+  const auto sidebarTitle = [&] { return shell->menus()[2].toMap()["items"].toList()[0].toMap()["title"]; };
+  Screen screen(window());
+  ASSERT_TRUE(screen.waitFor([&] { return screen.isShown("library-window"); }));
+  EXPECT_TRUE(screen.isShown("sidebar"));
+  EXPECT_EQ(sidebarTitle(), "Hide Sidebar");
+  const double wide = shell->minimumWidth();
+  const auto listX = [&] { return screen.item("recordingList").mapToItem(&screen.item("library-window"), {0, 0}).x(); };
+  EXPECT_GT(listX(), 0);
+
+  shell->trigger(static_cast<int>(Command::toggleSidebar));
+  ASSERT_TRUE(screen.waitFor([&] { return !screen.isShown("sidebar"); }));
+  EXPECT_FALSE(app->library().shownColumns().sidebar);
+  EXPECT_EQ(sidebarTitle(), "Show Sidebar");
+  EXPECT_EQ(shell->minimumWidth(), wide - 181);
+  // The list takes the sidebar's place at the window's leading edge.
+  screen.render();
+  EXPECT_EQ(listX(), 0);
+
+  shell->trigger(static_cast<int>(Command::toggleSidebar));
+  ASSERT_TRUE(screen.waitFor([&] { return screen.isShown("sidebar"); }));
+  EXPECT_EQ(sidebarTitle(), "Hide Sidebar");
+  EXPECT_EQ(shell->minimumWidth(), wide);
 }
 
 TEST_F(ShellOnAppTest, TheNewFolderSheetOpensFromTheMenuAndItsCancelClearsTheFlag) {

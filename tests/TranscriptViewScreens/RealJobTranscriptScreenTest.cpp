@@ -67,7 +67,8 @@ TEST_F(RealJobTranscript, IsPlayedCorrectedSplitJoinedDividedAndExported) {
                                                                      [&](const QUrl& url) {
                                                                        opened.push_back(url);
                                                                        return true;
-                                                                     }};
+                                                                     },
+                                                                     {}};
                                        models = new DetailModels(recording, session, divisions, options, owner);
                                        return QVariantMap{{"sample", QVariant::fromValue<QObject*>(models)}};
                                      }};

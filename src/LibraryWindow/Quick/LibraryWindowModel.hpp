@@ -57,6 +57,7 @@ class LibraryWindowModel final : public QObject {
   Q_PROPERTY(bool offersImport READ offersImport CONSTANT)
   Q_PROPERTY(bool offersSettings READ offersSettings CONSTANT)
   Q_PROPERTY(bool offersShare READ offersShare NOTIFY selectionChanged)
+  Q_PROPERTY(bool showsSidebar READ showsSidebar NOTIFY libraryChanged)
   Q_PROPERTY(double minimumWidth READ minimumWidth NOTIFY libraryChanged)
   Q_PROPERTY(tolva::LibraryWindow::NewFolderForm* newFolder READ newFolder NOTIFY newFolderChanged)
   Q_PROPERTY(tolva::LibraryWindow::RecordingInspecting* inspector READ inspector NOTIFY detailChanged)
@@ -89,6 +90,7 @@ class LibraryWindowModel final : public QObject {
   bool offersImport() const { return static_cast<bool>(actions_.onImport); }
   bool offersSettings() const { return static_cast<bool>(actions_.onSettings); }
   bool offersShare() const { return actions_.onShare && library_.selectedRecordingID(); }
+  bool showsSidebar() const { return library_.shownColumns().sidebar; }
   double minimumWidth() const;
   NewFolderForm* newFolder() const { return newFolder_.get(); }
   RecordingInspecting* inspector() const { return inspector_; }

@@ -3,6 +3,7 @@
 #include "AudioImport/AudioImporter.hpp"
 #include "AppModel/RatingPrompt.hpp"
 #include "LanguagesUI/Quick/DeviceNotSupportedModel.hpp"
+#include "LibraryWindow/WindowLayout.hpp"
 #include "MacShell/ImportStrip.hpp"
 #include "MacShell/MacShellStrings.hpp"
 #include "MacShell/NoticeTexts.hpp"
@@ -46,7 +47,8 @@ ShellModel::ShellModel(MacApp::MacApp& app, LockViewModel::PasswordCheck check, 
       app_(app),
       root_(app, std::move(check)),
       library_(app.library(), actions(), [] { return TolvaCore::Date::now(); }, TolvaCore::Calendar::current()),
-      batch_(app) {
+      batch_(app),
+      speakerCount_(app) {
   auto& model = app_.model();
   for (auto signal : {&AppModel::AppModel::revisionChanged, &AppModel::AppModel::phaseChanged,
                       &AppModel::AppModel::lockChanged})
@@ -62,6 +64,7 @@ ShellModel::ShellModel(MacApp::MacApp& app, LockViewModel::PasswordCheck check, 
   connect(&app_, &MacApp::MacApp::isPickingFilesChanged, this, &ShellModel::isPickingFilesChanged);
   connect(&app_, &MacApp::MacApp::showsInspectorChanged, this, &ShellModel::refreshMenus);
   connect(&app_, &MacApp::MacApp::recordingChanged, this, &ShellModel::followRecording);
+  connect(&speakerCount_, &RequestedSpeakerCount::sheetChanged, this, &ShellModel::speakerCountChanged);
   connect(&app_.library(), &LibraryUI::LibraryModel::selectedRecordingIDChanged, this, [this] {
     // The old detail goes before the path closes the review model it reads.
     dropDetail();
@@ -70,6 +73,7 @@ ShellModel::ShellModel(MacApp::MacApp& app, LockViewModel::PasswordCheck check, 
     refreshMenus();
   });
   connect(&app_.library(), &LibraryUI::LibraryModel::recordingsChanged, this, &ShellModel::followSelection);
+  connect(&app_.library(), &LibraryUI::LibraryModel::shownColumnsChanged, this, &ShellModel::refreshMenus);
   // The new-folder sheet is the library window's; the application's flag
   // opens it, and its closing clears the flag.
   connect(&app_, &MacApp::MacApp::isCreatingFolderChanged, this, [this] {
@@ -188,6 +192,8 @@ void ShellModel::followSelection() {
   if (const auto* environment = app_.model().environment())
     options.privateFolder = environment->paths.scratch() / "share";
   options.opener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+  // The window shows the sheet of the application's request.
+  options.onChangeSpeakerCount = [this, id = selected->id] { app_.setSpeakerCountSession(id); };
   detail_ = new SelectedDetail(app_.model(), *selected, review, std::move(options), this);
   emit detailChanged();
   refreshMenus();
@@ -234,12 +240,18 @@ int ShellModel::importTotal() const {
 
 double ShellModel::minimumWidth() { return app_.libraryColumns().value_or(defaultMinimumWidth); }
 
+double ShellModel::detailMinimumWidth() const {
+  using namespace LibraryWindow::WindowLayout;
+  return detailMinWidth + (showsInspector() ? inspectorWidth + 1 : 0);
+}
+
 MenuState ShellModel::menuState() {
   MenuState state;
   const auto& model = app_.model();
   state.libraryIsOpen = model.phase() == Phase::main && !model.lock();
   if (const auto* recording = app_.recording())
     state.recording = MenuState::Recording{recording->state().phase, recording->state().isPaused};
+  state.showsSidebar = app_.library().shownColumns().sidebar;
   state.showsInspector = app_.showsInspector();
   // The selected recording's detail hands its transcript and sound on.
   state.canShare = detail_ != nullptr;
@@ -257,9 +269,9 @@ void ShellModel::refreshMenus() {
     shownMenus_ = state;
     emit menusChanged();
   }
-  const double width = minimumWidth();
-  if (width != shownWidth_) {
-    shownWidth_ = width;
+  const std::tuple layout{minimumWidth(), detailMinimumWidth(), showsInspector()};
+  if (layout != shownLayout_) {
+    shownLayout_ = layout;
     emit layoutChanged();
   }
 }
@@ -300,6 +312,9 @@ void ShellModel::trigger(int number) {
       return;
     case Command::quit: emit quitRequested(); return;
     case Command::find: app_.setIsFinding(true); return;
+    case Command::toggleSidebar:
+      app_.library().changeShownColumns([](auto& shown) { shown.sidebar = !shown.sidebar; });
+      return;
     case Command::toggleInspector: app_.setShowsInspector(!app_.showsInspector()); return;
     case Command::finishRecording:
       QMetaObject::invokeMethod(

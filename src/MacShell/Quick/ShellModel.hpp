@@ -5,6 +5,7 @@
 #include "MacShell/MenuCommands.hpp"
 #endif
 #include "LibraryWindow/Quick/LibraryWindowModel.hpp"
+#include "MacShell/Quick/RequestedSpeakerCount.hpp"
 #include "MacShell/Quick/RootViewModel.hpp"
 #include "MacShell/Quick/SelectedDetail.hpp"
 
@@ -17,6 +18,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <tuple>
 
 namespace tolva::RecordingScreens {
 class RecordingScreenModel;
@@ -49,12 +51,15 @@ class ShellModel : public QObject {
   Q_PROPERTY(int importTotal READ importTotal NOTIFY importingChanged)
   Q_PROPERTY(bool isPickingFiles READ isPickingFiles WRITE setIsPickingFiles NOTIFY isPickingFilesChanged)
   Q_PROPERTY(double minimumWidth READ minimumWidth NOTIFY layoutChanged)
+  Q_PROPERTY(double detailMinimumWidth READ detailMinimumWidth NOTIFY layoutChanged)
+  Q_PROPERTY(bool showsInspector READ showsInspector NOTIFY layoutChanged)
   Q_PROPERTY(QVariantList menus READ menus NOTIFY menusChanged)
   Q_PROPERTY(QStringList importFilters READ importFilters CONSTANT)
   Q_PROPERTY(QObject* syncTurnOn READ syncTurnOn NOTIFY syncTurnOnChanged)
   Q_PROPERTY(QObject* unsupported READ unsupported NOTIFY unsupportedChanged)
   Q_PROPERTY(QObject* batch READ batch CONSTANT)
   Q_PROPERTY(QObject* detail READ detail NOTIFY detailChanged)
+  Q_PROPERTY(QObject* speakerCount READ speakerCount NOTIFY speakerCountChanged)
 
  public:
   ShellModel(MacApp::MacApp& app, LockViewModel::PasswordCheck check, QObject* parent = nullptr);
@@ -83,6 +88,13 @@ class ShellModel : public QObject {
   void setIsPickingFiles(bool picking) { app_.setIsPickingFiles(picking); }
   // The window's minimum width for the columns the library shows.
   double minimumWidth();
+  // The detail column's least width: the detail's own, with room for the
+  // inspector while the user shows it. It follows only that choice: Qt 6.4's
+  // layouts crash when the column's limits change as the list's rows are
+  // made again, which a transcript's arrival does.
+  double detailMinimumWidth() const;
+  // A transcript's inspector shows beside it.
+  bool showsInspector() const { return app_.showsInspector(); }
 
   MenuState menuState();
   QVariantList menus();
@@ -118,6 +130,9 @@ class ShellModel : public QObject {
   // `sharing`, `speakerCount`), made afresh for each recording and for its
   // review model; null without a selection.
   QObject* detail() const { return detail_ ? detail_->models() : nullptr; }
+  // The speaker-count sheet's model while the application asks for another
+  // number of speakers; null otherwise.
+  QObject* speakerCount() const { return speakerCount_.sheet(); }
 
  signals:
   void recordingChanged();
@@ -129,6 +144,7 @@ class ShellModel : public QObject {
   void syncTurnOnChanged();
   void unsupportedChanged();
   void detailChanged();
+  void speakerCountChanged();
   // The Quit command: the application ends.
   void quitRequested();
 
@@ -148,11 +164,12 @@ class ShellModel : public QObject {
   RootViewModel root_;
   LibraryWindow::LibraryWindowModel library_;
   MacApp::BatchSheet batch_;
+  RequestedSpeakerCount speakerCount_;
   ScreenRuntime::EngineCalls calls_{1};
   std::unique_ptr<RecordingScreens::RecordingScreenModel> recording_;
   std::optional<DesktopRecording::MacRecordingState::Phase> recordingPhase_;
   std::optional<MenuState> shownMenus_;
-  double shownWidth_ = 0;
+  std::tuple<double, double, bool> shownLayout_;
   QObject* unsupported_ = nullptr;
   SelectedDetail* detail_ = nullptr;
   QTimer ticker_;

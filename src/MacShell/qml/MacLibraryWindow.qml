@@ -10,8 +10,9 @@ import Tolva.TranscriptView as Transcript
 
 // The library window of the main window and its entrance for files: files
 // dropped on it, pasted into it or picked in the open dialog all go to the
-// application's import. Above it the sheet of a new recording; along its
-// bottom edge the progress of an import.
+// application's import. Above it the sheets of a new recording, of the
+// number of speakers, of this computer's support and of a batch import;
+// along its bottom edge the progress of an import.
 Item {
     id: root
     required property ShellModel shell
@@ -23,6 +24,7 @@ Item {
         anchors.bottomMargin: strip.visible ? strip.height : 0
         model: root.shell.library
         detail: root.shell.detail !== null ? selectedDetail : null
+        detailMinimumWidth: root.shell.detailMinimumWidth
     }
 
     // Made again for each selected recording, so that its state starts afresh.
@@ -37,6 +39,7 @@ Item {
                     width: parent.width
                     height: parent.height
                     sample: modelData
+                    showsInspector: root.shell.showsInspector
                 }
             }
         }
@@ -104,6 +107,22 @@ Item {
             height: Math.min(parent.height - 48, item ? item.implicitHeight : 0)
             active: parent.visible
             sourceComponent: NewRecordingSheet { model: root.shell.recording }
+        }
+    }
+
+    // Another number of speakers, while the application holds the request.
+    Rectangle {
+        objectName: "speaker-count-window-sheet"
+        anchors.fill: parent
+        visible: root.shell.speakerCount !== null
+        color: Qt.rgba(0, 0, 0, 0.35)
+        MouseArea { anchors.fill: parent }
+        Loader {
+            anchors.centerIn: parent
+            active: parent.visible
+            sourceComponent: Transcript.SpeakerCountSheet { objectName: "speaker-count-sheet"; sample: root.shell }
+            // Escape and Return reach the sheet's buttons.
+            onLoaded: item.forceActiveFocus()
         }
     }
 

@@ -13,6 +13,8 @@ Rectangle {
     readonly property RecordingDetailModel model: sample.detail
     // The note shown while another device transcribes; none leaves it empty.
     property Component waitNote: null
+    // The review's inspector beside its transcript.
+    property bool showsInspector: true
     implicitWidth: 1000
     implicitHeight: 720
     color: Theme.background
@@ -20,7 +22,7 @@ Rectangle {
     Loader {
         anchors.fill: parent
         active: root.model.showsReview
-        sourceComponent: ReviewDetail { sample: root.sample }
+        sourceComponent: ReviewDetail { sample: root.sample; showsInspector: root.showsInspector }
     }
 
     ColumnLayout {

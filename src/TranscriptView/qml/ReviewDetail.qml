@@ -10,6 +10,7 @@ Rectangle {
     id: root
     // An object with `transcript`, `sharing` and `speakerCount`.
     required property QtObject sample
+    property bool showsInspector: true
     implicitWidth: 1000
     implicitHeight: 720
     color: Theme.surface
@@ -18,37 +19,39 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
         TranscriptView {
+            objectName: "transcript-view"
             Layout.fillWidth: true
             Layout.fillHeight: true
             model: root.sample.transcript
             sharing: root.sample.sharing
         }
-        Rectangle { Layout.fillHeight: true; implicitWidth: 1; color: Theme.hairline }
+        Rectangle { Layout.fillHeight: true; implicitWidth: 1; color: Theme.hairline; visible: root.showsInspector }
         RecordingInspector {
             Layout.fillHeight: true
+            visible: root.showsInspector
             model: root.sample.transcript
-            onChangeSpeakerCount: {
-                root.sample.askSpeakerCount()
-                sheet.open()
-            }
+            onChangeSpeakerCount: root.sample.requestSpeakerCountChange()
         }
     }
 
-    // The speaker count sheet over a dimmed pane.
-    Rectangle {
-        id: sheet
-        property bool shown: false
-        function open() { shown = true }
+    // The pane's own speaker count sheet over a dimmed pane; none where the
+    // window shows the sheet.
+    Loader {
         anchors.fill: parent
-        visible: shown
-        color: Qt.rgba(0, 0, 0, 0.3)
-        MouseArea { anchors.fill: parent }
-        SpeakerCountSheet {
-            objectName: "speaker-count-sheet"
-            anchors.centerIn: parent
-            visible: sheet.shown
-            sample: root.sample
-            onClosed: sheet.shown = false
+        active: root.sample.ownsSpeakerCountSheet
+        sourceComponent: Rectangle {
+            visible: root.sample.showsSpeakerCount
+            color: Qt.rgba(0, 0, 0, 0.3)
+            // Escape and Return reach the sheet's buttons.
+            onVisibleChanged: if (visible) sheet.forceActiveFocus()
+            MouseArea { anchors.fill: parent }
+            SpeakerCountSheet {
+                id: sheet
+                objectName: "speaker-count-sheet"
+                anchors.centerIn: parent
+                visible: parent.visible
+                sample: root.sample
+            }
         }
     }
 

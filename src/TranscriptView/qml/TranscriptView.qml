@@ -17,7 +17,10 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
 
+        // The title takes the room the buttons leave and elides; the buttons
+        // keep their labels whole.
         RowLayout {
+            objectName: "transcript-header"
             Layout.fillWidth: true
             Layout.leftMargin: 20; Layout.rightMargin: 20; Layout.topMargin: 14; Layout.bottomMargin: 14
             spacing: 12
@@ -36,31 +39,34 @@ Rectangle {
                 }
                 Text {
                     objectName: "places-to-check"
+                    Layout.fillWidth: true
                     visible: text !== ""
                     text: root.model.placesToCheck
+                    elide: Text.ElideRight
                     font: Theme.font(Theme.Subheadline)
                     color: Theme.cautionText
                 }
             }
             Text {
                 objectName: "approved"
+                Layout.minimumWidth: implicitWidth
                 visible: root.model.showsApproval && root.model.isVerified
                 text: qsTr("Approved")
                 font: Theme.font(Theme.Subheadline)
                 color: Theme.accent
             }
-            Button {
+            HeaderButton {
                 objectName: "approve"
                 visible: root.model.showsApproval && !root.model.isVerified
                 text: qsTr("Approve")
                 onClicked: root.model.approve()
             }
-            Button {
+            HeaderButton {
                 objectName: "find"
                 text: qsTr("Find")
                 onClicked: root.model.isFinding = !root.model.isFinding
             }
-            Button {
+            HeaderButton {
                 objectName: "export-menu"
                 text: qsTr("Export…")
                 onClicked: exportMenu.open()
