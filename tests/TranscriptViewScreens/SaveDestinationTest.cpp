@@ -2,6 +2,8 @@
 // refused one is told, and where the dialog is asked to open.
 #include "TranscriptView/Quick/Sharing.hpp"
 #include "TranscriptView/Samples/SampleSession.hpp"
+#include "TranscriptView/Samples/TranscriptSample.hpp"
+#include "TranscriptViewScreens/ScreenDriving.hpp"
 #include "Support/EventLoop.hpp"
 #include "Support/TempFolder.hpp"
 
@@ -123,6 +125,48 @@ TEST(SaveDestination, TheDialogOpensInDocumentsWithTheSuggestedName) {
   shared.sharing.shareTranscript("save");
   EXPECT_EQ(shared.sharing.saveFolder(), file(home.path()));
   EXPECT_EQ(shared.sharing.suggestedFile(), file(home.path() / "Transcript.txt"));
+}
+
+// Qt's own save dialog, as the offscreen platform shows it inside the window:
+// it opens on the suggested file, and a name typed into it is saved there.
+TEST(SaveDialog, OpensOnTheSuggestedFileAndSavesATypedName) {
+  TempFolder home;
+  HomeAt homeAt(home.path());
+  const auto documents = home.path() / "Documents";
+  fs::create_directories(documents);
+  Testing::Screen screen{"transcript.view"};
+  auto& models = *qobject_cast<DetailModels*>(screen.sample());
+  auto& sample = *qobject_cast<TranscriptSample*>(models.parent());
+  auto* dialog = screen.root().findChild<QObject*>("save-dialog");
+  ASSERT_NE(dialog, nullptr);
+  // The screen is put into its window after it was made, so the dialog is
+  // told where to show, as the application's window tells it by itself.
+  dialog->setProperty("parentWindow", QVariant::fromValue<QWindow*>(&screen.window()));
+  const auto open = [&] { return dialog->property("visible").toBool(); };
+  const auto fileName = [&] { return screen.text("fileNameTextField").toStdString(); };
+
+  screen.click("export-menu");
+  screen.click("transcript-save");
+  ASSERT_TRUE(processEventsUntil(open));
+  EXPECT_EQ(dialog->property("currentFolder").toUrl().toString().toStdString(), models.sharing().saveFolder().toString().toStdString());
+  EXPECT_EQ(fileName(), "Transcript.txt");
+
+  screen.click("fileNameTextField");
+  QTest::keySequence(&screen.window(), QKeySequence::SelectAll);
+  for (const char c : std::string("intake.txt")) QTest::keyClick(&screen.window(), c);
+  QTest::keyClick(&screen.window(), Qt::Key_Return);
+  // Accepted as its accept button does, whatever label this Qt gives it.
+  QMetaObject::invokeMethod(dialog, "accept");
+  ASSERT_TRUE(processEventsUntil([&] { return !open(); }));
+  EXPECT_EQ(contents(documents / "intake.txt"), *sample.session().plainText("en_US"));
+  EXPECT_EQ(models.sharing().notice(), "");
+
+  // The next export offers its own name, not the one typed last.
+  sample.session().setExportFile(home.path() / "exported.m4a");
+  screen.click("export-menu");
+  screen.click("recording-save");
+  ASSERT_TRUE(processEventsUntil(open));
+  EXPECT_EQ(fileName(), "exported.m4a");
 }
 
 }  // namespace

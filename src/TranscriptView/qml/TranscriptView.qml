@@ -241,6 +241,8 @@ Rectangle {
         id: saveDialog
         objectName: "save-dialog"
         fileMode: FileDialog.SaveFile
+        currentFolder: root.sharing.saveFolder
+        selectedFile: root.sharing.suggestedFile
         onAccepted: root.sharing.saveTo(selectedFile)
     }
     Connections {
