@@ -19,6 +19,8 @@ Rectangle {
     // The detail column's least width; more where the given detail holds
     // an inspector.
     property real detailMinimumWidth: 400
+    // Shown above the recording list while set, such as the sync card.
+    property Component banner: null
     color: Theme.background
     implicitWidth: 232 + 320 + 560 + 2
     implicitHeight: 720
@@ -41,6 +43,7 @@ Rectangle {
         RecordingList {
             objectName: "recordingList"
             model: root.model
+            banner: root.banner
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.preferredWidth: 320

@@ -10,6 +10,7 @@ import Tolva.LibraryWindow
 Rectangle {
     id: root
     required property LibraryWindowModel model
+    property Component banner: null
     color: Theme.surface
 
     ColumnLayout {
@@ -44,6 +45,14 @@ Rectangle {
                 border.width: parent.activeFocus ? 2 : 1
                 border.color: parent.activeFocus ? Theme.accent : Theme.hairline
             }
+        }
+        Loader {
+            objectName: "banner"
+            Layout.fillWidth: true
+            Layout.leftMargin: 12; Layout.rightMargin: 12; Layout.bottomMargin: 8
+            Layout.preferredHeight: item ? item.implicitHeight : 0
+            visible: root.banner !== null
+            sourceComponent: root.banner
         }
         ListView {
             id: list

@@ -47,6 +47,7 @@ ShellModel::ShellModel(MacApp::MacApp& app, LockViewModel::PasswordCheck check, 
       app_(app),
       root_(app, std::move(check)),
       library_(app.library(), actions(), [] { return TolvaCore::Date::now(); }, TolvaCore::Calendar::current()),
+      syncCard_(app.model()),
       batch_(app),
       speakerCount_(app) {
   auto& model = app_.model();

@@ -5,6 +5,7 @@
 #include "MacShell/MenuCommands.hpp"
 #endif
 #include "LibraryWindow/Quick/LibraryWindowModel.hpp"
+#include "MacShell/Quick/LibrarySyncCard.hpp"
 #include "MacShell/Quick/RequestedSpeakerCount.hpp"
 #include "MacShell/Quick/RootViewModel.hpp"
 #include "MacShell/Quick/SelectedDetail.hpp"
@@ -40,6 +41,7 @@ class ShellModel : public QObject {
   QML_UNCREATABLE("Made by the application.")
   Q_PROPERTY(tolva::MacShell::RootViewModel* root READ root CONSTANT)
   Q_PROPERTY(tolva::LibraryWindow::LibraryWindowModel* library READ library CONSTANT)
+  Q_PROPERTY(tolva::MacShell::LibrarySyncCard* syncCard READ syncCard CONSTANT)
   Q_PROPERTY(QObject* recording READ recording NOTIFY recordingChanged)
   Q_PROPERTY(bool isPreparingRecording READ isPreparingRecording NOTIFY recordingChanged)
   Q_PROPERTY(bool hasMacNotice READ hasMacNotice NOTIFY macNoticeChanged)
@@ -70,6 +72,8 @@ class ShellModel : public QObject {
 
   RootViewModel* root() { return &root_; }
   LibraryWindow::LibraryWindowModel* library() { return &library_; }
+  // The sync card above the recording list.
+  LibrarySyncCard* syncCard() { return &syncCard_; }
   QObject* recording() const;
   bool isPreparingRecording() const;
 
@@ -163,6 +167,7 @@ class ShellModel : public QObject {
   MacApp::MacApp& app_;
   RootViewModel root_;
   LibraryWindow::LibraryWindowModel library_;
+  LibrarySyncCard syncCard_;
   MacApp::BatchSheet batch_;
   RequestedSpeakerCount speakerCount_;
   ScreenRuntime::EngineCalls calls_{1};

@@ -5,6 +5,7 @@ import Tolva.LanguagesUI
 import Tolva.LibraryUI
 import Tolva.LibraryWindow
 import Tolva.RecordingScreens
+import Tolva.SyncUI
 import Tolva.MacShell
 import Tolva.TranscriptView as Transcript
 
@@ -25,6 +26,32 @@ Item {
         model: root.shell.library
         detail: root.shell.detail !== null ? selectedDetail : null
         detailMinimumWidth: root.shell.detailMinimumWidth
+        banner: root.shell.syncCard.card !== "" ? syncBanner : null
+    }
+
+    // The card sync's model offers: a problem with its buttons, or a
+    // transfer with pause or resume and hide.
+    Component {
+        id: syncBanner
+        Item {
+            readonly property var card: root.shell.syncCard
+            implicitHeight: card.card === "problem" ? problem.implicitHeight : progress.implicitHeight
+            SyncProblemCard {
+                id: problem
+                width: parent.width
+                visible: parent.card.card === "problem"
+                content: parent.card.model ? parent.card.model.problemCard : ({})
+                onButtonTapped: (index) => root.shell.syncCard.model.performProblemButton(index)
+            }
+            SyncProgressCard {
+                id: progress
+                width: parent.width
+                visible: parent.card.card === "progress"
+                card: parent.card.model ? parent.card.model.progressCard : ({})
+                onPauseOrResume: root.shell.syncCard.model.pauseOrResume()
+                onHide: root.shell.syncCard.model.hideProgress()
+            }
+        }
     }
 
     // Made again for each selected recording, so that its state starts afresh.
