@@ -10,9 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QQuickItem>
 #include <QUrl>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 
 namespace tolva::TranscriptView {
 namespace {
@@ -145,9 +148,22 @@ TEST(SaveDialog, OpensOnTheSuggestedFileAndSavesATypedName) {
   const auto open = [&] { return dialog->property("visible").toBool(); };
   const auto fileName = [&] { return screen.text("fileNameTextField").toStdString(); };
 
+  // Its accept button says what it does: Qt's own label is "Open".
+  // The dialog's items hang in the window's overlay, not among the screen's
+  // children, so they are looked for in the drawn tree.
+  const std::function<bool(QQuickItem*)> holdsSaveButton = [&](QQuickItem* item) {
+    if (!item->isVisible()) return false;
+    if (item->inherits("QQuickAbstractButton") && item->property("text").toString() == "Save") return true;
+    const auto children = item->childItems();
+    return std::any_of(children.begin(), children.end(), holdsSaveButton);
+  };
+  const auto showsSaveButton = [&] { return holdsSaveButton(screen.window().contentItem()); };
+  EXPECT_FALSE(showsSaveButton());
+
   screen.click("export-menu");
   screen.click("transcript-save");
   ASSERT_TRUE(processEventsUntil(open));
+  EXPECT_TRUE(showsSaveButton());
   EXPECT_EQ(dialog->property("currentFolder").toUrl().toString().toStdString(), models.sharing().saveFolder().toString().toStdString());
   EXPECT_EQ(fileName(), "Transcript.txt");
 

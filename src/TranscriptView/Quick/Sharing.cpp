@@ -179,4 +179,6 @@ std::optional<fs::path> Sharing::writeTranscript(const std::string& text) const 
   return file;
 }
 
+QString Sharing::saveLabel() const { return qt("Save"); }
+
 }  // namespace tolva::TranscriptView

@@ -30,6 +30,8 @@ class Sharing final : public QObject {
   // offers there.
   Q_PROPERTY(QUrl saveFolder READ saveFolder NOTIFY destinationChanged)
   Q_PROPERTY(QUrl suggestedFile READ suggestedFile NOTIFY destinationChanged)
+  // The dialog's own accept button says "Open" even when it saves.
+  Q_PROPERTY(QString saveLabel READ saveLabel CONSTANT)
 
  public:
   // Opens a file with the desktop's handler; false when none took it.
@@ -46,6 +48,7 @@ class Sharing final : public QObject {
   bool isExporting() const { return isExporting_; }
   QUrl saveFolder() const { return saveFolder_; }
   QUrl suggestedFile() const { return suggestedFile_; }
+  QString saveLabel() const;
 
   // `way` is "save", "copy" or "open".
   Q_INVOKABLE void shareTranscript(const QString& way);

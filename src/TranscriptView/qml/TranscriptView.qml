@@ -243,6 +243,7 @@ Rectangle {
         fileMode: FileDialog.SaveFile
         currentFolder: root.sharing.saveFolder
         selectedFile: root.sharing.suggestedFile
+        acceptLabel: root.sharing.saveLabel
         onAccepted: root.sharing.saveTo(selectedFile)
     }
     Connections {
