@@ -135,7 +135,15 @@ SyncStatus SyncAdapter::makeStatus() {
   const auto state = parts_.engine->state();
   if (state == SyncState::off) return status;
 
-  if (const auto date = parts_.engine->lastSyncDate()) memory_.advanceLastExchange(*date);
+  if (const auto date = parts_.engine->lastSyncDate()) {
+    memory_.advanceLastExchange(*date);
+    // Sync may have been turned off, and its last exchange forgotten, since
+    // the state was read: forget again rather than outlive the turning off.
+    if (parts_.engine->state() == SyncState::off) {
+      memory_.forgetLastExchange();
+      return status;
+    }
+  }
   const auto problem = parts_.engine->problem();
   try {
     for (const auto& entry : parts_.engine->devices()) status.devices.push_back(deviceOf(entry));
