@@ -5,6 +5,7 @@
 //   sign-out
 // An option's value follows it or is joined to it by "=".
 #include "ServerCloud/ServerAccount.hpp"
+#include "SyncAccount/CommandOptions.hpp"
 
 #include <stdexcept>
 #include <string>
@@ -26,10 +27,6 @@ struct SignOutCommand {
 };
 using AccountCommand = std::variant<SignInCommand, ShowCommand, SignOutCommand>;
 
-// Arguments that do not form a command; `what()` says what is wrong in one line.
-struct UsageError : std::invalid_argument {
-  using std::invalid_argument::invalid_argument;
-};
 
 // Reads the arguments after the program's name. Throws UsageError.
 AccountCommand parseAccountCommand(const std::vector<std::string>& arguments);

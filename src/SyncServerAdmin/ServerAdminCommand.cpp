@@ -1,9 +1,6 @@
 #include "SyncServerAdmin/ServerAdminCommand.hpp"
 
-#include <algorithm>
-#include <charconv>
-#include <map>
-#include <optional>
+#include "SyncAccount/CommandOptions.hpp"
 
 namespace tolva::SyncServerAdmin {
 
@@ -21,41 +18,6 @@ const char* const serverAdminUsage =
     "HOST may be the folder of the server's Unix socket. Off this machine the server must prove its name:\n"
     "with FILE when given, else with the system's certificate authorities.\n";
 
-namespace {
-
-std::map<std::string, std::string> options(const std::vector<std::string>& arguments,
-                                           const std::vector<std::string>& allowed) {
-  const auto& verb = arguments.front();
-  std::map<std::string, std::string> given;
-  for (std::size_t i = 1; i < arguments.size(); ++i) {
-    std::string name = arguments[i];
-    std::optional<std::string> value;
-    if (const auto equals = name.find('='); equals != std::string::npos) {
-      value = name.substr(equals + 1);
-      name.resize(equals);
-    }
-    if (std::find(allowed.begin(), allowed.end(), name) == allowed.end())
-      throw UsageError(verb + " does not take " + name + ".");
-    if (!value) {
-      if (++i == arguments.size()) throw UsageError(name + " needs a value.");
-      value = arguments[i];
-    }
-    if (value->empty()) throw UsageError(name + " needs a value.");
-    if (!given.emplace(name, *value).second) throw UsageError(name + " is given twice.");
-  }
-  return given;
-}
-
-std::uint16_t port(const std::string& text) {
-  unsigned number = 0;
-  const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (failure != std::errc() || end != text.data() + text.size() || number < 1 || number > 65535)
-    throw UsageError("--port takes a number from 1 to 65535.");
-  return static_cast<std::uint16_t>(number);
-}
-
-}  // namespace
-
 ServerAdminCommand parseServerAdminCommand(const std::vector<std::string>& arguments) {
   if (arguments.empty()) throw UsageError("Say what to do: install or admit.");
   const auto& verb = arguments.front();
@@ -67,14 +29,14 @@ ServerAdminCommand parseServerAdminCommand(const std::vector<std::string>& argum
     allowed.push_back("--role");
     required.push_back("--role");
   }
-  auto given = options(arguments, allowed);
+  auto given = SyncAccount::commandOptions(arguments, allowed);
   for (const auto& option : required)
     if (!given.contains(option)) throw UsageError(verb + " needs " + option + ".");
 
   ServerAdminCommand command;
   command.action = admit ? ServerAdminCommand::Action::admit : ServerAdminCommand::Action::install;
   command.administrator.host = given["--host"];
-  if (given.contains("--port")) command.administrator.port = port(given["--port"]);
+  if (given.contains("--port")) command.administrator.port = SyncAccount::portNumber(given["--port"]);
   command.administrator.database = given["--database"];
   command.administrator.role = given["--user"];
   if (given.contains("--root-certificate")) command.administrator.rootCertificate = given["--root-certificate"];

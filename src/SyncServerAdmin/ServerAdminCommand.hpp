@@ -5,6 +5,7 @@
 // An option's value follows it or is joined to it by "=". No password is
 // ever an argument.
 #include "ServerCloud/ServerAccount.hpp"
+#include "SyncAccount/CommandOptions.hpp"
 
 #include <stdexcept>
 #include <string>
@@ -22,10 +23,7 @@ struct ServerAdminCommand {
   bool operator==(const ServerAdminCommand&) const = default;
 };
 
-// Arguments that do not form a command; `what()` says what is wrong in one line.
-struct UsageError : std::invalid_argument {
-  using std::invalid_argument::invalid_argument;
-};
+using UsageError = SyncAccount::UsageError;
 
 // Reads the arguments after the program's name. Throws UsageError.
 ServerAdminCommand parseServerAdminCommand(const std::vector<std::string>& arguments);
