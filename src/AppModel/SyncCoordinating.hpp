@@ -1,5 +1,6 @@
 #pragma once
 #include "AppModel/TranscriptStanding.hpp"
+#include "DeviceCapacity/DeviceKind.hpp"
 #include "SettingsUI/ServiceValues.hpp"
 #include "SyncUI/SyncStatus.hpp"
 #include "TolvaSync/TranscriptionGate.hpp"
@@ -56,6 +57,11 @@ class SyncCoordinating {
   virtual SyncUI::SyncStatus status() const { return SyncUI::SyncStatus::off(); }
   // Sync is on and this device lacks the library key.
   virtual bool needsLibraryKey() const { return false; }
+  // The recording's sync mark, read without waiting; none while there is
+  // no sync or nothing to show for it.
+  virtual std::optional<SyncUI::SyncRecordingMark> mark(const TolvaCore::Uuid&) const { return std::nullopt; }
+  // The kind of device the marks and screens of sync are worded for.
+  virtual DeviceCapacity::DeviceKind deviceKind() const { return DeviceCapacity::DeviceKind::mac; }
   // Whether another device is expected to transcribe the recording; none
   // when nothing is awaited.
   virtual void transcriptWait(const TolvaCore::Uuid&, std::function<void(std::optional<TranscriptWaiting>)> answer) {

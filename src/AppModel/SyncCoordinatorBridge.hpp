@@ -71,6 +71,10 @@ class SyncCoordinatorBridge final : public SyncCoordinating {
   // The coordinator's latest status and key need, read without waiting.
   SyncUI::SyncStatus status() const override { return coordinator_->status(); }
   bool needsLibraryKey() const override { return coordinator_->needsLibraryKey(); }
+  std::optional<SyncUI::SyncRecordingMark> mark(const TolvaCore::Uuid& recording) const override {
+    return coordinator_->mark(recording);
+  }
+  DeviceCapacity::DeviceKind deviceKind() const override { return flows_.deviceKind; }
   // Not awaited when the request fails.
   void transcriptWait(const TolvaCore::Uuid& recording,
                       std::function<void(std::optional<TranscriptWaiting>)> answer) override;

@@ -21,6 +21,9 @@ Rectangle {
     property real detailMinimumWidth: 400
     // Shown above the recording list while set, such as the sync card.
     property Component banner: null
+    // Made at the end of each row's first line, such as its sync mark; the
+    // made item's parent holds the row's `recordingId`.
+    property Component rowMark: null
     color: Theme.background
     implicitWidth: 232 + 320 + 560 + 2
     implicitHeight: 720
@@ -44,6 +47,7 @@ Rectangle {
             objectName: "recordingList"
             model: root.model
             banner: root.banner
+            rowMark: root.rowMark
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.preferredWidth: 320

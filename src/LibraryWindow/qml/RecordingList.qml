@@ -11,6 +11,7 @@ Rectangle {
     id: root
     required property LibraryWindowModel model
     property Component banner: null
+    property Component rowMark: null
     color: Theme.surface
 
     ColumnLayout {
@@ -65,6 +66,7 @@ Rectangle {
                 required property var modelData
                 row: modelData
                 window: root.model
+                mark: root.rowMark
                 width: list.width
             }
             Text {

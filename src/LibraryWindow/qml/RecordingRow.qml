@@ -11,6 +11,8 @@ Rectangle {
     id: root
     required property var row
     required property LibraryWindowModel window
+    // Made at the end of the first line; its parent holds `recordingId`.
+    property Component mark: null
     objectName: "row-" + row.id
     implicitHeight: lines.implicitHeight + 16
     color: window.selectedId === row.id ? Theme.accentFill : "transparent"
@@ -45,6 +47,12 @@ Rectangle {
                 font: Theme.font(Theme.Caption, Font.DemiBold)
                 color: root.row.statusIsCaution ? Theme.cautionText : Theme.secondaryText
                 textFormat: Text.PlainText
+            }
+            Loader {
+                readonly property string recordingId: root.row.id
+                active: root.mark !== null
+                visible: active
+                sourceComponent: root.mark
             }
         }
         Text {

@@ -48,6 +48,7 @@ ShellModel::ShellModel(MacApp::MacApp& app, LockViewModel::PasswordCheck check, 
       root_(app, std::move(check)),
       library_(app.library(), actions(), [] { return TolvaCore::Date::now(); }, TolvaCore::Calendar::current()),
       syncCard_(app.model()),
+      rowMarks_(app.model(), app.library()),
       batch_(app),
       speakerCount_(app) {
   auto& model = app_.model();

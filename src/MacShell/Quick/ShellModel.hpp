@@ -5,6 +5,7 @@
 #include "MacShell/MenuCommands.hpp"
 #endif
 #include "LibraryWindow/Quick/LibraryWindowModel.hpp"
+#include "MacShell/Quick/LibraryRowMarks.hpp"
 #include "MacShell/Quick/LibrarySyncCard.hpp"
 #include "MacShell/Quick/RequestedSpeakerCount.hpp"
 #include "MacShell/Quick/RootViewModel.hpp"
@@ -42,6 +43,7 @@ class ShellModel : public QObject {
   Q_PROPERTY(tolva::MacShell::RootViewModel* root READ root CONSTANT)
   Q_PROPERTY(tolva::LibraryWindow::LibraryWindowModel* library READ library CONSTANT)
   Q_PROPERTY(tolva::MacShell::LibrarySyncCard* syncCard READ syncCard CONSTANT)
+  Q_PROPERTY(tolva::MacShell::LibraryRowMarks* rowMarks READ rowMarks CONSTANT)
   Q_PROPERTY(QObject* recording READ recording NOTIFY recordingChanged)
   Q_PROPERTY(bool isPreparingRecording READ isPreparingRecording NOTIFY recordingChanged)
   Q_PROPERTY(bool hasMacNotice READ hasMacNotice NOTIFY macNoticeChanged)
@@ -74,6 +76,8 @@ class ShellModel : public QObject {
   LibraryWindow::LibraryWindowModel* library() { return &library_; }
   // The sync card above the recording list.
   LibrarySyncCard* syncCard() { return &syncCard_; }
+  // The sync marks beside the recording list's rows.
+  LibraryRowMarks* rowMarks() { return &rowMarks_; }
   QObject* recording() const;
   bool isPreparingRecording() const;
 
@@ -168,6 +172,7 @@ class ShellModel : public QObject {
   RootViewModel root_;
   LibraryWindow::LibraryWindowModel library_;
   LibrarySyncCard syncCard_;
+  LibraryRowMarks rowMarks_;
   MacApp::BatchSheet batch_;
   RequestedSpeakerCount speakerCount_;
   ScreenRuntime::EngineCalls calls_{1};

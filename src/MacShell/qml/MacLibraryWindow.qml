@@ -27,6 +27,19 @@ Item {
         detail: root.shell.detail !== null ? selectedDetail : null
         detailMinimumWidth: root.shell.detailMinimumWidth
         banner: root.shell.syncCard.card !== "" ? syncBanner : null
+        rowMark: syncMark
+    }
+
+    // Sync's mark of the row's recording, shown only when it has one.
+    Component {
+        id: syncMark
+        SyncRecordingMarkView {
+            readonly property string recordingId: parent ? parent.recordingId : ""
+            readonly property var look: root.shell.rowMarks.marks[recordingId]
+            objectName: "syncMark-" + recordingId
+            visible: look !== undefined
+            mark: look || ({})
+        }
     }
 
     // The card sync's model offers: a problem with its buttons, or a

@@ -4,12 +4,16 @@
 
 #include <QObject>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <string>
 #include <vector>
 
 namespace tolva::SyncUI {
+
+// One mark as the mark view reads it: {text, symbol, label, isProgress, isSymbol}.
+QVariantMap recordingMarkValue(const SyncRecordingMark& mark, DeviceKind kind, const std::string& locale);
 
 // The sync marks of a list of recordings, worded for this device.
 class RecordingMarkList : public QObject {
