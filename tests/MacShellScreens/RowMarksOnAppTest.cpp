@@ -34,6 +34,12 @@ TEST(RowMarksOnAppTest, ARecordingWhoseSoundIsOnlyInTheCloudHasAMarkAndOneWithIt
     ASSERT_TRUE(screen.waitFor([&] { return screen.isShown(markName(recording)); }, 20'000));
     EXPECT_TRUE(screen.isShown("syncMarkSymbol"));
     EXPECT_FALSE(screen.isShown("syncMarkText"));
+
+    // Fetched for playing, the sound is here and the mark goes.
+    bool ready = false;
+    desk.bridge->prepareSound(recording, [&](bool isReady) { ready = isReady; });
+    ASSERT_TRUE(screen.waitFor([&] { return ready; }, 20'000));
+    EXPECT_TRUE(screen.waitFor([&] { return !screen.isShown(markName(recording)); }));
   }
 
   // On the studio the sound is here as well: its row has no mark.
