@@ -13,7 +13,7 @@ AppModel::AppModel(AppPlatform platform, QObject* parent) : QObject(parent), pla
                              [this](const TolvaCore::Uuid& recording) {
                                if (!lock_) setPath({Routes::Review{recording}});
                              },
-                             [this] { emit syncStatusChanged(); }});
+                             [this] { emit syncStatusChanged(); }, [this] { emit syncMarksChanged(); }});
 }
 
 AppModel::~AppModel() {

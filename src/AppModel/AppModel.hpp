@@ -362,6 +362,8 @@ class AppModel final : public QObject {
   void syncTurnOnChanged();
   // Sync's status changed (`syncCoordinator().status()`, `needsLibraryKey()`).
   void syncStatusChanged();
+  // Some recording's sync mark changed (`syncCoordinator().mark`).
+  void syncMarksChanged();
   void isOfferingSyncInSetupChanged();
 
  private:

@@ -33,6 +33,7 @@ class SyncCoordinating {
     std::function<void()> jobsWaiting;     // sessions with unfinished jobs appeared
     std::function<void(const TolvaCore::Uuid& recording)> openRecording;  // an action leads to it
     std::function<void()> statusChanged;  // the status, and with it whether the library key is missing
+    std::function<void()> marksChanged;   // some recording's `mark`
   };
   // Replaces the events; none arrives after they were replaced.
   virtual void setEvents(Events) {}

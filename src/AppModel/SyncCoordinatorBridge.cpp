@@ -54,6 +54,7 @@ SyncCoordinatorBridge::SyncCoordinatorBridge(std::shared_ptr<SyncCoordinator> co
   coordinator_->setOnChange([relay = relay_](SyncCoordinator::Change change) {
     relay->post([change](const Handlers& handlers) {
       if (change == SyncCoordinator::Change::status && handlers.statusChanged) handlers.statusChanged();
+      if (change == SyncCoordinator::Change::marks && handlers.marksChanged) handlers.marksChanged();
       if (handlers.changed) handlers.changed(change);
     });
   });
@@ -79,6 +80,7 @@ void SyncCoordinatorBridge::setEvents(Events events) {
   handlers.libraryChanged = std::move(events.libraryChanged);
   handlers.jobsWaiting = std::move(events.jobsWaiting);
   handlers.statusChanged = std::move(events.statusChanged);
+  handlers.marksChanged = std::move(events.marksChanged);
   handlers.open = [openRecording = std::move(events.openRecording)](const SyncDestination& destination) {
     // The desktop has no pages of the cloud's storage or system settings to open.
     if (destination.kind == SyncDestination::Kind::recording && openRecording) openRecording(destination.recording);

@@ -34,6 +34,7 @@ class SyncCoordinatorBridge final : public SyncCoordinating {
     std::function<void(const SyncCoordination::SyncDestination&)> open;
     // The status changed, and with it perhaps whether the key is missing.
     std::function<void()> statusChanged;
+    std::function<void()> marksChanged;
     std::function<void(SyncCoordination::SyncCoordinator::Change)> changed;
   };
 

@@ -2,10 +2,7 @@
 // shared cloud folder: the sidebar's sync line says what sync says, and a
 // computer whose library key is gone gets the turn-on flow in this window
 // once its library is open, not while locked and not twice.
-#include "AppModel/SyncedComputer.hpp"
-#include "MacApp/MacAppFixture.hpp"
-#include "MacShell/Quick/ShellModel.hpp"
-#include "ScreenTest/Screen.hpp"
+#include "MacShellScreens/SyncedMac.hpp"
 #include "SyncUI/Quick/SyncTurnOnModel.hpp"
 #include "Vault/InMemoryLibraryKeyStore.hpp"
 
@@ -14,53 +11,7 @@ namespace {
 
 using AppModel::Testing::Harness;
 using ScreenTest::Screen;
-
-// One computer's desktop application with its main window's shell, syncing
-// over `cloud`; the library key in `keychain`, or carried beside the cloud.
-struct SyncedMac : MacApp::Testing::MacHarness {
-  std::shared_ptr<SyncCoordination::SyncCoordinator> coordinator;
-  std::shared_ptr<AppModel::SyncCoordinatorBridge> bridge;
-  std::unique_ptr<MacApp::MacApp> app;
-  std::unique_ptr<ShellModel> shell;
-
-  SyncedMac(const std::filesystem::path& cloud, std::string name,
-            std::shared_ptr<Vault::LibraryKeyStore> keychain = nullptr) {
-    keyring = std::make_shared<PlatformSecureStore::InMemorySecureStore>(*authentication);
-    coordinator = AppModel::Testing::sharedFolderSync(cloud, std::move(name), std::move(keychain));
-    bridge = std::make_shared<AppModel::SyncCoordinatorBridge>(coordinator);
-    start();
-    run([&](auto done) { app->model().finishSetup("en", Modes::AppUse::therapy, done); });
-  }
-  ~SyncedMac() {
-    quit();
-    bridge.reset();
-    coordinator->close();
-  }
-
-  // A launch of the application, its main window's shell started.
-  void start() {
-    auto platform = this->platform();
-    platform.sync = bridge;
-    app = std::make_unique<MacApp::MacApp>(std::move(platform), preferences, services());
-    shell = std::make_unique<ShellModel>(*app, [](std::string&) { return LockViewModel::Verdict::accepted; });
-    shell->start();
-    ASSERT_TRUE(processEventsUntil([&] {
-      return app->model().phase() != AppModel::Phase::launching && app->model().lock() != SettingsUI::LockState::unlocking;
-    }));
-  }
-  // The application ends; sync is closed as the next launch finds it.
-  void quit() {
-    shell.reset();
-    app.reset();
-    run([&](auto done) { bridge->close(done); });
-  }
-
-  TolvaUI::GalleryScreen window() {
-    return {"macShell.main", "Tolva.MacShell", "MacMainWindow", [this](QObject*) {
-              return QVariantMap{{"shell", QVariant::fromValue<QObject*>(shell.get())}};
-            }};
-  }
-};
+using Testing::SyncedMac;
 
 TEST(SyncOnAppTest, TheSidebarsSyncLineSaysWhatSyncSays) {
   TempFolder cloud;

@@ -38,16 +38,17 @@ inline TolvaCore::Uuid record(MacApp::MacApp& app) {
 }
 
 // A computer's desktop application with its main window's shell, syncing
-// over `cloud` with the library key carried beside it.
+// over `cloud`; the library key in `keychain`, or carried beside the cloud.
 struct SyncedMac : MacApp::Testing::MacHarness {
   std::shared_ptr<SyncCoordination::SyncCoordinator> coordinator;
   std::shared_ptr<AppModel::SyncCoordinatorBridge> bridge;
   std::unique_ptr<MacApp::MacApp> app;
   std::unique_ptr<ShellModel> shell;
 
-  SyncedMac(const std::filesystem::path& cloud, std::string name) {
+  SyncedMac(const std::filesystem::path& cloud, std::string name,
+            std::shared_ptr<Vault::LibraryKeyStore> keychain = nullptr) {
     keyring = std::make_shared<PlatformSecureStore::InMemorySecureStore>(*authentication);
-    coordinator = AppModel::Testing::sharedFolderSync(cloud, std::move(name));
+    coordinator = AppModel::Testing::sharedFolderSync(cloud, std::move(name), std::move(keychain));
     bridge = std::make_shared<AppModel::SyncCoordinatorBridge>(coordinator);
     start();
     run([&](auto done) { app->model().finishSetup("en", Modes::AppUse::therapy, done); });
@@ -58,6 +59,7 @@ struct SyncedMac : MacApp::Testing::MacHarness {
     coordinator->close();
   }
 
+  // A launch of the application, its main window's shell started.
   void start() {
     auto platform = this->platform();
     platform.sync = bridge;
@@ -68,6 +70,7 @@ struct SyncedMac : MacApp::Testing::MacHarness {
       return app->model().phase() != AppModel::Phase::launching && app->model().lock() != SettingsUI::LockState::unlocking;
     }));
   }
+  // The application ends; sync is closed as the next launch finds it.
   void quit() {
     shell.reset();
     app.reset();
@@ -79,6 +82,8 @@ struct SyncedMac : MacApp::Testing::MacHarness {
     coordinator->service()->setRecoveryKeySaved(true);
     ASSERT_TRUE(processEventsUntil([&] { return bridge->status().isOn; }));
   }
+
+  TolvaUI::GalleryScreen window() { return mainWindow(*shell); }
 
   // A recording made here whose sound has yet to go to the cloud.
   TolvaCore::Uuid record() { return Testing::record(*app); }

@@ -37,7 +37,7 @@ class RealModelWindow : public testing::Test, protected AppModel::Testing::Harne
     run([&](auto done) { app->finishSetup("en", Modes::AppUse::therapy, done); });
     host = std::make_unique<AppModelSettingsHost>(
         *app, AppModelSettingsHost::Wiring{preferences, std::make_shared<AppCore::SpeedRecords>(preferences),
-                                           [this](const std::string& address) { opened.push_back(address); }});
+                                           [this](const std::string& address) { opened.push_back(address); }, {}});
   }
   ~RealModelWindow() override {
     host.reset();
@@ -207,7 +207,7 @@ TEST_F(RealModelWindow, TheWaitNoteReadsWhatSyncAwaits) {
   platform.sync = std::make_shared<AwaitingSync>();
   // Sync is asked first, so this model needs no library of its own.
   AppModel::AppModel awaiting(platform);
-  AppModelSettingsHost awaitingHost(awaiting, {preferences, std::make_shared<AppCore::SpeedRecords>(preferences), {}});
+  AppModelSettingsHost awaitingHost(awaiting, {preferences, std::make_shared<AppCore::SpeedRecords>(preferences), {}, {}});
   answered = false;
   awaitingHost.transcriptWait(TolvaCore::Uuid::random(), [&](auto wait) { noted = wait, answered = true; });
   ASSERT_TRUE(processEventsUntil([&] { return answered; }));

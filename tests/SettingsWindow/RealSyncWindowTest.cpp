@@ -25,7 +25,7 @@ class SyncedWindow : public testing::Test {
   TempFolder cloud;
   AppModel::Testing::SyncedComputer computer{cloud.path(), "Studio"};
   AppModelSettingsHost host{*computer.app,
-                            {computer.preferences, std::make_shared<AppCore::SpeedRecords>(computer.preferences), {}}};
+                            {computer.preferences, std::make_shared<AppCore::SpeedRecords>(computer.preferences), {}, {}}};
 
   TolvaUI::GalleryScreen window(const char* pane) {
     return {"settingsWindow.synced", "Tolva.SettingsWindow", "SettingsWindow", [this, pane](QObject* owner) {
@@ -82,7 +82,7 @@ TEST_F(SyncedWindow, DeletingWithSyncOnErasesInTheChosenScope) {
     studio.coordinator->service()->setRecoveryKeySaved(true);
     ASSERT_TRUE(studio.coordinator->status().isOn);
     AppModelSettingsHost studioHost(
-        *studio.app, {studio.preferences, std::make_shared<AppCore::SpeedRecords>(studio.preferences), {}});
+        *studio.app, {studio.preferences, std::make_shared<AppCore::SpeedRecords>(studio.preferences), {}, {}});
     ASSERT_TRUE(processEventsUntil([&] { return studioHost.syncModel() && studioHost.syncModel()->isOn(); }));
 
     Gallery::ShowOptions tall;

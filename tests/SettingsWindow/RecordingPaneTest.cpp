@@ -40,7 +40,9 @@ TEST(RecordingPaneRules, PressedKeysMakeShortcutsOnlyWithAModifierOrAsFunctionKe
   for (const auto& c : cases) {
     const auto combo = shortcutCombo(c.pressed);
     ASSERT_EQ(combo.has_value(), c.text.has_value()) << c.pressed.key;
-    if (combo) EXPECT_EQ(shortcutText(*combo), *c.text);
+    if (combo) {
+      EXPECT_EQ(shortcutText(*combo), *c.text);
+    }
   }
   // The key's stored number is its place on the keyboard, whatever the letter's case.
   EXPECT_EQ(shortcutCombo({Qt::Key_A, true})->keyCode, 0x00);

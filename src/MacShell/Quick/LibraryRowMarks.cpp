@@ -7,6 +7,7 @@ namespace tolva::MacShell {
 LibraryRowMarks::LibraryRowMarks(AppModel::AppModel& app, const LibraryUI::LibraryModel& library, QObject* parent)
     : QObject(parent), app_(app), library_(library) {
   connect(&app_, &AppModel::AppModel::syncStatusChanged, this, &LibraryRowMarks::changed);
+  connect(&app_, &AppModel::AppModel::syncMarksChanged, this, &LibraryRowMarks::changed);
   connect(&library_, &LibraryUI::LibraryModel::recordingsChanged, this, &LibraryRowMarks::changed);
 }
 

@@ -12,7 +12,8 @@ namespace tolva::MacShell {
 
 // The sync marks beside the library's rows: for each listed recording that
 // sync has a mark for, the mark as SyncUI's mark view reads it, keyed by the
-// recording's id. Read again when sync's status or the recordings change.
+// recording's id. Read again when sync's status or marks or the recordings
+// change.
 // Main thread only; `app` and `library` outlive it.
 class LibraryRowMarks : public QObject {
   Q_OBJECT
