@@ -24,14 +24,18 @@ class LibraryRowMarks : public QObject {
  public:
   LibraryRowMarks(AppModel::AppModel& app, const LibraryUI::LibraryModel& library, QObject* parent = nullptr);
 
-  QVariantMap marks() const;
+  QVariantMap marks() const { return marks_; }
 
  signals:
   void changed();
 
  private:
+  // Each row reads the whole map, so it is built once per change.
+  void refresh();
+
   AppModel::AppModel& app_;
   const LibraryUI::LibraryModel& library_;
+  QVariantMap marks_;
 };
 
 }  // namespace tolva::MacShell
