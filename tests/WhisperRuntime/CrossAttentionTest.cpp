@@ -1,6 +1,8 @@
 // A decoder position's attention over the window's frames against a plain
-// softmax over all frames, on one thread and on several.
+// softmax over all frames, on one thread and on several, and over keys and
+// values held in half precision.
 #include "Platform/WhisperRuntime/CrossAttention.hpp"
+#include "Platform/WhisperRuntime/VectorKernels.hpp"
 
 #include <cblas.h>
 #include <gtest/gtest.h>
@@ -85,6 +87,29 @@ TEST(CrossAttentionTest, MatchesOneSoftmaxOverAllFramesOnAnyThreadCount) {
       EXPECT_EQ(several.sums, single.sums) << name;
     }
   }
+}
+
+TEST(CrossAttentionTest, HalfPrecisionKeysAndValuesAttendAsTheirFloatValues) {
+  constexpr std::int64_t heads = 3, frames = 101, headDim = 64;
+  std::mt19937 random(5);
+  std::normal_distribution<float> normal(0.0f, 1.0f);
+  std::vector<std::uint16_t> keyHalves(heads * frames * headDim), valueHalves(keyHalves.size());
+  std::vector<float> keys(keyHalves.size()), values(keyHalves.size()), query(heads * headDim);
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    keyHalves[i] = nearestHalf(normal(random));
+    valueHalves[i] = nearestHalf(normal(random));
+  }
+  widen(keyHalves.data(), static_cast<std::int64_t>(keyHalves.size()), keys.data());
+  widen(valueHalves.data(), static_cast<std::int64_t>(valueHalves.size()), values.data());
+  for (float& v : query) v = normal(random);
+
+  Attention fromFloats{std::vector<float>(heads * frames), std::vector<float>(heads * headDim)}, fromHalves = fromFloats;
+  attendToFrames(keys.data(), values.data(), query.data(), heads, frames, headDim, fromFloats.weights.data(),
+                 fromFloats.sums.data());
+  attendToFrames(keyHalves.data(), valueHalves.data(), query.data(), heads, frames, headDim, fromHalves.weights.data(),
+                 fromHalves.sums.data());
+  EXPECT_EQ(fromHalves.weights, fromFloats.weights);
+  EXPECT_EQ(fromHalves.sums, fromFloats.sums);
 }
 
 }  // namespace

@@ -67,6 +67,33 @@ TEST(VectorKernelsTest, ExactHalvesAreFoundAndOthersRefused) {
   }
 }
 
+TEST(VectorKernelsTest, NearestHalfRoundsToEvenAndSaturatesToInfinity) {
+  const struct {
+    float value;
+    std::uint16_t half;
+  } cases[] = {
+      {1.0f, 0x3c00},
+      {-2.0f, 0xc000},
+      {1.0f + 0x1p-11f, 0x3c00},      // halfway: stays on the even half
+      {1.0f + 3 * 0x1p-11f, 0x3c02},  // halfway: goes up to the even half
+      {1.0f + 0x1p-11f + 0x1p-20f, 0x3c01},
+      {65504.0f, 0x7bff},
+      {65519.0f, 0x7bff},
+      {65520.0f, 0x7c00},  // halfway to the next power of two: infinity
+      {1e9f, 0x7c00},
+      {-infinity, 0xfc00},
+      {0x1p-14f, 0x0400},  // the smallest normal
+      {0x1p-24f, 0x0001},  // the smallest subnormal
+      {0x1p-25f, 0x0000},  // halfway to it: zero is even
+      {1.5f * 0x1p-25f, 0x0001},
+      {3 * 0x1p-25f, 0x0002},  // halfway between 1 and 2 subnormal steps
+      {0x1p-14f - 0x1p-26f, 0x0400},  // the largest subnormal rounds up into the normals
+      {-1e-10f, 0x8000},
+  };
+  for (const auto& c : cases) EXPECT_EQ(nearestHalf(c.value), c.half) << c.value;
+  EXPECT_EQ(nearestHalf(std::numeric_limits<float>::quiet_NaN()) & 0x7e00, 0x7e00);
+}
+
 TEST(VectorKernelsTest, PortableBuildMatchesExactArithmetic) {
   useKernelPath(KernelPath::portable);
   const std::vector<float> rows{1, 2, 3, 10, 4, 5, 6, 10};  // two rows of three, stride four
@@ -100,11 +127,12 @@ TEST(VectorKernelsTest, VectorBuildAgreesWithThePortableOne) {
     auto weights = randomValues(count, 3);
     weights[4] = 0.0f;
     const auto [portable, vector, available] = onBothBuilds([&] {
-      std::vector<float> floats(count), fromHalves(count), weighed(width);
+      std::vector<float> floats(count), fromHalves(count), weighed(width), weighedHalves(width);
       multiplyRows(rows.data(), stride, count, x.data(), width, floats.data());
       multiplyRows(halves.data(), stride, count, x.data(), width, fromHalves.data());
       weighRows(rows.data(), stride, count, weights.data(), width, weighed.data());
-      return std::vector<std::vector<float>>{floats, fromHalves, weighed};
+      weighRows(halves.data(), stride, count, weights.data(), width, weighedHalves.data());
+      return std::vector<std::vector<float>>{floats, fromHalves, weighed, weighedHalves};
     });
     if (!available) GTEST_SKIP() << "no AVX2, FMA and F16C on this processor";
     for (std::size_t k = 0; k < portable.size(); ++k) {
@@ -141,20 +169,31 @@ TEST(VectorKernelsTest, ADecoderStepOnHalfWeightsIsTheSameOnBothBuilds) {
   const auto floatFolder = testing::fixtureFolder() / "float128";
   const TextDecoder floatDecoder(WhisperConfig::load(floatFolder), Safetensors::SafetensorsFile(floatFolder / "model.safetensors"));
   EXPECT_EQ(floatDecoder.weightBytes(), 4 * floatDecoder.weightCount());
+  const std::int64_t floatWidth = floatDecoder.config().dModel;
+  const auto floatWindow = floatDecoder.encodeWindow({2, floatWidth, std::vector<float>(2 * floatWidth, 0.5f)});
+  EXPECT_TRUE(floatWindow.crossKeys.halves.empty());
+  EXPECT_EQ(floatWindow.crossValues.floats.size(), floatWindow.crossValues.size());
   const auto mel = MelSpectrogram(config.numMelBins).compute(testing::testSignal());
+  const auto [portableEncoded, vectorEncoded, available] =
+      onBothBuilds([&] { return std::vector<std::vector<float>>{encoder.encode(mel).values}; });
+  if (!available) GTEST_SKIP() << "no AVX2, FMA and F16C on this processor";
+  expectClose(portableEncoded[0], vectorEncoded[0], 1e-5f, "encoder output");
+
+  // Both builds decode one window: its keys and values are rounded to half
+  // precision, where an encoder output a rounding step apart could land on
+  // the neighbouring half.
+  const auto window = decoder.encodeWindow(encoder.encode(mel));
+  EXPECT_EQ(window.crossKeys.halves.size(), window.crossKeys.size());
   const auto positions = static_cast<std::size_t>(config.kvCacheLength());
-  const auto [portable, vector, available] = onBothBuilds([&] {
-    const auto window = decoder.encodeWindow(encoder.encode(mel));
+  const auto [portable, vector, _] = onBothBuilds([&] {
     std::vector<float> updateMask(positions, 0.0f), paddingMask(positions, -10000.0f);
     updateMask[0] = 1.0f;
     paddingMask[0] = 0.0f;
     const auto step = decoder.predict(50, 0, decoder.emptyCache(), updateMask, window, paddingMask);
-    return std::vector<std::vector<float>>{window.encoderOutput.values, step.logits, step.alignmentWeights};
+    return std::vector<std::vector<float>>{step.logits, step.alignmentWeights};
   });
-  if (!available) GTEST_SKIP() << "no AVX2, FMA and F16C on this processor";
-  expectClose(portable[0], vector[0], 1e-5f, "encoder output");
-  expectClose(portable[1], vector[1], 1e-5f, "logits");
-  expectClose(portable[2], vector[2], 1e-6f, "alignment weights");
+  expectClose(portable[0], vector[0], 1e-5f, "logits");
+  expectClose(portable[1], vector[1], 1e-6f, "alignment weights");
 }
 
 }  // namespace

@@ -15,13 +15,12 @@ namespace {
 // parts per thread (a model's 8, 12 or 20 heads do not share evenly over 8
 // threads) and the sums do not depend on the thread count.
 constexpr std::int64_t chunksPerHead = 4;
-// The least key and value floats worth a thread of its own.
+// The least bytes of keys and values worth a thread of its own, in floats.
 constexpr std::int64_t floatsPerThread = 1 << 18;
 
-}  // namespace
-
-void attendToFrames(const float* keys, const float* values, const float* query, std::int64_t heads, std::int64_t frames,
-                    std::int64_t headDim, float* weights, float* attended) {
+template <class Value>
+void attend(const Value* keys, const Value* values, const float* query, std::int64_t heads, std::int64_t frames,
+            std::int64_t headDim, float* weights, float* attended) {
   const std::int64_t parts = heads * chunksPerHead;
   // Each chunk's softmax is left unnormalised: its largest score, its sum of
   // exponentials and its weighted sum of values combine exactly afterwards.
@@ -35,7 +34,7 @@ void attendToFrames(const float* keys, const float* values, const float* query, 
   float* totals = totalsKept.data();
   float* sums = sumsKept.data();
   auto chunkStart = [&](std::int64_t chunk) { return frames * chunk / chunksPerHead; };
-  const std::int64_t chunkCost = (frames + chunksPerHead - 1) / chunksPerHead * headDim * 2;
+  const std::int64_t chunkCost = (frames + chunksPerHead - 1) / chunksPerHead * headDim * 2 * sizeof(Value) / sizeof(float);
   parallelRows(parts, chunkCost, floatsPerThread, [&](std::int64_t firstPart, std::int64_t lastPart) {
     for (std::int64_t part = firstPart; part < lastPart; ++part) {
       const std::int64_t head = part / chunksPerHead, chunk = part % chunksPerHead;
@@ -74,6 +73,18 @@ void attendToFrames(const float* keys, const float* values, const float* query, 
       for (std::int64_t f = 0; f < count; ++f) chunkWeights[f] *= scale;
     }
   }
+}
+
+}  // namespace
+
+void attendToFrames(const float* keys, const float* values, const float* query, std::int64_t heads, std::int64_t frames,
+                    std::int64_t headDim, float* weights, float* attended) {
+  attend(keys, values, query, heads, frames, headDim, weights, attended);
+}
+
+void attendToFrames(const std::uint16_t* keys, const std::uint16_t* values, const float* query, std::int64_t heads,
+                    std::int64_t frames, std::int64_t headDim, float* weights, float* attended) {
+  attend(keys, values, query, heads, frames, headDim, weights, attended);
 }
 
 }  // namespace tolva::WhisperRuntime

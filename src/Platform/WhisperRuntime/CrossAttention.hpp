@@ -11,5 +11,8 @@ namespace tolva::WhisperRuntime {
 // [heads, frames]. The results do not depend on how many threads share the work.
 void attendToFrames(const float* keys, const float* values, const float* query, std::int64_t heads, std::int64_t frames,
                     std::int64_t headDim, float* weights, float* attended);
+// The same over keys and values held in IEEE half precision.
+void attendToFrames(const std::uint16_t* keys, const std::uint16_t* values, const float* query, std::int64_t heads,
+                    std::int64_t frames, std::int64_t headDim, float* weights, float* attended);
 
 }  // namespace tolva::WhisperRuntime

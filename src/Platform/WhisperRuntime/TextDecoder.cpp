@@ -47,6 +47,9 @@ TextDecoder::TextDecoder(WhisperConfig config, const Safetensors::SafetensorsFil
   layerNorm_ = loadLayerNorm(weights, "model.decoder.layer_norm", d);
   alignmentHeadsByLayer_.resize(config_.decoderLayers);
   for (const auto& [layer, head] : config_.alignmentHeads) alignmentHeadsByLayer_[layer].push_back(head);
+  halfFrames_ = std::all_of(layers_.begin(), layers_.end(), [](const Layer& layer) {
+    return layer.encoderAttn.key.weight.isHalf() && layer.encoderAttn.value.weight.isHalf();
+  });
 } catch (const Safetensors::SafetensorsError& error) {
   throw weightsError(error);
 }
@@ -56,9 +59,16 @@ EncodedWindow TextDecoder::encodeWindow(EncoderOutput encoderOutput) const {
   if (encoderOutput.dim != d || encoderOutput.values.size() != static_cast<std::size_t>(frames * d)) {
     throw WhisperRuntimeError(Kind::tensorShapeMismatch, "encoder_output", "encoder output width is not d_model");
   }
-  EncodedWindow window{std::move(encoderOutput), std::vector<float>(config_.decoderLayers * frames * d),
-                       std::vector<float>(config_.decoderLayers * frames * d)};
   const std::int64_t heads = config_.decoderAttentionHeads, headDim = d / heads;
+  const auto size = static_cast<std::size_t>(config_.decoderLayers * frames * d);
+  EncodedWindow window{std::move(encoderOutput), {}, {}};
+  for (ProjectedFrames* target : {&window.crossKeys, &window.crossValues}) {
+    if (halfFrames_) {
+      target->halves.resize(size);
+    } else {
+      target->floats.resize(size);
+    }
+  }
   std::vector<float> projected(frames * d);
   const float* states = window.encoderOutput.values.data();
   for (std::int64_t l = 0; l < config_.decoderLayers; ++l) {
@@ -66,11 +76,16 @@ EncodedWindow TextDecoder::encodeWindow(EncoderOutput encoderOutput) const {
                                         std::pair{&layers_[l].encoderAttn.value, &window.crossValues}}) {
       applyLinear(*layer, states, frames, projected.data());
       // Head-major, so each step reads every head's block as one stream.
-      float* layerBlock = target->data() + l * frames * d;
+      const std::int64_t layerStart = l * frames * d;
       for (std::int64_t f = 0; f < frames; ++f) {
         for (std::int64_t head = 0; head < heads; ++head) {
-          std::copy_n(projected.data() + f * d + head * headDim, headDim,
-                      layerBlock + (head * frames + f) * headDim);
+          const float* from = projected.data() + f * d + head * headDim;
+          const std::int64_t to = layerStart + (head * frames + f) * headDim;
+          if (halfFrames_) {
+            std::transform(from, from + headDim, target->halves.begin() + to, nearestHalf);
+          } else {
+            std::copy_n(from, headDim, target->floats.begin() + to);
+          }
         }
       }
     }
@@ -94,7 +109,9 @@ DecoderStepOutput TextDecoder::predict(std::int64_t tokenId, std::int64_t cacheL
       cacheUpdateMask.size() != static_cast<std::size_t>(positions) ||
       keyPaddingMask.size() != static_cast<std::size_t>(positions) ||
       cache.keys.size() != static_cast<std::size_t>(config_.decoderLayers * positions * d) ||
-      cache.values.size() != cache.keys.size() || window.crossKeys.size() != static_cast<std::size_t>(config_.decoderLayers * frames * d)) {
+      cache.values.size() != cache.keys.size() ||
+      window.crossKeys.size() != static_cast<std::size_t>(config_.decoderLayers * frames * d) ||
+      window.crossValues.size() != window.crossKeys.size() || window.crossKeys.halves.empty() != !halfFrames_) {
     throw WhisperRuntimeError(Kind::decoderInputPreparation, std::to_string(cacheLength),
                               "decoder inputs do not match the cache length");
   }
@@ -181,8 +198,14 @@ DecoderStepOutput TextDecoder::predict(std::int64_t tokenId, std::int64_t cacheL
     applyLayerNorm(layer.encoderAttnLayerNorm, h.data(), 1, d);
     applyLinear(layer.encoderAttn.query, h.data(), 1, q.data());
     for (std::int64_t i = 0; i < d; ++i) q[i] *= scale;
-    attendToFrames(window.crossKeys.data() + l * frames * d, window.crossValues.data() + l * frames * d, q.data(), heads,
-                   frames, headDim, crossScores.data(), attended.data());
+    const std::int64_t layerStart = l * frames * d;
+    if (halfFrames_) {
+      attendToFrames(window.crossKeys.halves.data() + layerStart, window.crossValues.halves.data() + layerStart, q.data(),
+                     heads, frames, headDim, crossScores.data(), attended.data());
+    } else {
+      attendToFrames(window.crossKeys.floats.data() + layerStart, window.crossValues.floats.data() + layerStart, q.data(),
+                     heads, frames, headDim, crossScores.data(), attended.data());
+    }
     for (const auto head : alignmentHeadsByLayer_[l]) {
       output.alignmentWeights.insert(output.alignmentWeights.end(), crossScores.begin() + head * frames,
                                      crossScores.begin() + (head + 1) * frames);

@@ -12,12 +12,22 @@
 
 namespace tolva::WhisperRuntime {
 
+// One projection of a window's frames for every decoder layer,
+// [layers, heads, frames, dim / heads]. Every step reads all of it, so it is
+// kept in half precision beside half-precision weights (as such a checkpoint
+// computes it), else in float32; the other vector stays empty.
+struct ProjectedFrames {
+  std::vector<float> floats;
+  std::vector<std::uint16_t> halves;
+  std::size_t size() const { return floats.size() + halves.size(); }
+};
+
 // The encoder output of a window with each decoder layer's cross-attention
-// keys and values projected once, [layers, heads, frames, dim / heads].
+// keys and values projected once.
 struct EncodedWindow {
   EncoderOutput encoderOutput;
-  std::vector<float> crossKeys;
-  std::vector<float> crossValues;
+  ProjectedFrames crossKeys;
+  ProjectedFrames crossValues;
 };
 
 // Self-attention keys and values of every decoded position, [layers, kvCacheLength, dim].
@@ -82,6 +92,7 @@ class TextDecoder {
   std::vector<Layer> layers_;
   LayerNorm layerNorm_;
   std::vector<std::vector<std::int64_t>> alignmentHeadsByLayer_;
+  bool halfFrames_ = false;  // cross-attention keys and values kept in half precision
 };
 
 }  // namespace tolva::WhisperRuntime

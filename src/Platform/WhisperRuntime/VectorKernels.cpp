@@ -48,7 +48,8 @@ float portableDot(const Value* row, const float* x, std::int64_t width, Widen wi
 struct Kernels {
   void (*multiplyFloats)(const float*, std::int64_t, std::int64_t, const float*, std::int64_t, float*);
   void (*multiplyHalves)(const std::uint16_t*, std::int64_t, std::int64_t, const float*, std::int64_t, float*);
-  void (*weighRows)(const float*, std::int64_t, std::int64_t, const float*, std::int64_t, float*);
+  void (*weighFloats)(const float*, std::int64_t, std::int64_t, const float*, std::int64_t, float*);
+  void (*weighHalves)(const std::uint16_t*, std::int64_t, std::int64_t, const float*, std::int64_t, float*);
   float (*exponentiate)(float*, std::int64_t, float);
   void (*gelu)(float*, std::int64_t);
   void (*widen)(const std::uint16_t*, std::int64_t, float*);
@@ -65,15 +66,26 @@ void multiplyHalves(const std::uint16_t* rows, std::int64_t stride, std::int64_t
   for (std::int64_t r = 0; r < count; ++r) out[r] = portableDot(rows + r * stride, x, width, halfToFloat);
 }
 
-void weighRows(const float* rows, std::int64_t stride, std::int64_t count, const float* weights, std::int64_t width,
-               float* out) {
+template <class Value, class Widen>
+void weigh(const Value* rows, std::int64_t stride, std::int64_t count, const float* weights, std::int64_t width, float* out,
+           Widen widenValue) {
   std::fill(out, out + width, 0.0f);
   for (std::int64_t r = 0; r < count; ++r) {
     const float weight = weights[r];
     if (weight == 0.0f) continue;
-    const float* row = rows + r * stride;
-    for (std::int64_t i = 0; i < width; ++i) out[i] += weight * row[i];
+    const Value* row = rows + r * stride;
+    for (std::int64_t i = 0; i < width; ++i) out[i] += weight * widenValue(row[i]);
   }
+}
+
+void weighFloats(const float* rows, std::int64_t stride, std::int64_t count, const float* weights, std::int64_t width,
+                 float* out) {
+  weigh(rows, stride, count, weights, width, out, [](float v) { return v; });
+}
+
+void weighHalves(const std::uint16_t* rows, std::int64_t stride, std::int64_t count, const float* weights, std::int64_t width,
+                 float* out) {
+  weigh(rows, stride, count, weights, width, out, halfToFloat);
 }
 
 float exponentiate(float* x, std::int64_t count, float shift) {
@@ -96,7 +108,7 @@ void widen(const std::uint16_t* halves, std::int64_t count, float* out) {
 
 }  // namespace portable
 
-constexpr Kernels portableKernels{portable::multiplyFloats, portable::multiplyHalves, portable::weighRows,
+constexpr Kernels portableKernels{portable::multiplyFloats, portable::multiplyHalves, portable::weighFloats, portable::weighHalves,
                                   portable::exponentiate, portable::gelu, portable::widen};
 
 #if defined(__x86_64__)
@@ -186,8 +198,9 @@ TOLVA_AVX2 void multiplyHalves(const std::uint16_t* rows, std::int64_t stride, s
   multiply(rows, stride, count, x, width, out);
 }
 
-TOLVA_AVX2 void weighRows(const float* rows, std::int64_t stride, std::int64_t count, const float* weights, std::int64_t width,
-                          float* out) {
+template <class Value>
+TOLVA_AVX2 void weigh(const Value* rows, std::int64_t stride, std::int64_t count, const float* weights, std::int64_t width,
+                      float* out) {
   std::int64_t i = 0;
   // Sixty-four columns at a time stay in eight registers across all rows.
   for (; i + 64 <= width; i += 64) {
@@ -196,23 +209,33 @@ TOLVA_AVX2 void weighRows(const float* rows, std::int64_t stride, std::int64_t c
     for (std::int64_t r = 0; r < count; ++r) {
       if (weights[r] == 0.0f) continue;
       const __m256 weight = _mm256_set1_ps(weights[r]);
-      const float* row = rows + r * stride + i;
-      for (int k = 0; k < 8; ++k) acc[k] = _mm256_fmadd_ps(weight, _mm256_loadu_ps(row + 8 * k), acc[k]);
+      const Value* row = rows + r * stride + i;
+      for (int k = 0; k < 8; ++k) acc[k] = _mm256_fmadd_ps(weight, load(row + 8 * k), acc[k]);
     }
     for (int k = 0; k < 8; ++k) _mm256_storeu_ps(out + i + 8 * k, acc[k]);
   }
   for (; i + 8 <= width; i += 8) {
     __m256 acc = _mm256_setzero_ps();
     for (std::int64_t r = 0; r < count; ++r) {
-      if (weights[r] != 0.0f) acc = _mm256_fmadd_ps(_mm256_set1_ps(weights[r]), _mm256_loadu_ps(rows + r * stride + i), acc);
+      if (weights[r] != 0.0f) acc = _mm256_fmadd_ps(_mm256_set1_ps(weights[r]), load(rows + r * stride + i), acc);
     }
     _mm256_storeu_ps(out + i, acc);
   }
   for (; i < width; ++i) {
     float total = 0;
-    for (std::int64_t r = 0; r < count; ++r) total += weights[r] * rows[r * stride + i];
+    for (std::int64_t r = 0; r < count; ++r) total += weights[r] * widenValue(rows[r * stride + i]);
     out[i] = total;
   }
+}
+
+TOLVA_AVX2 void weighFloats(const float* rows, std::int64_t stride, std::int64_t count, const float* weights,
+                            std::int64_t width, float* out) {
+  weigh(rows, stride, count, weights, width, out);
+}
+
+TOLVA_AVX2 void weighHalves(const std::uint16_t* rows, std::int64_t stride, std::int64_t count, const float* weights,
+                            std::int64_t width, float* out) {
+  weigh(rows, stride, count, weights, width, out);
 }
 
 // e^x by range reduction to x = n ln 2 + r and a degree-6 polynomial in r
@@ -277,7 +300,7 @@ TOLVA_AVX2 void widen(const std::uint16_t* halves, std::int64_t count, float* ou
 
 }  // namespace avx2
 
-constexpr Kernels avx2Kernels{avx2::multiplyFloats, avx2::multiplyHalves, avx2::weighRows,
+constexpr Kernels avx2Kernels{avx2::multiplyFloats, avx2::multiplyHalves, avx2::weighFloats, avx2::weighHalves,
                               avx2::exponentiate, avx2::gelu, avx2::widen};
 
 // F16C straight from CPUID: clang 14's __builtin_cpu_supports does not know it.
@@ -323,7 +346,12 @@ void multiplyRows(const std::uint16_t* rows, std::int64_t stride, std::int64_t c
 
 void weighRows(const float* rows, std::int64_t stride, std::int64_t count, const float* weights, std::int64_t width,
                float* out) {
-  kernels().weighRows(rows, stride, count, weights, width, out);
+  kernels().weighFloats(rows, stride, count, weights, width, out);
+}
+
+void weighRows(const std::uint16_t* rows, std::int64_t stride, std::int64_t count, const float* weights, std::int64_t width,
+               float* out) {
+  kernels().weighHalves(rows, stride, count, weights, width, out);
 }
 
 float exponentiate(float* x, std::int64_t count, float shift) { return kernels().exponentiate(x, count, shift); }
@@ -353,6 +381,25 @@ bool exactHalf(float value, std::uint16_t& half) {
   if ((significand & ((1u << shift) - 1)) != 0) return false;
   half = static_cast<std::uint16_t>(sign | (significand >> shift));
   return true;
+}
+
+std::uint16_t nearestHalf(float value) {
+  const auto bits = std::bit_cast<std::uint32_t>(value);
+  const auto sign = static_cast<std::uint16_t>((bits >> 16) & 0x8000u);
+  const std::uint32_t magnitude = bits & 0x7fffffffu;
+  if (magnitude > 0x7f800000u) return static_cast<std::uint16_t>(sign | 0x7e00u);  // NaN
+  if (magnitude >= 0x47800000u) return static_cast<std::uint16_t>(sign | 0x7c00u);  // 2^16 and more
+  if (magnitude < 0x33000000u) return sign;  // at most half the smallest subnormal
+  auto roundedAt = [](std::uint32_t kept, std::uint32_t dropped, std::uint32_t halfway) {
+    return kept + ((dropped > halfway || (dropped == halfway && (kept & 1u) != 0)) ? 1u : 0u);
+  };
+  if (magnitude < 0x38800000u) {  // a subnormal half: a whole number of 2^-24
+    const std::uint32_t shift = 126 - (magnitude >> 23), significand = (magnitude & 0x7fffffu) | 0x800000u;
+    return static_cast<std::uint16_t>(
+        sign | roundedAt(significand >> shift, significand & ((1u << shift) - 1), 1u << (shift - 1)));
+  }
+  // Rebiased; a carry out of the mantissa steps the exponent, up to infinity.
+  return static_cast<std::uint16_t>(sign | roundedAt((magnitude >> 13) - (112u << 10), magnitude & 0x1fffu, 0x1000u));
 }
 
 }  // namespace tolva::WhisperRuntime

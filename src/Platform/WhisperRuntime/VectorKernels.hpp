@@ -25,6 +25,9 @@ void multiplyRows(const std::uint16_t* rows, std::int64_t stride, std::int64_t c
 // out[i] = Σ_r weights[r] × rows[r × stride + i] for i < width, r < count.
 void weighRows(const float* rows, std::int64_t stride, std::int64_t count, const float* weights, std::int64_t width,
                float* out);
+// The same over IEEE half-precision rows.
+void weighRows(const std::uint16_t* rows, std::int64_t stride, std::int64_t count, const float* weights, std::int64_t width,
+               float* out);
 // x[i] = e^(x[i] - shift) in place; returns the sum. -inf and anything more
 // than 87 below the shift become exactly 0.
 float exponentiate(float* x, std::int64_t count, float shift);
@@ -36,5 +39,8 @@ void widen(const std::uint16_t* halves, std::int64_t count, float* out);
 // The half with exactly the value of `value`, if there is one (a weight read
 // from a half-precision checkpoint always has one).
 bool exactHalf(float value, std::uint16_t& half);
+// The half nearest to `value`, ties to even as F16C rounds; infinity beyond
+// half's range. The same on every processor.
+std::uint16_t nearestHalf(float value);
 
 }  // namespace tolva::WhisperRuntime
