@@ -16,7 +16,7 @@ namespace {
 // threads) and the sums do not depend on the thread count.
 constexpr std::int64_t chunksPerHead = 4;
 // The least bytes of keys and values worth a thread of its own, in floats.
-constexpr std::int64_t floatsPerThread = 1 << 18;
+constexpr std::int64_t floatsPerThread = 1 << 15;
 
 template <class Value>
 void attend(const Value* keys, const Value* values, const float* query, std::int64_t heads, std::int64_t frames,

@@ -17,9 +17,9 @@ namespace {
 // run on one core between the multi-threaded matrix products.
 constexpr std::int64_t elementWorkPerThread = 1 << 16;
 // A decoder step's matrix-vector products are bound by memory; handing a
-// slice to a waiting pool thread costs a few microseconds, about the time to
-// read this many weights.
-constexpr std::int64_t weightsPerThread = 1 << 17;
+// slice to a spinning pool thread costs a microsecond or two, about the time
+// to read this many half-precision weights.
+constexpr std::int64_t weightsPerThread = 1 << 15;
 
 }  // namespace
 

@@ -23,7 +23,8 @@ void relax() {
 
 }  // namespace
 
-WorkerPool::WorkerPool(std::int64_t workers) : signals_(new Signal[std::max<std::int64_t>(workers, 0)]) {
+WorkerPool::WorkerPool(std::int64_t workers)
+    : signals_(new Signal[std::max<std::int64_t>(workers, 0)]), shares_(new Share[std::max<std::int64_t>(workers, 0) + 1]) {
   for (std::int64_t i = 0; i < workers; ++i) workers_.emplace_back([this, i] { serve(i); });
 }
 
@@ -42,17 +43,20 @@ void WorkerPool::run(std::int64_t parts, std::int64_t threads, void (*task)(void
     for (std::int64_t part = 0; part < parts; ++part) task(context, part);
     return;
   }
-  parts_ = parts;
+  sharers_ = helpers + 1;
+  for (std::int64_t k = 0; k < sharers_; ++k) {
+    shares_[k].next.store(parts * k / sharers_, std::memory_order_relaxed);
+    shares_[k].end = parts * (k + 1) / sharers_;
+  }
   task_ = task;
   context_ = context;
-  nextPart_.store(0, std::memory_order_relaxed);
   ++step_;
   gate_.store(static_cast<std::uint64_t>(step_) << 32, std::memory_order_release);
   for (std::int64_t i = 0; i < helpers; ++i) {
     signals_[i].step.store(step_, std::memory_order_release);
     signals_[i].step.notify_one();
   }
-  takeParts();
+  takeParts(0);
   // Every part is taken; close the step and wait for the helpers inside to
   // finish theirs.
   std::uint64_t gate = gate_.fetch_or(closedBit, std::memory_order_acq_rel);
@@ -75,10 +79,15 @@ bool WorkerPool::join(std::uint32_t step) {
   return false;
 }
 
-void WorkerPool::takeParts() {
-  for (std::int64_t part = nextPart_.fetch_add(1, std::memory_order_relaxed); part < parts_;
-       part = nextPart_.fetch_add(1, std::memory_order_relaxed)) {
-    task_(context_, part);
+void WorkerPool::takeParts(std::int64_t own) {
+  for (std::int64_t k = 0; k < sharers_; ++k) {
+    Share& share = shares_[(own + k) % sharers_];
+    // Looked at before taking, so a finished share's line is only read.
+    while (share.next.load(std::memory_order_relaxed) < share.end) {
+      const std::int64_t part = share.next.fetch_add(1, std::memory_order_relaxed);
+      if (part >= share.end) break;
+      task_(context_, part);
+    }
   }
 }
 
@@ -99,7 +108,7 @@ void WorkerPool::serve(std::int64_t index) {
     // Inside the step its fields stay as published: the caller waits for
     // every helper that joined before it returns.
     if (!join(seen)) continue;
-    takeParts();
+    takeParts(index + 1);
     gate_.fetch_sub(1, std::memory_order_release);
   }
 }

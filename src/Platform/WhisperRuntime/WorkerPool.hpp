@@ -24,10 +24,13 @@ class WorkerPool {
 
   // Runs task(context, part) once for each part in [0, parts) on up to
   // `threads` threads, the caller's included, and returns when all are done.
-  // Which thread runs a part is not fixed, so a part's result must depend on
-  // the part alone. Tasks must not throw. A call made while the pool is busy
-  // (another caller's step, or a task of this one) runs every part on the
-  // calling thread.
+  // Each thread first runs its own even share of the parts, the same share
+  // for the same counts from one call to the next, so the memory a part
+  // reads is still in that core's cache the next time; then it helps with
+  // the others'. Which thread runs a part is therefore not fixed, so a
+  // part's result must depend on the part alone. Tasks must not throw. A
+  // call made while the pool is busy (another caller's step, or a task of
+  // this one) runs every part on the calling thread.
   // The call waits only for the helpers that joined the step: a signalled
   // worker that wakes after the caller has taken the last part stays out, so
   // a worker without a core (on a busy machine) never holds up a step.
@@ -44,10 +47,17 @@ class WorkerPool {
     std::atomic<std::uint32_t> step{0};
   };
 
+  // One thread's share of a step's parts: the next one to run and the end.
+  struct alignas(64) Share {
+    std::atomic<std::int64_t> next{0};
+    std::int64_t end = 0;
+  };
+
   void serve(std::int64_t index);
   // Joins step `step` if it is still open to helpers.
   bool join(std::uint32_t step);
-  void takeParts();
+  // Runs what is left of share `own`, then of the others'.
+  void takeParts(std::int64_t own);
 
   // The step's number (high half), whether it is closed to helpers, and how
   // many helpers are inside it, in one word so that joining and closing
@@ -56,13 +66,14 @@ class WorkerPool {
   static constexpr std::uint64_t insideMask = closedBit - 1;
 
   std::unique_ptr<Signal[]> signals_;
+  // The caller's share first, then one per worker.
+  std::unique_ptr<Share[]> shares_;
   std::vector<std::jthread> workers_;
   std::atomic<bool> busy_{false};
   std::uint32_t step_ = 0;
-  std::atomic<std::int64_t> nextPart_{0};
   std::atomic<std::uint64_t> gate_{closedBit};
   std::atomic<bool> stopping_{false};
-  std::int64_t parts_ = 0;
+  std::int64_t sharers_ = 0;
   void (*task_)(void*, std::int64_t) = nullptr;
   void* context_ = nullptr;
 };
