@@ -255,9 +255,15 @@ Lanes lanesAt(const std::uint64_t* words) {
 // Seconds to read `bytes` from memory once on `threads` threads. Sixteen-byte
 // loads into eight independent sums, written out so they stay in registers,
 // keep memory, not the loads or adds, the limit: a scalar loop here reads
-// about two thirds as fast and would flatter the decoder.
+// about two thirds as fast and would flatter the decoder. The pass runs over
+// at least a gibibyte and is scaled to `bytes`: a smaller buffer read again
+// in fixed slices per thread stays in the processors' caches (on a machine
+// with large ones a decoder's weights split eight ways read five times as
+// fast as from memory), which measures the caches, not memory.
 double readSeconds(std::int64_t bytes, int threads) {
-  const std::int64_t words = bytes / 8, parts = threads;
+  constexpr std::int64_t leastPass = std::int64_t{1} << 30;
+  const std::int64_t passBytes = std::max(bytes, leastPass);
+  const std::int64_t words = passBytes / 8, parts = threads;
   std::vector<std::uint64_t> buffer(static_cast<std::size_t>(words), 1);
   std::vector<std::uint64_t> sums(static_cast<std::size_t>(parts));
   struct Read {
@@ -278,7 +284,7 @@ double readSeconds(std::int64_t bytes, int threads) {
       r.sums[part] = total[0] + total[1];
     }, &read);
     benchmark::DoNotOptimize(sums.data());
-  });
+  }) * static_cast<double>(bytes) / static_cast<double>(passBytes);
 }
 
 void encoderWindow(benchmark::State& state, const Shape* shape) {
