@@ -97,14 +97,14 @@ EncoderOutput AudioEncoder::encode(const std::vector<float>& mel) const {
     attend(q.data(), k.data(), v.data(), frames, frames, d, config_.encoderAttentionHeads, scores.data(),
            attended.data());
     applyLinear(layer.selfAttn.out, attended.data(), frames, h.data());
-    for (std::int64_t i = 0; i < frames * d; ++i) x[i] += h[i];
+    addInPlace(x, h.data(), frames * d);
 
     std::copy_n(x, frames * d, h.begin());
     applyLayerNorm(layer.finalLayerNorm, h.data(), frames, d);
     applyLinear(layer.fc1, h.data(), frames, hidden.data());
     applyGelu(hidden.data(), frames * config_.encoderFfnDim);
     applyLinear(layer.fc2, hidden.data(), frames, h.data());
-    for (std::int64_t i = 0; i < frames * d; ++i) x[i] += h[i];
+    addInPlace(x, h.data(), frames * d);
   }
   applyLayerNorm(layerNorm_, x, frames, d);
   return output;

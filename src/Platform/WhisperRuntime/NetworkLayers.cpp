@@ -67,7 +67,11 @@ void WeightMatrix::copyRow(std::int64_t r, float* out) const {
 const float* WeightMatrix::floats(std::vector<float>& scratch) const {
   if (!isHalf()) return floats_.data();
   scratch.resize(halves_.size());
-  widen(halves_.data(), static_cast<std::int64_t>(halves_.size()), scratch.data());
+  // On the runtime's threads: done once per product, on the calling thread
+  // alone it left the other cores idle between the encoder's products.
+  parallelRows(rows_, columns_ * 4, elementWorkPerThread, [&](std::int64_t first, std::int64_t last) {
+    widen(halves_.data() + first * columns_, (last - first) * columns_, scratch.data() + first * columns_);
+  });
   return scratch.data();
 }
 
@@ -126,10 +130,12 @@ void applyLinear(const Linear& layer, const float* x, std::int64_t rows, float* 
   cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasTrans, static_cast<int>(rows), outFeatures, in, 1.0f, x, in,
               layer.weight.floats(widened), in, 0.0f, out, outFeatures);
   if (layer.bias.empty()) return;
-  for (std::int64_t r = 0; r < rows; ++r) {
-    float* row = out + r * layer.outFeatures;
-    for (std::int64_t c = 0; c < layer.outFeatures; ++c) row[c] += layer.bias[c];
-  }
+  parallelRows(rows, layer.outFeatures, elementWorkPerThread, [&](std::int64_t first, std::int64_t last) {
+    for (std::int64_t r = first; r < last; ++r) {
+      float* row = out + r * layer.outFeatures;
+      for (std::int64_t c = 0; c < layer.outFeatures; ++c) row[c] += layer.bias[c];
+    }
+  });
 }
 
 void applyLinears(std::initializer_list<LinearOutput> outputs, const float* x) {
@@ -175,6 +181,12 @@ void applyLayerNorm(const LayerNorm& norm, float* x, std::int64_t rows, std::int
 
 void applyGelu(float* x, std::int64_t count) {
   parallelRows(count, 16, elementWorkPerThread, [&](std::int64_t first, std::int64_t last) { gelu(x + first, last - first); });
+}
+
+void addInPlace(float* x, const float* y, std::int64_t count) {
+  parallelRows(count, 2, elementWorkPerThread, [&](std::int64_t first, std::int64_t last) {
+    for (std::int64_t i = first; i < last; ++i) x[i] += y[i];
+  });
 }
 
 void softmax(float* x, std::int64_t count) {

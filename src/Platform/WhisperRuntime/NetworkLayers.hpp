@@ -93,6 +93,8 @@ void applyLinears(std::initializer_list<LinearOutput> outputs, const float* x);
 void applyLayerNorm(const LayerNorm& norm, float* x, std::int64_t rows, std::int64_t dim);
 // Exact (erf) GELU in place.
 void applyGelu(float* x, std::int64_t count);
+// x[i] += y[i] for i < count.
+void addInPlace(float* x, const float* y, std::int64_t count);
 // Softmax of each row in place; a row of -inf only becomes zeros.
 void softmaxRows(float* x, std::int64_t rows, std::int64_t cols);
 // Softmax of one row on the calling thread.
