@@ -2,6 +2,7 @@
 
 #include "Platform/WhisperRuntime/CheckpointWeights.hpp"
 #include "Platform/WhisperRuntime/CrossAttention.hpp"
+#include "Platform/WhisperRuntime/ParallelRows.hpp"
 #include "Platform/WhisperRuntime/VectorKernels.hpp"
 #include "Platform/WhisperRuntime/WhisperRuntimeError.hpp"
 
@@ -20,6 +21,10 @@ struct SeenRun {
   std::int64_t first, count, seen;
   bool own;
 };
+
+// Self-attention reads each head's cached keys and values from rows a whole
+// width apart, mostly from memory: slower per float than a weight stream.
+constexpr std::int64_t cacheFloatsPerThread = 1 << 13;
 
 // A step's working buffers, kept per thread from one token to the next.
 struct StepBuffers {
@@ -151,8 +156,8 @@ DecoderStepOutput TextDecoder::predict(std::int64_t tokenId, std::int64_t cacheL
     }
     ++seen;
   }
-  scores.resize(seen);
-  headSum.resize(d / config_.decoderAttentionHeads);
+  scores.resize(config_.decoderAttentionHeads * seen);
+  headSum.resize(d);
   embedTokens_.weight.copyRow(tokenId, x.data());
   for (std::int64_t i = 0; i < d; ++i) x[i] += embedPositions_[cacheLength * d + i];
 
@@ -170,27 +175,35 @@ DecoderStepOutput TextDecoder::predict(std::int64_t tokenId, std::int64_t cacheL
     const float* cachedKeys = cache.keys.data() + l * positions * d;
     const float* cachedValues = cache.values.data() + l * positions * d;
     // Per head and run of seen positions, two matrix-vector products over
-    // the cache's rows (or the step's own) where they lie.
-    for (std::int64_t head = 0; head < heads; ++head) {
-      const std::int64_t offset = head * headDim;
-      for (const SeenRun& run : seenRuns) {
-        const float* keys = run.own ? newKey : cachedKeys + run.first * d;
-        multiplyRows(keys + offset, d, run.count, q.data() + offset, headDim, scores.data() + run.seen);
-      }
-      for (const SeenRun& run : seenRuns) {
-        for (std::int64_t j = 0; j < run.count; ++j) {
-          scores[run.seen + j] = scores[run.seen + j] * scale + keyPaddingMask[run.first + j];
+    // the cache's rows (or the step's own) where they lie; the heads share
+    // the threads, each with its own scores and partial sums.
+    const float* padding = keyPaddingMask.data();
+    const float* query = q.data();
+    float* allScores = scores.data();
+    float* allSums = headSum.data();
+    float* attendedHeads = attended.data();
+    parallelRows(heads, seen * headDim * 2, cacheFloatsPerThread, [&](std::int64_t firstHead, std::int64_t lastHead) {
+      for (std::int64_t head = firstHead; head < lastHead; ++head) {
+        const std::int64_t offset = head * headDim;
+        float* headScores = allScores + head * seen;
+        float* partial = allSums + offset;
+        for (const SeenRun& run : seenRuns) {
+          const float* keys = run.own ? newKey : cachedKeys + run.first * d;
+          multiplyRows(keys + offset, d, run.count, query + offset, headDim, headScores + run.seen);
+          for (std::int64_t j = 0; j < run.count; ++j) {
+            headScores[run.seen + j] = headScores[run.seen + j] * scale + padding[run.first + j];
+          }
+        }
+        softmax(headScores, seen);
+        float* sum = attendedHeads + offset;
+        std::fill_n(sum, headDim, 0.0f);
+        for (const SeenRun& run : seenRuns) {
+          const float* values = run.own ? newValue : cachedValues + run.first * d;
+          weighRows(values + offset, d, run.count, headScores + run.seen, headDim, partial);
+          for (std::int64_t i = 0; i < headDim; ++i) sum[i] += partial[i];
         }
       }
-      softmax(scores.data(), seen);
-      float* sum = attended.data() + offset;
-      std::fill_n(sum, headDim, 0.0f);
-      for (const SeenRun& run : seenRuns) {
-        const float* values = run.own ? newValue : cachedValues + run.first * d;
-        weighRows(values + offset, d, run.count, scores.data() + run.seen, headDim, headSum.data());
-        for (std::int64_t i = 0; i < headDim; ++i) sum[i] += headSum[i];
-      }
-    }
+    });
     applyLinear(layer.selfAttn.out, attended.data(), 1, h.data());
     for (std::int64_t i = 0; i < d; ++i) x[i] += h[i];
 

@@ -51,7 +51,12 @@ void WorkerPool::run(std::int64_t parts, std::int64_t threads, void (*task)(void
   task_ = task;
   context_ = context;
   ++step_;
-  gate_.store(static_cast<std::uint64_t>(step_) << 32, std::memory_order_release);
+  // The new step's number, open; a late helper of an earlier step may be
+  // counted inside for a moment before it leaves again, so its count stays.
+  std::uint64_t gate = gate_.load(std::memory_order_relaxed);
+  while (!gate_.compare_exchange_weak(gate, (static_cast<std::uint64_t>(step_) << 32) | (gate & insideMask),
+                                      std::memory_order_acq_rel, std::memory_order_relaxed)) {
+  }
   for (std::int64_t i = 0; i < helpers; ++i) {
     signals_[i].step.store(step_, std::memory_order_release);
     signals_[i].step.notify_one();
@@ -59,7 +64,7 @@ void WorkerPool::run(std::int64_t parts, std::int64_t threads, void (*task)(void
   takeParts(0);
   // Every part is taken; close the step and wait for the helpers inside to
   // finish theirs.
-  std::uint64_t gate = gate_.fetch_or(closedBit, std::memory_order_acq_rel);
+  gate = gate_.fetch_or(closedBit, std::memory_order_acq_rel);
   for (int spins = 0; (gate & insideMask) != 0; ++spins) {
     if (spins < 4096) {
       relax();
@@ -72,10 +77,11 @@ void WorkerPool::run(std::int64_t parts, std::int64_t threads, void (*task)(void
 }
 
 bool WorkerPool::join(std::uint32_t step) {
-  std::uint64_t gate = gate_.load(std::memory_order_acquire);
-  while ((gate >> 32) == step && (gate & closedBit) == 0) {
-    if (gate_.compare_exchange_weak(gate, gate + 1, std::memory_order_acq_rel, std::memory_order_acquire)) return true;
-  }
+  // One increment whatever the others do: helpers joining together would
+  // otherwise retry each other's compare-and-swaps.
+  const std::uint64_t gate = gate_.fetch_add(1, std::memory_order_acq_rel);
+  if ((gate >> 32) == step && (gate & closedBit) == 0) return true;
+  gate_.fetch_sub(1, std::memory_order_release);  // too late: leave again
   return false;
 }
 
