@@ -9,8 +9,7 @@
 // minimum width.
 #include "AudioIO/PCMFileWriter.hpp"
 #include "MacApp/MacAppFixture.hpp"
-#include "MacShell/Quick/ShellModel.hpp"
-#include "ScreenTest/Screen.hpp"
+#include "MacShellScreens/MainWindowScreen.hpp"
 #include "SessionReview/TranscriptFixture.hpp"
 #include "TranscriptView/Quick/Sharing.hpp"
 
@@ -35,11 +34,7 @@ class DetailOnAppTest : public testing::Test, protected MacApp::Testing::OpenApp
     folder = makeFolder(TolvaCore::FolderKind::general, "Team")->id;
   }
 
-  TolvaUI::GalleryScreen window() {
-    return {"macShell.main", "Tolva.MacShell", "MacMainWindow", [this](QObject*) {
-              return QVariantMap{{"shell", QVariant::fromValue<QObject*>(shell.get())}};
-            }};
-  }
+  TolvaUI::GalleryScreen window() { return Testing::mainWindow(*shell); }
 
   Uuid session(std::string title, JobStage stage) {
     const auto date = Date::now().advanced(-3600);
@@ -75,12 +70,7 @@ class DetailOnAppTest : public testing::Test, protected MacApp::Testing::OpenApp
     return id;
   }
 
-  bool enabled(Command command) {
-    for (const auto& menu : menuCommands(shell->menuState()))
-      for (const auto& item : menu.items)
-        if (item && item->command == command) return item->enabled;
-    return false;
-  }
+  bool enabled(Command command) { return Testing::isEnabled(*shell, command); }
 
   std::unique_ptr<ShellModel> shell;
   Uuid folder;

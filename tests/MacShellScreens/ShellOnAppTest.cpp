@@ -6,8 +6,7 @@
 // local files are imported.
 #include "AudioIO/PCMFileWriter.hpp"
 #include "MacApp/MacAppFixture.hpp"
-#include "MacShell/Quick/ShellModel.hpp"
-#include "ScreenTest/Screen.hpp"
+#include "MacShellScreens/MainWindowScreen.hpp"
 
 #include <QQuickItem>
 
@@ -26,18 +25,9 @@ class ShellOnAppTest : public testing::Test, protected MacApp::Testing::OpenApp 
     });
   }
 
-  TolvaUI::GalleryScreen window() {
-    return {"macShell.main", "Tolva.MacShell", "MacMainWindow", [this](QObject*) {
-              return QVariantMap{{"shell", QVariant::fromValue<QObject*>(shell.get())}};
-            }};
-  }
+  TolvaUI::GalleryScreen window() { return Testing::mainWindow(*shell); }
 
-  bool enabled(Command command) {
-    for (const auto& menu : menuCommands(shell->menuState()))
-      for (const auto& item : menu.items)
-        if (item && item->command == command) return item->enabled;
-    return false;
-  }
+  bool enabled(Command command) { return Testing::isEnabled(*shell, command); }
 
   std::unique_ptr<ShellModel> shell;
 };

@@ -3,19 +3,12 @@
 // cloud folder, for the screen tests of what sync shows in the library.
 #include "AppModel/SyncedComputer.hpp"
 #include "MacApp/MacAppFixture.hpp"
-#include "MacShell/Quick/ShellModel.hpp"
+#include "MacShellScreens/MainWindowScreen.hpp"
 #include "Records/StoreFixture.hpp"
-#include "ScreenTest/Screen.hpp"
 
 #include <fstream>
 
 namespace tolva::MacShell::Testing {
-
-inline TolvaUI::GalleryScreen mainWindow(ShellModel& shell) {
-  return {"macShell.main", "Tolva.MacShell", "MacMainWindow", [&shell](QObject*) {
-            return QVariantMap{{"shell", QVariant::fromValue<QObject*>(&shell)}};
-          }};
-}
 
 // A recording made on `app`, whose sound has yet to go to any cloud, and
 // the library told; answers its id.
