@@ -13,6 +13,9 @@ namespace {
 // short enough that idle workers leave the cores to the matrix library.
 constexpr auto spinTime = std::chrono::microseconds(200);
 
+// Step numbers run through every value but 0, which marks no step.
+std::uint32_t following(std::uint32_t step) { return step == UINT32_MAX ? 1 : step + 1; }
+
 void relax() {
 #if defined(__x86_64__) || defined(__i386__)
   __builtin_ia32_pause();
@@ -50,38 +53,37 @@ void WorkerPool::run(std::int64_t parts, std::int64_t threads, void (*task)(void
   }
   task_ = task;
   context_ = context;
-  ++step_;
-  // The new step's number, open; a late helper of an earlier step may be
-  // counted inside for a moment before it leaves again, so its count stays.
-  std::uint64_t gate = gate_.load(std::memory_order_relaxed);
-  while (!gate_.compare_exchange_weak(gate, (static_cast<std::uint64_t>(step_) << 32) | (gate & insideMask),
-                                      std::memory_order_acq_rel, std::memory_order_relaxed)) {
-  }
+  step_ = following(step_);
   for (std::int64_t i = 0; i < helpers; ++i) {
-    signals_[i].step.store(step_, std::memory_order_release);
-    signals_[i].step.notify_one();
+    // Sequentially consistent with the worker's own flag and look, so
+    // either it sees the step or this sees it asleep.
+    signals_[i].step.store(step_, std::memory_order_seq_cst);
+    if (signals_[i].sleeping.load(std::memory_order_seq_cst)) signals_[i].step.notify_one();
   }
   takeParts(0);
   // Every part is taken; close the step and wait for the helpers inside to
-  // finish theirs.
-  gate = gate_.fetch_or(closedBit, std::memory_order_acq_rel);
-  for (int spins = 0; (gate & insideMask) != 0; ++spins) {
-    if (spins < 4096) {
-      relax();
-    } else {
-      std::this_thread::yield();
+  // finish theirs. Each marks itself inside on its own line, and the close
+  // and the marks are sequentially consistent: a helper either sees the
+  // step closed and stays out, or is seen inside and waited for.
+  closed_.store(step_, std::memory_order_seq_cst);
+  for (std::int64_t i = 0; i < helpers; ++i) {
+    for (int spins = 0; signals_[i].inside.load(std::memory_order_seq_cst) == step_; ++spins) {
+      if (spins < 4096) {
+        relax();
+      } else {
+        std::this_thread::yield();
+      }
     }
-    gate = gate_.load(std::memory_order_acquire);
   }
   busy_.store(false, std::memory_order_release);
 }
 
-bool WorkerPool::join(std::uint32_t step) {
-  // One increment whatever the others do: helpers joining together would
-  // otherwise retry each other's compare-and-swaps.
-  const std::uint64_t gate = gate_.fetch_add(1, std::memory_order_acq_rel);
-  if ((gate >> 32) == step && (gate & closedBit) == 0) return true;
-  gate_.fetch_sub(1, std::memory_order_release);  // too late: leave again
+bool WorkerPool::join(std::int64_t index, std::uint32_t step) {
+  signals_[index].inside.store(step, std::memory_order_seq_cst);
+  // Steps follow one another, so step `step` is open while the one before
+  // it is the last closed.
+  if (following(closed_.load(std::memory_order_seq_cst)) == step) return true;
+  signals_[index].inside.store(0, std::memory_order_release);  // too late: stay out
   return false;
 }
 
@@ -104,7 +106,9 @@ void WorkerPool::serve(std::int64_t index) {
     const auto spinUntil = std::chrono::steady_clock::now() + spinTime;
     for (int spins = 0; signal.load(std::memory_order_acquire) == seen; ++spins) {
       if (spins % 64 == 63 && std::chrono::steady_clock::now() > spinUntil) {
-        signal.wait(seen, std::memory_order_acquire);
+        signals_[index].sleeping.store(true, std::memory_order_seq_cst);
+        signal.wait(seen, std::memory_order_seq_cst);
+        signals_[index].sleeping.store(false, std::memory_order_relaxed);
       } else {
         relax();
       }
@@ -113,9 +117,9 @@ void WorkerPool::serve(std::int64_t index) {
     seen = signal.load(std::memory_order_acquire);
     // Inside the step its fields stay as published: the caller waits for
     // every helper that joined before it returns.
-    if (!join(seen)) continue;
+    if (!join(index, seen)) continue;
     takeParts(index + 1);
-    gate_.fetch_sub(1, std::memory_order_release);
+    signals_[index].inside.store(0, std::memory_order_release);
   }
 }
 

@@ -45,6 +45,13 @@ class WorkerPool {
   // uses; the others stay asleep instead of spinning beside it.
   struct alignas(64) Signal {
     std::atomic<std::uint32_t> step{0};
+    // Set while the worker sleeps, so a step wakes only sleepers.
+    std::atomic<bool> sleeping{false};
+    // The step the worker has joined, 0 when none: on the worker's own line,
+    // so helpers joining together do not queue on one shared word (on a
+    // machine whose cores sit in several caches the last of seven joined
+    // microseconds late).
+    std::atomic<std::uint32_t> inside{0};
   };
 
   // One thread's share of a step's parts: the next one to run and the end.
@@ -54,16 +61,10 @@ class WorkerPool {
   };
 
   void serve(std::int64_t index);
-  // Joins step `step` if it is still open to helpers.
-  bool join(std::uint32_t step);
+  // Worker `index` joins step `step` if it is still open to helpers.
+  bool join(std::int64_t index, std::uint32_t step);
   // Runs what is left of share `own`, then of the others'.
   void takeParts(std::int64_t own);
-
-  // The step's number (high half), whether it is closed to helpers, and how
-  // many helpers are inside it, in one word so that joining and closing
-  // cannot cross.
-  static constexpr std::uint64_t closedBit = std::uint64_t{1} << 31;
-  static constexpr std::uint64_t insideMask = closedBit - 1;
 
   std::unique_ptr<Signal[]> signals_;
   // The caller's share first, then one per worker.
@@ -71,7 +72,7 @@ class WorkerPool {
   std::vector<std::jthread> workers_;
   std::atomic<bool> busy_{false};
   std::uint32_t step_ = 0;
-  std::atomic<std::uint64_t> gate_{closedBit};
+  std::atomic<std::uint32_t> closed_{UINT32_MAX};  // the last step closed to helpers
   std::atomic<bool> stopping_{false};
   std::int64_t sharers_ = 0;
   void (*task_)(void*, std::int64_t) = nullptr;
