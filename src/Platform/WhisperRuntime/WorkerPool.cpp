@@ -34,8 +34,8 @@ WorkerPool::WorkerPool(std::int64_t workers)
 WorkerPool::~WorkerPool() {
   stopping_.store(true);
   for (std::size_t i = 0; i < workers_.size(); ++i) {
-    signals_[i].step.fetch_add(1, std::memory_order_release);
-    signals_[i].step.notify_one();
+    signals_[i].wake.fetch_add(1, std::memory_order_release);
+    signals_[i].wake.notify_one();
   }
   workers_.clear();  // joins
 }
@@ -54,11 +54,15 @@ void WorkerPool::run(std::int64_t parts, std::int64_t threads, void (*task)(void
   task_ = task;
   context_ = context;
   step_ = following(step_);
+  published_.helpers.store(helpers, std::memory_order_relaxed);
+  // Sequentially consistent with each worker's flag and look before it
+  // sleeps, so either it sees the step or this sees it asleep and wakes it.
+  published_.step.store(step_, std::memory_order_seq_cst);
   for (std::int64_t i = 0; i < helpers; ++i) {
-    // Sequentially consistent with the worker's own flag and look, so
-    // either it sees the step or this sees it asleep.
-    signals_[i].step.store(step_, std::memory_order_seq_cst);
-    if (signals_[i].sleeping.load(std::memory_order_seq_cst)) signals_[i].step.notify_one();
+    if (signals_[i].sleeping.load(std::memory_order_seq_cst)) {
+      signals_[i].wake.fetch_add(1, std::memory_order_release);
+      signals_[i].wake.notify_one();
+    }
   }
   takeParts(0);
   // Every part is taken; close the step and wait for the helpers inside to
@@ -100,26 +104,31 @@ void WorkerPool::takeParts(std::int64_t own) {
 }
 
 void WorkerPool::serve(std::int64_t index) {
-  std::atomic<std::uint32_t>& signal = signals_[index].step;
+  Signal& own = signals_[index];
   std::uint32_t seen = 0;
   while (true) {
     const auto spinUntil = std::chrono::steady_clock::now() + spinTime;
-    for (int spins = 0; signal.load(std::memory_order_acquire) == seen; ++spins) {
+    std::uint32_t step = seen;
+    for (int spins = 0; (step = published_.step.load(std::memory_order_acquire)) == seen && !stopping_.load(); ++spins) {
       if (spins % 64 == 63 && std::chrono::steady_clock::now() > spinUntil) {
-        signals_[index].sleeping.store(true, std::memory_order_seq_cst);
-        signal.wait(seen, std::memory_order_seq_cst);
-        signals_[index].sleeping.store(false, std::memory_order_relaxed);
+        // Read before the flag goes up: any wake-up after that changes it.
+        const std::uint32_t word = own.wake.load(std::memory_order_acquire);
+        own.sleeping.store(true, std::memory_order_seq_cst);
+        if (published_.step.load(std::memory_order_seq_cst) == seen && !stopping_.load()) {
+          own.wake.wait(word, std::memory_order_acquire);
+        }
+        own.sleeping.store(false, std::memory_order_relaxed);
       } else {
         relax();
       }
     }
     if (stopping_.load()) return;
-    seen = signal.load(std::memory_order_acquire);
+    seen = step;
     // Inside the step its fields stay as published: the caller waits for
     // every helper that joined before it returns.
-    if (!join(index, seen)) continue;
+    if (index >= published_.helpers.load(std::memory_order_relaxed) || !join(index, seen)) continue;
     takeParts(index + 1);
-    signals_[index].inside.store(0, std::memory_order_release);
+    own.inside.store(0, std::memory_order_release);
   }
 }
 

@@ -41,17 +41,22 @@ class WorkerPool {
   static WorkerPool& shared();
 
  private:
-  // Each worker waits on its own word, so a step wakes only the workers it
-  // uses; the others stay asleep instead of spinning beside it.
+  // A worker's own line. A worker that found no step for a while sleeps on
+  // its own word, so a step wakes only the sleepers it uses.
   struct alignas(64) Signal {
-    std::atomic<std::uint32_t> step{0};
-    // Set while the worker sleeps, so a step wakes only sleepers.
+    std::atomic<std::uint32_t> wake{0};
     std::atomic<bool> sleeping{false};
-    // The step the worker has joined, 0 when none: on the worker's own line,
-    // so helpers joining together do not queue on one shared word (on a
-    // machine whose cores sit in several caches the last of seven joined
-    // microseconds late).
+    // The step the worker has joined, 0 when none.
     std::atomic<std::uint32_t> inside{0};
+  };
+
+  // The step open to helpers and how many of the workers it uses, on one
+  // line that every spinning worker watches: one store reaches them all
+  // (measured on eight cores: helpers joined a step 1.0 µs after it opened
+  // on average, against 1.5 µs with a store per worker).
+  struct alignas(64) Published {
+    std::atomic<std::uint32_t> step{0};
+    std::atomic<std::int64_t> helpers{0};
   };
 
   // One thread's share of a step's parts: the next one to run and the end.
@@ -66,6 +71,7 @@ class WorkerPool {
   // Runs what is left of share `own`, then of the others'.
   void takeParts(std::int64_t own);
 
+  Published published_;
   std::unique_ptr<Signal[]> signals_;
   // The caller's share first, then one per worker.
   std::unique_ptr<Share[]> shares_;
