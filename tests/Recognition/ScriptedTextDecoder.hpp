@@ -62,10 +62,11 @@ class ScriptedTextDecoder final : public WhisperRuntime::TextDecoding {
                                                   const WhisperRuntime::KeyValueCache& cache, const std::vector<float>&,
                                                   const WhisperRuntime::EncodedWindow&, const std::vector<float>&) const override {
     ++predictions;
-    const auto dim = model_->config().dModel;
+    const auto dim = model_->config().dModel, headDim = dim / model_->config().decoderAttentionHeads;
+    // Each position's first key value in layer 0, head 0 holds its token.
     std::vector<std::int64_t> history;
     for (std::int64_t p = 0; p < cacheLength; ++p) {
-      history.push_back(static_cast<std::int64_t>(cache.keys[static_cast<std::size_t>(p * dim)]) - 1);
+      history.push_back(static_cast<std::int64_t>(cache.keys[static_cast<std::size_t>(p * headDim)]) - 1);
     }
     history.push_back(tokenId);
     const auto sliceSize = static_cast<std::size_t>(model_->config().decoderLayers * dim);

@@ -78,14 +78,19 @@ TEST(ModelStageTest, ADecoderStepSkipsAPaddedPositionWhereverItLies) {
     paddingMask[p] = 0.0f;
     decoder.updateCache(cache, decoder.predict(60 + p, p, cache, updateMask, window, paddingMask), p);
   }
+  // The cache is [layers, heads, positions, dim / heads].
+  const std::int64_t heads = config.decoderAttentionHeads, headDim = d / heads;
+  auto row = [&](std::int64_t l, std::int64_t head, std::int64_t p) { return ((l * heads + head) * positions + p) * headDim; };
   auto withoutTwo = cache;  // position 3's rows moved down to position 2
   for (std::int64_t l = 0; l < config.decoderLayers; ++l) {
-    for (auto* rows : {&withoutTwo.keys, &withoutTwo.values}) {
-      std::copy_n(rows->begin() + (l * positions + 3) * d, d, rows->begin() + (l * positions + 2) * d);
-      std::fill_n(rows->begin() + (l * positions + 3) * d, d, 0.0f);
-    }
-    for (auto* rows : {&cache.keys, &cache.values}) {
-      std::fill_n(rows->begin() + (l * positions + 2) * d, d, std::numeric_limits<float>::quiet_NaN());
+    for (std::int64_t head = 0; head < heads; ++head) {
+      for (auto* rows : {&withoutTwo.keys, &withoutTwo.values}) {
+        std::copy_n(rows->begin() + row(l, head, 3), headDim, rows->begin() + row(l, head, 2));
+        std::fill_n(rows->begin() + row(l, head, 3), headDim, 0.0f);
+      }
+      for (auto* rows : {&cache.keys, &cache.values}) {
+        std::fill_n(rows->begin() + row(l, head, 2), headDim, std::numeric_limits<float>::quiet_NaN());
+      }
     }
   }
 

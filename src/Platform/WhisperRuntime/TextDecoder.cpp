@@ -187,9 +187,16 @@ DecoderStepOutput TextDecoder::predict(std::int64_t tokenId, std::int64_t cacheL
         const std::int64_t offset = head * headDim;
         float* headScores = allScores + head * seen;
         float* partial = allSums + offset;
+        // The cache holds each head's positions one after another; the
+        // step's own key and value lie in its [dim] slices.
+        const float* headKeys = cachedKeys + head * positions * headDim;
+        const float* headValues = cachedValues + head * positions * headDim;
         for (const SeenRun& run : seenRuns) {
-          const float* keys = run.own ? newKey : cachedKeys + run.first * d;
-          multiplyRows(keys + offset, d, run.count, query + offset, headDim, headScores + run.seen);
+          if (run.own) {
+            multiplyRows(newKey + offset, d, 1, query + offset, headDim, headScores + run.seen);
+          } else {
+            multiplyRows(headKeys + run.first * headDim, headDim, run.count, query + offset, headDim, headScores + run.seen);
+          }
           for (std::int64_t j = 0; j < run.count; ++j) {
             headScores[run.seen + j] = headScores[run.seen + j] * scale + padding[run.first + j];
           }
@@ -198,8 +205,11 @@ DecoderStepOutput TextDecoder::predict(std::int64_t tokenId, std::int64_t cacheL
         float* sum = attendedHeads + offset;
         std::fill_n(sum, headDim, 0.0f);
         for (const SeenRun& run : seenRuns) {
-          const float* values = run.own ? newValue : cachedValues + run.first * d;
-          weighRows(values + offset, d, run.count, headScores + run.seen, headDim, partial);
+          if (run.own) {
+            weighRows(newValue + offset, d, 1, headScores + run.seen, headDim, partial);
+          } else {
+            weighRows(headValues + run.first * headDim, headDim, run.count, headScores + run.seen, headDim, partial);
+          }
           for (std::int64_t i = 0; i < headDim; ++i) sum[i] += partial[i];
         }
       }
@@ -244,9 +254,13 @@ void TextDecoder::updateCache(KeyValueCache& cache, const DecoderStepOutput& ste
   if (position < 0 || position >= positions) {
     throw WhisperRuntimeError(Kind::decoderInputPreparation, std::to_string(position), "cache position outside the cache");
   }
+  const std::int64_t heads = config_.decoderAttentionHeads, headDim = d / heads;
   for (std::int64_t l = 0; l < config_.decoderLayers; ++l) {
-    std::copy_n(step.keySlice.data() + l * d, d, cache.keys.data() + (l * positions + position) * d);
-    std::copy_n(step.valueSlice.data() + l * d, d, cache.values.data() + (l * positions + position) * d);
+    for (std::int64_t head = 0; head < heads; ++head) {
+      const std::int64_t from = l * d + head * headDim, to = ((l * heads + head) * positions + position) * headDim;
+      std::copy_n(step.keySlice.data() + from, headDim, cache.keys.data() + to);
+      std::copy_n(step.valueSlice.data() + from, headDim, cache.values.data() + to);
+    }
   }
 }
 

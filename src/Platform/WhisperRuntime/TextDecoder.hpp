@@ -30,7 +30,9 @@ struct EncodedWindow {
   ProjectedFrames crossValues;
 };
 
-// Self-attention keys and values of every decoded position, [layers, kvCacheLength, dim].
+// Self-attention keys and values of every decoded position,
+// [layers, heads, kvCacheLength, dim / heads]: a head's positions lie one
+// after another, so a step reads each head's as one stream.
 struct KeyValueCache {
   std::vector<float> keys;
   std::vector<float> values;
