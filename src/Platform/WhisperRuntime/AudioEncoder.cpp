@@ -1,12 +1,16 @@
 #include "Platform/WhisperRuntime/AudioEncoder.hpp"
 
 #include "Platform/WhisperRuntime/CheckpointWeights.hpp"
+#include "Platform/WhisperRuntime/ParallelRows.hpp"
 #include "Platform/WhisperRuntime/WhisperRuntimeError.hpp"
 
 #include <algorithm>
 
 namespace tolva::WhisperRuntime {
 namespace {
+
+// The least gathered values worth a thread of their own.
+constexpr std::int64_t gatheredPerThread = 1 << 16;
 
 Linear loadConvolution(const Safetensors::SafetensorsFile& file, const std::string& prefix, std::int64_t in, std::int64_t out) {
   Linear layer;
@@ -24,17 +28,21 @@ void convolve(const Linear& conv, const float* input, std::int64_t inFrames, std
               std::int64_t stride, std::vector<float>& columns, float* out) {
   const std::int64_t outFrames = inFrames / stride;
   columns.resize(outFrames * channels * 3);
-  std::fill(columns.begin(), columns.end(), 0.0f);
-  for (std::int64_t t = 0; t < outFrames; ++t) {
-    float* row = columns.data() + t * channels * 3;
-    for (std::int64_t j = 0; j < 3; ++j) {
-      const std::int64_t source = t * stride + j - 1;
-      if (source < 0 || source >= inFrames) continue;
-      for (std::int64_t c = 0; c < channels; ++c) {
-        row[c * 3 + j] = channelMajor ? input[c * inFrames + source] : input[source * channels + c];
+  // On the runtime's threads: the gathered rows of the second convolution
+  // take as many bytes as a layer's activations.
+  parallelRows(outFrames, channels * 3, gatheredPerThread, [&](std::int64_t first, std::int64_t last) {
+    for (std::int64_t t = first; t < last; ++t) {
+      float* row = columns.data() + t * channels * 3;
+      std::fill_n(row, channels * 3, 0.0f);
+      for (std::int64_t j = 0; j < 3; ++j) {
+        const std::int64_t source = t * stride + j - 1;
+        if (source < 0 || source >= inFrames) continue;
+        for (std::int64_t c = 0; c < channels; ++c) {
+          row[c * 3 + j] = channelMajor ? input[c * inFrames + source] : input[source * channels + c];
+        }
       }
     }
-  }
+  });
   applyLinear(conv, columns.data(), outFrames, out);
   applyGelu(out, outFrames * conv.outFeatures);
 }
@@ -86,7 +94,7 @@ EncoderOutput AudioEncoder::encode(const std::vector<float>& mel) const {
   EncoderOutput output{frames, d, std::vector<float>(frames * d)};
   float* x = output.values.data();
   convolve(conv2_, first.data(), melFrames, d, false, 2, columns, x);
-  for (std::int64_t i = 0; i < frames * d; ++i) x[i] += embedPositions_[i];
+  addInPlace(x, embedPositions_.data(), frames * d);
 
   for (const Layer& layer : layers_) {
     std::copy_n(x, frames * d, h.begin());
