@@ -7,6 +7,7 @@
 #include "SyncAccount/AccountCommand.hpp"
 #include "SyncAccount/AccountFile.hpp"
 #include "SyncAccount/AccountSignIn.hpp"
+#include "SyncAccount/CommandMain.hpp"
 #include "SyncAccount/PasswordPrompt.hpp"
 
 #include <openssl/crypto.h>
@@ -18,8 +19,6 @@ using namespace tolva;
 using namespace tolva::SyncAccount;
 
 namespace {
-
-enum ExitCode : int { done = 0, refused = 1, usage = 2 };
 
 // The password item asks for no presence, so nothing here ever prompts.
 struct NoPresence final : PlatformSecureStore::LocalAuthentication {
@@ -78,21 +77,13 @@ int signOutOf(PlatformSecureStore::SecureStore& secrets) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  AccountCommand command;
-  try {
-    command = parseAccountCommand(std::vector<std::string>(argv + 1, argv + argc));
-  } catch (const UsageError& error) {
-    std::cerr << "tolva-sync-account: " << error.what() << '\n' << accountCommandUsage;
-    return usage;
-  }
-  try {
-    NoPresence presence;
-    PlatformSecureStore::SecretServiceStore secrets(presence);
-    if (const auto* signIn = std::get_if<SignInCommand>(&command)) return signInWith(signIn->account, secrets);
-    if (std::holds_alternative<ShowCommand>(command)) return show();
-    return signOutOf(secrets);
-  } catch (const std::exception& error) {
-    std::cerr << "tolva-sync-account: " << error.what() << '\n';
-    return refused;
-  }
+  return commandMain("tolva-sync-account", accountCommandUsage, argc, argv, parseAccountCommand,
+                     [](const AccountCommand& command) {
+                       NoPresence presence;
+                       PlatformSecureStore::SecretServiceStore secrets(presence);
+                       if (const auto* signIn = std::get_if<SignInCommand>(&command))
+                         return signInWith(signIn->account, secrets);
+                       if (std::holds_alternative<ShowCommand>(command)) return show();
+                       return signOutOf(secrets);
+                     });
 }

@@ -4,6 +4,7 @@
 #include "ServerCloud/ServerCloudError.hpp"
 #include "ServerCloud/ServerConnection.hpp"
 #include "ServerCloud/ServerSchema.hpp"
+#include "SyncAccount/CommandMain.hpp"
 #include "SyncAccount/PasswordPrompt.hpp"
 #include "SyncServerAdmin/ServerAdminCommand.hpp"
 
@@ -11,10 +12,9 @@
 
 using namespace tolva;
 using namespace tolva::SyncServerAdmin;
+using enum SyncAccount::CommandExit;
 
 namespace {
-
-enum ExitCode : int { done = 0, refused = 1, usage = 2 };
 
 std::string where(const ServerCloud::ServerAccount& server) {
   return "the database " + server.database + " at " + server.host + " port " + std::to_string(server.port);
@@ -50,17 +50,5 @@ int run(const ServerAdminCommand& command) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  ServerAdminCommand command;
-  try {
-    command = parseServerAdminCommand(std::vector<std::string>(argv + 1, argv + argc));
-  } catch (const UsageError& error) {
-    std::cerr << "tolva-sync-server: " << error.what() << '\n' << serverAdminUsage;
-    return usage;
-  }
-  try {
-    return run(command);
-  } catch (const std::exception& error) {
-    std::cerr << "tolva-sync-server: " << error.what() << '\n';
-    return refused;
-  }
+  return SyncAccount::commandMain("tolva-sync-server", serverAdminUsage, argc, argv, parseServerAdminCommand, run);
 }
