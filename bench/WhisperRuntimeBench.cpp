@@ -9,6 +9,7 @@
 //   weights once from memory (goal: at most 1.3);
 // - "peakVsWeights": the most memory held while loading the model, above
 //   what was held before, over the loaded weights' bytes (goal: at most 1.1).
+#include "Platform/WhisperRuntime/VectorKernels.hpp"
 #include "Platform/WhisperRuntime/WhisperModelFolder.hpp"
 #include "Platform/WhisperRuntime/WorkerPool.hpp"
 
@@ -41,15 +42,6 @@ constexpr Shape shapes[] = {
     {"small", 80, 768, 12, 12, 12, 3072, 51865},
     {"large-v3-turbo", 128, 1280, 32, 4, 20, 5120, 51866},
 };
-
-std::uint16_t toHalf(float value) {
-  std::uint32_t bits;
-  std::memcpy(&bits, &value, 4);
-  const std::uint32_t sign = (bits >> 16) & 0x8000u;
-  const int exponent = static_cast<int>((bits >> 23) & 0xFF) - 112;
-  if (exponent <= 0) return static_cast<std::uint16_t>(sign);
-  return static_cast<std::uint16_t>(sign | (static_cast<std::uint32_t>(exponent) << 10) | ((bits >> 13) & 0x3FFu));
-}
 
 // Writes config.json and a float16 model.safetensors of random values with the public tensor names.
 void writeRandomCheckpoint(const std::filesystem::path& folder, const Shape& s) {
@@ -125,7 +117,7 @@ void writeRandomCheckpoint(const std::filesystem::path& folder, const Shape& s) 
   std::mt19937 random(1);
   std::normal_distribution<float> normal(0.0f, 0.02f);
   std::vector<std::uint16_t> pool(1 << 20);
-  for (auto& value : pool) value = toHalf(normal(random));
+  for (auto& value : pool) value = nearestHalf(normal(random));
   for (std::uint64_t written = 0; written < offset; written += 2 * pool.size()) {
     const auto bytes = std::min<std::uint64_t>(2 * pool.size(), offset - written);
     file.write(reinterpret_cast<const char*>(pool.data()), static_cast<std::streamsize>(bytes));

@@ -1,11 +1,13 @@
-// Each stage loads by itself from the checkpoint folder, and a decoder step
-// refuses inputs that do not fit its cache and attends only to the positions
-// its padding mask leaves open.
+// Each stage loads by itself from the checkpoint folder, the mel spectrogram
+// does not depend on the thread count, and a decoder step refuses inputs
+// that do not fit its cache and attends only to the positions its padding
+// mask leaves open.
 #include "Platform/WhisperRuntime/WhisperModelFolder.hpp"
 #include "Platform/WhisperRuntime/WhisperRuntimeError.hpp"
 #include "Support/TempFolder.hpp"
 #include "WhisperRuntime/Fixtures.hpp"
 
+#include <cblas.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -32,6 +34,20 @@ TEST(ModelStageTest, StagesLoadOneByOne) {
   EXPECT_EQ(folder.loadMelSpectrogram().melBins(), 128);
   EXPECT_GT(folder.loadAudioEncoder().weightCount(), 0);
   EXPECT_EQ(folder.loadTextDecoder().config().decoderLayers, 2);
+}
+
+// Computed twice over the buffers a thread keeps, on one thread and on
+// several: the filter bank is one product of the matrix library, whose sums
+// may be grouped otherwise on more threads.
+TEST(ModelStageTest, TheMelSpectrogramIsTheSameOnOneThreadAndOnSeveral) {
+  const int previous = openblas_get_num_threads();
+  openblas_set_num_threads(1);
+  const auto melOnOne = MelSpectrogram(80).compute(testing::testSignal());
+  openblas_set_num_threads(4);
+  const auto melOnSeveral = MelSpectrogram(80).compute(testing::testSignal());
+  openblas_set_num_threads(previous);
+  ASSERT_EQ(melOnOne.size(), melOnSeveral.size());
+  for (std::size_t i = 0; i < melOnOne.size(); ++i) ASSERT_NEAR(melOnOne[i], melOnSeveral[i], 1e-5) << "mel value " << i;
 }
 
 TEST(ModelStageTest, ADecoderStepRefusesInputsOutsideItsCache) {

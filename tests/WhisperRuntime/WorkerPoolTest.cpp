@@ -2,10 +2,8 @@
 // every part runs exactly once whoever takes it, a pool in use never blocks
 // a second caller, and the steps it shares give the same numbers on any
 // number of threads.
-#include "Platform/WhisperRuntime/MelSpectrogram.hpp"
 #include "Platform/WhisperRuntime/NetworkLayers.hpp"
 #include "Platform/WhisperRuntime/WorkerPool.hpp"
-#include "WhisperRuntime/Fixtures.hpp"
 
 #include <cblas.h>
 #include <gtest/gtest.h>
@@ -133,17 +131,8 @@ TEST(WorkerPoolTest, SharedStepsAreTheSameOnOneThreadAndOnSeveral) {
   };
   const auto single = stepsOn(1);
   const auto several = stepsOn(4);
-  // The mel spectrogram's frames are shared too; its filter bank is one
-  // product of the matrix library, whose sums may be grouped otherwise on
-  // more threads.
-  openblas_set_num_threads(1);
-  const auto melOnOne = MelSpectrogram(80).compute(testing::testSignal());
-  openblas_set_num_threads(4);
-  const auto melOnSeveral = MelSpectrogram(80).compute(testing::testSignal());
   openblas_set_num_threads(previous);
   for (std::size_t i = 0; i < single.size(); ++i) EXPECT_EQ(single[i], several[i]) << "step " << i;
-  ASSERT_EQ(melOnOne.size(), melOnSeveral.size());
-  for (std::size_t i = 0; i < melOnOne.size(); ++i) ASSERT_NEAR(melOnOne[i], melOnSeveral[i], 1e-5) << "mel value " << i;
 }
 
 }  // namespace

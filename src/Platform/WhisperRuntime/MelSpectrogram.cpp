@@ -1,6 +1,5 @@
 #include "Platform/WhisperRuntime/MelSpectrogram.hpp"
 
-#include "Platform/WhisperRuntime/ParallelRows.hpp"
 #include "Platform/WhisperRuntime/WhisperRuntimeError.hpp"
 
 #include <cblas.h>
@@ -11,16 +10,12 @@
 #include <limits>
 #include <memory>
 #include <numbers>
-#include <vector>
 
 namespace tolva::WhisperRuntime {
 namespace {
 
 constexpr std::int64_t frequencyBins = fftLength / 2 + 1;
 constexpr std::int64_t frameCount = windowSamples / hopLength;
-// The least frames, and mel values, worth a thread of their own.
-constexpr std::int64_t framesPerThread = 200;
-constexpr std::int64_t valuesPerThread = 1 << 15;
 
 // Slaney's mel scale: linear below 1 kHz, logarithmic above.
 double hzToMel(double hz) {
@@ -71,54 +66,40 @@ std::vector<float> MelSpectrogram::compute(const std::vector<float>& samples) co
   }
   // Centre the frames: reflect fftLength / 2 samples at both ends of the padded window.
   constexpr std::int64_t half = fftLength / 2;
-  std::vector<float> padded(windowSamples + 2 * half, 0.0f);
+  // Kept per thread from one window to the next: fresh megabytes on every
+  // call cost more in page faults than the transforms themselves.
+  thread_local std::vector<float> padded, power;
+  padded.assign(windowSamples + 2 * half, 0.0f);
   std::copy(samples.begin(), samples.end(), padded.begin() + half);
   for (std::int64_t i = 1; i <= half; ++i) {
     padded[half - i] = padded[half + i];
     padded[half + windowSamples - 1 + i] = padded[half + windowSamples - 1 - i];
   }
 
-  // Frames are transformed independently, on the runtime's threads: on one
-  // they took about a tenth of a window's encoding on eight cores. Each
-  // slice has its own transform state, which keeps scratch of its own.
-  std::vector<float> power(frequencyBins * frameCount);  // [frame, bin]
-  parallelRows(frameCount, 1, framesPerThread, [&](std::int64_t first, std::int64_t last) {
-    std::unique_ptr<kiss_fftr_state, FftrDeleter> fft(kiss_fftr_alloc(fftLength, 0, nullptr, nullptr));
-    std::vector<float> frame(fftLength);
-    std::vector<kiss_fft_cpx> spectrum(frequencyBins);
-    for (std::int64_t t = first; t < last; ++t) {
-      const float* start = padded.data() + t * hopLength;
-      for (std::int64_t n = 0; n < fftLength; ++n) frame[n] = start[n] * window_[n];
-      kiss_fftr(fft.get(), frame.data(), spectrum.data());
-      for (std::int64_t k = 0; k < frequencyBins; ++k) {
-        power[t * frequencyBins + k] = spectrum[k].r * spectrum[k].r + spectrum[k].i * spectrum[k].i;
-      }
+  std::unique_ptr<kiss_fftr_state, FftrDeleter> fft(kiss_fftr_alloc(fftLength, 0, nullptr, nullptr));
+  std::vector<float> frame(fftLength);
+  std::vector<kiss_fft_cpx> spectrum(frequencyBins);
+  power.resize(frequencyBins * frameCount);  // [frame, bin], every value written below
+  for (std::int64_t t = 0; t < frameCount; ++t) {
+    const float* start = padded.data() + t * hopLength;
+    for (std::int64_t n = 0; n < fftLength; ++n) frame[n] = start[n] * window_[n];
+    kiss_fftr(fft.get(), frame.data(), spectrum.data());
+    for (std::int64_t k = 0; k < frequencyBins; ++k) {
+      power[t * frequencyBins + k] = spectrum[k].r * spectrum[k].r + spectrum[k].i * spectrum[k].i;
     }
-  });
+  }
 
   // All frames through the filter bank at once: [melBins, bins] · [frames, bins]ᵀ.
   std::vector<float> mel(melBins_ * frameCount);
   cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasTrans, static_cast<int>(melBins_), static_cast<int>(frameCount),
               static_cast<int>(frequencyBins), 1.0f, filters_.data(), static_cast<int>(frequencyBins), power.data(),
               static_cast<int>(frequencyBins), 0.0f, mel.data(), static_cast<int>(frameCount));
-  // Each mel row's loudest value, then the loudest of all: the same
-  // whichever threads took the rows.
-  std::vector<float> rowLoudest(melBins_, -std::numeric_limits<float>::infinity());
-  parallelRows(melBins_, frameCount, valuesPerThread, [&](std::int64_t first, std::int64_t last) {
-    for (std::int64_t row = first; row < last; ++row) {
-      for (std::int64_t t = 0; t < frameCount; ++t) {
-        float& value = mel[row * frameCount + t];
-        value = std::log10(std::max(value, 1e-10f));
-        rowLoudest[row] = std::max(rowLoudest[row], value);
-      }
-    }
-  });
-  const float loudest = *std::max_element(rowLoudest.begin(), rowLoudest.end());
-  parallelRows(melBins_, frameCount, valuesPerThread, [&](std::int64_t first, std::int64_t last) {
-    for (float* value = mel.data() + first * frameCount; value < mel.data() + last * frameCount; ++value) {
-      *value = (std::max(*value, loudest - 8.0f) + 4.0f) / 4.0f;
-    }
-  });
+  float loudest = -std::numeric_limits<float>::infinity();
+  for (float& value : mel) {
+    value = std::log10(std::max(value, 1e-10f));
+    loudest = std::max(loudest, value);
+  }
+  for (float& value : mel) value = (std::max(value, loudest - 8.0f) + 4.0f) / 4.0f;
   return mel;
 }
 

@@ -22,8 +22,9 @@ struct SeenRun {
   bool own;
 };
 
-// Self-attention reads each head's cached keys and values from rows a whole
-// width apart, mostly from memory: slower per float than a weight stream.
+// Self-attention reads each head's cached keys and values mostly from
+// memory, the token's weights having streamed through the caches since:
+// more time per float than the runtime's other element-wise work.
 constexpr std::int64_t cacheFloatsPerThread = 1 << 13;
 
 // A step's working buffers, kept per thread from one token to the next.
@@ -116,7 +117,7 @@ DecoderStepOutput TextDecoder::predict(std::int64_t tokenId, std::int64_t cacheL
       cache.keys.size() != static_cast<std::size_t>(config_.decoderLayers * positions * d) ||
       cache.values.size() != cache.keys.size() ||
       window.crossKeys.size() != static_cast<std::size_t>(config_.decoderLayers * frames * d) ||
-      window.crossValues.size() != window.crossKeys.size() || window.crossKeys.halves.empty() != !halfFrames_) {
+      window.crossValues.size() != window.crossKeys.size() || window.crossKeys.halves.empty() == halfFrames_) {
     throw WhisperRuntimeError(Kind::decoderInputPreparation, std::to_string(cacheLength),
                               "decoder inputs do not match the cache length");
   }

@@ -361,25 +361,11 @@ void gelu(float* x, std::int64_t count) { kernels().gelu(x, count); }
 void widen(const std::uint16_t* halves, std::int64_t count, float* out) { kernels().widen(halves, count, out); }
 
 bool exactHalf(float value, std::uint16_t& half) {
-  const auto bits = std::bit_cast<std::uint32_t>(value);
-  const auto sign = static_cast<std::uint16_t>((bits >> 16) & 0x8000u);
-  const std::uint32_t mantissa = bits & 0x7fffffu;
-  const int exponent = static_cast<int>((bits >> 23) & 0xffu) - 127;
-  if ((bits & 0x7fffffffu) == 0) {
-    half = sign;
-    return true;
-  }
-  if (exponent >= -14 && exponent <= 15) {
-    if ((mantissa & 0x1fffu) != 0) return false;
-    half = static_cast<std::uint16_t>(sign | ((exponent + 15) << 10) | (mantissa >> 13));
-    return true;
-  }
-  if (exponent < -24 || exponent > 15) return false;  // beyond half's range, infinities and NaN
-  // A subnormal half: the value is a whole multiple of 2^-24 below 2^-14.
-  const int shift = 23 - (exponent + 24);
-  const std::uint32_t significand = 0x800000u | mantissa;
-  if ((significand & ((1u << shift) - 1)) != 0) return false;
-  half = static_cast<std::uint16_t>(sign | (significand >> shift));
+  if (!std::isfinite(value)) return false;
+  const std::uint16_t nearest = nearestHalf(value);
+  // Bit for bit, so that -0 keeps its sign.
+  if (std::bit_cast<std::uint32_t>(halfToFloat(nearest)) != std::bit_cast<std::uint32_t>(value)) return false;
+  half = nearest;
   return true;
 }
 
