@@ -78,6 +78,8 @@ class AppModel final : public QObject {
   Phase phase() const { return phase_; }
   // None while unlocked and before the launch has decided.
   const std::optional<LockState>& lock() const { return lock_; }
+  // The library's screens are up and not locked.
+  bool isLibraryOpen() const { return phase_ == Phase::main && !lock_; }
   SettingsUI::BiometryKind biometry() const { return biometry_; }
   const Path& path() const { return path_; }
   void setPath(Path path);

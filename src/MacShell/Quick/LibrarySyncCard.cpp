@@ -16,7 +16,7 @@ QString LibrarySyncCard::card() const {
 }
 
 void LibrarySyncCard::follow() {
-  const bool open = app_.phase() == AppModel::Phase::main && !app_.lock() && app_.syncCoordinator().isAvailable();
+  const bool open = app_.isLibraryOpen() && app_.syncCoordinator().isAvailable();
   if (!open) return drop();
   // Sync may open after the library does; its first status brings the model.
   if (model_) return;

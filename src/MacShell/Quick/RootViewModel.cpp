@@ -61,7 +61,7 @@ void RootViewModel::showSyncStatus() {
 }
 
 void RootViewModel::followKeyNeed() {
-  const bool needs = app_.syncCoordinator().needsLibraryKey() && app_.phase() == AppModel::Phase::main && !app_.lock();
+  const bool needs = app_.syncCoordinator().needsLibraryKey() && app_.isLibraryOpen();
   if (needs == needsKey_) return;
   needsKey_ = needs;
   if (!needs || app_.syncTurnOn()) return;

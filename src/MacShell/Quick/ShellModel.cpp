@@ -24,7 +24,6 @@ namespace tolva::MacShell {
 
 namespace {
 
-using AppModel::Phase;
 using Recording = DesktopRecording::MacRecordingModel;
 using RecordingPhase = DesktopRecording::MacRecordingState::Phase;
 
@@ -88,7 +87,7 @@ ShellModel::ShellModel(MacApp::MacApp& app, LockViewModel::PasswordCheck check, 
   });
   ticker_.setInterval(1000);
   connect(&ticker_, &QTimer::timeout, this, [this] {
-    if (app_.model().phase() == Phase::main && !app_.model().lock() && app_.model().jobs().isBusy())
+    if (app_.model().isLibraryOpen() && app_.model().jobs().isBusy())
       app_.feed().updateJobStatuses();
     refreshMenus();
   });
@@ -143,7 +142,7 @@ void ShellModel::refreshLibrary() {
     // A later change started another refresh, which checks in its turn.
     if (mine != refreshes_) return;
     const auto& model = app_.model();
-    if (model.phase() == Phase::main && !model.lock()) app_.checkDeviceSupport();
+    if (model.isLibraryOpen()) app_.checkDeviceSupport();
   });
   refreshMenus();
 }
@@ -250,7 +249,7 @@ double ShellModel::detailMinimumWidth() const {
 MenuState ShellModel::menuState() {
   MenuState state;
   const auto& model = app_.model();
-  state.libraryIsOpen = model.phase() == Phase::main && !model.lock();
+  state.libraryIsOpen = model.isLibraryOpen();
   if (const auto* recording = app_.recording())
     state.recording = MenuState::Recording{recording->state().phase, recording->state().isPaused};
   state.showsSidebar = app_.library().shownColumns().sidebar;

@@ -94,7 +94,7 @@ void AppModelSettingsHost::setLocksWhenNotInFront(bool on) {
   app_.setLocksWhenLeft(on);
 }
 
-bool AppModelSettingsHost::isOpen() const { return app_.phase() == AppModel::Phase::main && !app_.lock(); }
+bool AppModelSettingsHost::isOpen() const { return app_.isLibraryOpen(); }
 
 void AppModelSettingsHost::updateSettings(const std::function<void(AppModel::AppSettings&)>& change) {
   app_.updateSettings(change);
