@@ -283,6 +283,9 @@ void encoderWindow(benchmark::State& state, const Shape* shape) {
   useThreads(state);
   auto& loaded = model(*shape);
   const auto samples = speechLikeWindow();
+  // One window first, untimed: it pages in the buffers later windows reuse,
+  // as the library's rate it is compared with is the best of warm runs.
+  benchmark::DoNotOptimize(loaded.encoder->encode(loaded.mel->compute(samples)));
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) benchmark::DoNotOptimize(loaded.encoder->encode(loaded.mel->compute(samples)));
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /

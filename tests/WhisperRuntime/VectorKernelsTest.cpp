@@ -1,17 +1,23 @@
 // The networks' inner loops: the portable build against exact arithmetic,
-// the vector build against the portable one (tails, zero weights, masked
-// scores, half-precision rows), and a whole decoder step on both builds.
+// each vector build against the portable one (tails, zero weights, masked
+// scores, half-precision rows), self-attention against exact arithmetic, and
+// a whole decoder step on every build.
 #include "Platform/WhisperRuntime/AudioEncoder.hpp"
 #include "Platform/WhisperRuntime/MelSpectrogram.hpp"
+#include "Platform/WhisperRuntime/NetworkLayers.hpp"
 #include "Platform/WhisperRuntime/TextDecoder.hpp"
 #include "Platform/WhisperRuntime/VectorKernels.hpp"
 #include "WhisperRuntime/Fixtures.hpp"
 
+#include <cblas.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace tolva::WhisperRuntime {
@@ -19,15 +25,19 @@ namespace {
 
 constexpr float infinity = std::numeric_limits<float>::infinity();
 
-// Runs `compute` on the portable build and on the vector build, and sets the
-// vector build back; skips on a processor without it.
+// Runs `compute` on the portable build and on each vector build this
+// processor has, then sets the fastest back. Returns the portable result and
+// the vector builds' results, each with its build's name.
 template <class Compute>
-auto onBothBuilds(Compute compute) {
+auto onEveryBuild(Compute compute) {
   useKernelPath(KernelPath::portable);
   auto portable = compute();
-  const bool vector = useKernelPath(KernelPath::avx2) == KernelPath::avx2;
-  auto fast = compute();
-  return std::make_tuple(portable, fast, vector);
+  std::vector<std::pair<std::string, decltype(portable)>> vector;
+  for (const auto& [path, name] : {std::pair{KernelPath::avx2, "AVX2"}, std::pair{KernelPath::avx512, "AVX-512"}}) {
+    if (useKernelPath(path) == path) vector.emplace_back(name, compute());
+  }
+  useKernelPath(bestKernelPath());
+  return std::make_pair(portable, vector);
 }
 
 void expectClose(const std::vector<float>& portable, const std::vector<float>& vector, float relative, const std::string& what) {
@@ -110,11 +120,11 @@ TEST(VectorKernelsTest, PortableBuildMatchesExactArithmetic) {
   EXPECT_EQ(scores[1], 0.0f);
   EXPECT_EQ(scores[3], 0.0f);
   EXPECT_FLOAT_EQ(sum, 1.0f + std::exp(-1.0f));
-  useKernelPath(KernelPath::avx2);
+  useKernelPath(bestKernelPath());
 }
 
-TEST(VectorKernelsTest, VectorBuildAgreesWithThePortableOne) {
-  for (const std::int64_t width : {1, 7, 8, 33, 64, 72, 100, 1280}) {
+TEST(VectorKernelsTest, VectorBuildsAgreeWithThePortableOne) {
+  for (const std::int64_t width : {1, 7, 8, 33, 64, 72, 100, 150, 1000, 1280}) {
     const std::int64_t count = 13, stride = width + 3;
     const auto rows = randomValues(count * stride, 1);
     const auto x = randomValues(width, 2);
@@ -126,7 +136,7 @@ TEST(VectorKernelsTest, VectorBuildAgreesWithThePortableOne) {
     }
     auto weights = randomValues(count, 3);
     weights[4] = 0.0f;
-    const auto [portable, vector, available] = onBothBuilds([&] {
+    const auto [portable, vectorBuilds] = onEveryBuild([&] {
       std::vector<float> floats(count), fromHalves(count), weighed(width), weighedHalves(width);
       multiplyRows(rows.data(), stride, count, x.data(), width, floats.data());
       multiplyRows(halves.data(), stride, count, x.data(), width, fromHalves.data());
@@ -134,9 +144,12 @@ TEST(VectorKernelsTest, VectorBuildAgreesWithThePortableOne) {
       weighRows(halves.data(), stride, count, weights.data(), width, weighedHalves.data());
       return std::vector<std::vector<float>>{floats, fromHalves, weighed, weighedHalves};
     });
-    if (!available) GTEST_SKIP() << "no AVX2, FMA and F16C on this processor";
-    for (std::size_t k = 0; k < portable.size(); ++k) {
-      expectClose(portable[k], vector[k], 1e-5f * std::sqrt(static_cast<float>(width)), "width " + std::to_string(width));
+    if (vectorBuilds.empty()) GTEST_SKIP() << "no AVX2, FMA and F16C on this processor";
+    for (const auto& [build, vector] : vectorBuilds) {
+      for (std::size_t k = 0; k < portable.size(); ++k) {
+        expectClose(portable[k], vector[k], 1e-5f * std::sqrt(static_cast<float>(width)),
+                    build + ", width " + std::to_string(width));
+      }
     }
   }
 
@@ -145,20 +158,74 @@ TEST(VectorKernelsTest, VectorBuildAgreesWithThePortableOne) {
   scores[5] = -infinity;
   std::vector<float> activations(1003);
   for (std::size_t i = 0; i < activations.size(); ++i) activations[i] = -12.0f + 0.024f * static_cast<float>(i);
-  const auto [portable, vector, available] = onBothBuilds([&] {
+  const auto [portable, vectorBuilds] = onEveryBuild([&] {
     auto exponentiated = scores, activated = activations;
     const float sum = exponentiate(exponentiated.data(), static_cast<std::int64_t>(exponentiated.size()), 102.0f);
     gelu(activated.data(), static_cast<std::int64_t>(activated.size()));
     exponentiated.push_back(sum);
     return std::vector<std::vector<float>>{exponentiated, activated};
   });
-  if (!available) GTEST_SKIP() << "no AVX2, FMA and F16C on this processor";
-  EXPECT_EQ(vector[0][5], 0.0f);
-  expectClose(portable[0], vector[0], 1e-6f, "exp");
-  expectClose(portable[1], vector[1], 1e-6f, "gelu");
+  if (vectorBuilds.empty()) GTEST_SKIP() << "no AVX2, FMA and F16C on this processor";
+  for (const auto& [build, vector] : vectorBuilds) {
+    EXPECT_EQ(vector[0][5], 0.0f) << build;
+    expectClose(portable[0], vector[0], 1e-6f, build + " exp");
+    expectClose(portable[1], vector[1], 1e-6f, build + " gelu");
+  }
 }
 
-TEST(VectorKernelsTest, ADecoderStepOnHalfWeightsIsTheSameOnBothBuilds) {
+// Softmax attention worked out in double precision, one head at a time.
+std::vector<float> exactAttention(const std::vector<float>& q, const std::vector<float>& k, const std::vector<float>& v,
+                                  std::int64_t queryRows, std::int64_t keyRows, std::int64_t dim, std::int64_t heads) {
+  const std::int64_t headDim = dim / heads;
+  std::vector<float> out(queryRows * dim);
+  for (std::int64_t h = 0; h < heads; ++h) {
+    for (std::int64_t r = 0; r < queryRows; ++r) {
+      std::vector<double> weights(keyRows);
+      for (std::int64_t j = 0; j < keyRows; ++j) {
+        double dot = 0;
+        for (std::int64_t c = h * headDim; c < (h + 1) * headDim; ++c) dot += double(q[r * dim + c]) * k[j * dim + c];
+        weights[j] = dot / std::sqrt(double(headDim));
+      }
+      const double top = *std::max_element(weights.begin(), weights.end());
+      double total = 0;
+      for (double& w : weights) total += (w = std::exp(w - top));
+      for (std::int64_t c = h * headDim; c < (h + 1) * headDim; ++c) {
+        double sum = 0;
+        for (std::int64_t j = 0; j < keyRows; ++j) sum += weights[j] * v[j * dim + c];
+        out[r * dim + c] = static_cast<float>(sum / total);
+      }
+    }
+  }
+  return out;
+}
+
+TEST(VectorKernelsTest, SelfAttentionIsExactOnEveryBuildAndThreadCount) {
+  // Query and key counts off the kernels' tiles, and heads narrower than,
+  // as wide as and wider than a vector: every tail of the tiles is used.
+  const struct {
+    std::int64_t queryRows, keyRows, dim, heads;
+  } shapes[] = {{1, 1, 4, 1}, {7, 5, 8, 1}, {50, 70, 48, 2}, {100, 130, 128, 2}, {61, 200, 200, 2}};
+  const int previousThreads = openblas_get_num_threads();
+  for (const auto& [queryRows, keyRows, dim, heads] : shapes) {
+    const auto q = randomValues(queryRows * dim, 4), k = randomValues(keyRows * dim, 5), v = randomValues(keyRows * dim, 6);
+    const auto exact = exactAttention(q, k, v, queryRows, keyRows, dim, heads);
+    for (const int threads : {1, 4}) {
+      openblas_set_num_threads(threads);
+      const auto [portable, vectorBuilds] = onEveryBuild([&] {
+        std::vector<float> out(queryRows * dim, -1.0f);
+        attend(q.data(), k.data(), v.data(), queryRows, keyRows, dim, heads, out.data());
+        return out;
+      });
+      const std::string shape = std::to_string(queryRows) + "x" + std::to_string(keyRows) + "x" + std::to_string(dim) +
+                                " on " + std::to_string(threads) + " threads";
+      expectClose(exact, portable, 1e-5f, "portable " + shape);
+      for (const auto& [build, vector] : vectorBuilds) expectClose(exact, vector, 1e-5f, build + " " + shape);
+    }
+  }
+  openblas_set_num_threads(previousThreads);
+}
+
+TEST(VectorKernelsTest, ADecoderStepOnHalfWeightsIsTheSameOnEveryBuild) {
   const auto folder = testing::fixtureFolder() / "half80";
   const auto config = WhisperConfig::load(folder);
   const Safetensors::SafetensorsFile weights(folder / "model.safetensors");
@@ -174,10 +241,9 @@ TEST(VectorKernelsTest, ADecoderStepOnHalfWeightsIsTheSameOnBothBuilds) {
   EXPECT_TRUE(floatWindow.crossKeys.halves.empty());
   EXPECT_EQ(floatWindow.crossValues.floats.size(), floatWindow.crossValues.size());
   const auto mel = MelSpectrogram(config.numMelBins).compute(testing::testSignal());
-  const auto [portableEncoded, vectorEncoded, available] =
-      onBothBuilds([&] { return std::vector<std::vector<float>>{encoder.encode(mel).values}; });
-  if (!available) GTEST_SKIP() << "no AVX2, FMA and F16C on this processor";
-  expectClose(portableEncoded[0], vectorEncoded[0], 1e-5f, "encoder output");
+  const auto [portableEncoded, vectorEncoded] = onEveryBuild([&] { return encoder.encode(mel).values; });
+  if (vectorEncoded.empty()) GTEST_SKIP() << "no AVX2, FMA and F16C on this processor";
+  for (const auto& [build, encoded] : vectorEncoded) expectClose(portableEncoded, encoded, 1e-5f, build + " encoder output");
 
   // Both builds decode one window: its keys and values are rounded to half
   // precision, where an encoder output a rounding step apart could land on
@@ -185,15 +251,17 @@ TEST(VectorKernelsTest, ADecoderStepOnHalfWeightsIsTheSameOnBothBuilds) {
   const auto window = decoder.encodeWindow(encoder.encode(mel));
   EXPECT_EQ(window.crossKeys.halves.size(), window.crossKeys.size());
   const auto positions = static_cast<std::size_t>(config.kvCacheLength());
-  const auto [portable, vector, _] = onBothBuilds([&] {
+  const auto [portable, vectorBuilds] = onEveryBuild([&] {
     std::vector<float> updateMask(positions, 0.0f), paddingMask(positions, -10000.0f);
     updateMask[0] = 1.0f;
     paddingMask[0] = 0.0f;
     const auto step = decoder.predict(50, 0, decoder.emptyCache(), updateMask, window, paddingMask);
     return std::vector<std::vector<float>>{step.logits, step.alignmentWeights};
   });
-  expectClose(portable[0], vector[0], 1e-5f, "logits");
-  expectClose(portable[1], vector[1], 1e-6f, "alignment weights");
+  for (const auto& [build, vector] : vectorBuilds) {
+    expectClose(portable[0], vector[0], 1e-5f, build + " logits");
+    expectClose(portable[1], vector[1], 1e-6f, build + " alignment weights");
+  }
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ TEST(WorkerPoolTest, SharedStepsAreTheSameOnOneThreadAndOnSeveral) {
   const int previous = openblas_get_num_threads();
   auto stepsOn = [&](int threads) {
     openblas_set_num_threads(threads);
-    std::vector<float> product(out), normed = x, activated = x, softened = x;
+    std::vector<float> product(out), normed = x, activated = x;
     applyLinear(layer, x.data(), 1, product.data());
     // Several products shared out as one step: each lands whole in its own output.
     std::vector<float> first(out), second(out);
@@ -126,8 +126,7 @@ TEST(WorkerPoolTest, SharedStepsAreTheSameOnOneThreadAndOnSeveral) {
     EXPECT_EQ(second, product);
     applyLayerNorm(norm, normed.data(), rows, in);
     applyGelu(activated.data(), rows * in);
-    softmaxRows(softened.data(), rows, in);
-    return std::vector<std::vector<float>>{product, normed, activated, softened};
+    return std::vector<std::vector<float>>{product, normed, activated};
   };
   const auto single = stepsOn(1);
   const auto several = stepsOn(4);

@@ -50,7 +50,7 @@ void convolve(const Linear& conv, const float* input, std::int64_t inFrames, std
 // Activations of one window, kept per thread between calls: fresh buffers of
 // this size would be page-faulted in anew on every window.
 struct Activations {
-  std::vector<float> columns, first, h, q, k, v, attended, hidden, scores;
+  std::vector<float> columns, first, h, q, k, v, attended, hidden;
 };
 
 void ensureSize(std::vector<float>& buffer, std::int64_t size) {
@@ -85,11 +85,10 @@ EncoderOutput AudioEncoder::encode(const std::vector<float>& mel) const {
                               "mel input does not match the encoder's bins and frames");
   }
   thread_local Activations buffers;
-  auto& [columns, first, h, q, k, v, attended, hidden, scores] = buffers;
+  auto& [columns, first, h, q, k, v, attended, hidden] = buffers;
   ensureSize(first, melFrames * d);
   for (auto* buffer : {&h, &q, &k, &v, &attended}) ensureSize(*buffer, frames * d);
   ensureSize(hidden, frames * config_.encoderFfnDim);
-  ensureSize(scores, frames * frames);
   convolve(conv1_, mel.data(), melFrames, config_.numMelBins, true, 1, columns, first.data());
   EncoderOutput output{frames, d, std::vector<float>(frames * d)};
   float* x = output.values.data();
@@ -102,8 +101,7 @@ EncoderOutput AudioEncoder::encode(const std::vector<float>& mel) const {
     applyLinear(layer.selfAttn.query, h.data(), frames, q.data());
     applyLinear(layer.selfAttn.key, h.data(), frames, k.data());
     applyLinear(layer.selfAttn.value, h.data(), frames, v.data());
-    attend(q.data(), k.data(), v.data(), frames, frames, d, config_.encoderAttentionHeads, scores.data(),
-           attended.data());
+    attend(q.data(), k.data(), v.data(), frames, frames, d, config_.encoderAttentionHeads, attended.data());
     applyLinear(layer.selfAttn.out, attended.data(), frames, h.data());
     addInPlace(x, h.data(), frames * d);
 

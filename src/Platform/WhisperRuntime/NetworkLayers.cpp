@@ -1,5 +1,6 @@
 #include "Platform/WhisperRuntime/NetworkLayers.hpp"
 
+#include "Platform/WhisperRuntime/AttentionKernels.hpp"
 #include "Platform/WhisperRuntime/ParallelRows.hpp"
 #include "Platform/WhisperRuntime/VectorKernels.hpp"
 
@@ -20,6 +21,9 @@ constexpr std::int64_t elementWorkPerThread = 1 << 16;
 // slice to a spinning pool thread costs a microsecond or two, about the time
 // to read this many half-precision weights.
 constexpr std::int64_t weightsPerThread = 1 << 15;
+// Self-attention's query rows per task: the block's scores against 1,500
+// keys (288 KB) and a head's keys or values (384 KB) fit a core's cache.
+constexpr std::int64_t queriesPerBlock = 48;
 
 }  // namespace
 
@@ -200,37 +204,31 @@ void softmax(float* x, std::int64_t count) {
   for (std::int64_t c = 0; c < count; ++c) x[c] *= scale;
 }
 
-void softmaxRows(float* x, std::int64_t rows, std::int64_t cols) {
-  parallelRows(rows, cols * 8, elementWorkPerThread, [&](std::int64_t first, std::int64_t last) {
-    for (std::int64_t r = first; r < last; ++r) softmax(x + r * cols, cols);
-  });
-}
-
 void attend(const float* q, const float* k, const float* v, std::int64_t queryRows, std::int64_t keyRows,
-            std::int64_t dim, std::int64_t heads, float* scores, float* out) {
-  const std::int64_t headDim = dim / heads;
+            std::int64_t dim, std::int64_t heads, float* out) {
+  const std::int64_t headDim = dim / heads, keyStride = (keyRows + keyPadding - 1) / keyPadding * keyPadding;
+  thread_local std::vector<float> keysByColumnBuffer;
+  keysByColumnBuffer.assign(dim * keyStride, 0.0f);
+  // By pointer: in the pool's threads the name would be their own buffer.
+  float* keysByColumn = keysByColumnBuffer.data();
+  parallelRows(dim, keyRows * 2, elementWorkPerThread, [&](std::int64_t first, std::int64_t last) {
+    for (std::int64_t c = first; c < last; ++c) {
+      for (std::int64_t j = 0; j < keyRows; ++j) keysByColumn[c * keyStride + j] = k[j * dim + c];
+    }
+  });
+  const std::int64_t blocks = (queryRows + queriesPerBlock - 1) / queriesPerBlock;
   const float scale = 1.0f / std::sqrt(static_cast<float>(headDim));
-  const auto m = static_cast<int>(queryRows), n = static_cast<int>(keyRows), hd = static_cast<int>(headDim),
-             ld = static_cast<int>(dim);
-  // Each head's output transposed, [headDim, queryRows]: as a product with
-  // a head's few dozen rows rather than columns, the library shares it far
-  // better over its threads (measured: about 1.6 times the rate on 8).
-  thread_local std::vector<float> transposed;
-  transposed.resize(queryRows * headDim);
-  for (std::int64_t h = 0; h < heads; ++h) {
-    const std::int64_t offset = h * headDim;
-    cblas_sgemm(CblasRowMajor, CblasNoTrans, CblasTrans, m, n, hd, scale, q + offset, ld, k + offset, ld, 0.0f,
-                scores, n);
-    softmaxRows(scores, queryRows, keyRows);
-    cblas_sgemm(CblasRowMajor, CblasTrans, CblasTrans, hd, m, n, 1.0f, v + offset, ld, scores, n, 0.0f,
-                transposed.data(), m);
-    const float* columns = transposed.data();
-    parallelRows(queryRows, headDim * 2, elementWorkPerThread, [&](std::int64_t first, std::int64_t last) {
-      for (std::int64_t r = first; r < last; ++r) {
-        for (std::int64_t c = 0; c < headDim; ++c) out[r * dim + offset + c] = columns[c * queryRows + r];
-      }
-    });
-  }
+  parallelRows(heads * blocks, queriesPerBlock * keyRows * headDim * 4, elementWorkPerThread,
+               [&](std::int64_t first, std::int64_t last) {
+    thread_local std::vector<float> scores;
+    scores.resize(queriesPerBlock * keyStride);
+    for (std::int64_t task = first; task < last; ++task) {
+      const std::int64_t head = task / blocks, row = task % blocks * queriesPerBlock, offset = head * headDim;
+      attendHeadBlock({q + row * dim + offset, dim, keysByColumn + offset * keyStride, keyStride, v + offset, dim,
+                       std::min(queriesPerBlock, queryRows - row), keyRows, headDim, scale, scores.data(),
+                       out + row * dim + offset, dim});
+    }
+  });
 }
 
 }  // namespace tolva::WhisperRuntime

@@ -95,15 +95,13 @@ void applyLayerNorm(const LayerNorm& norm, float* x, std::int64_t rows, std::int
 void applyGelu(float* x, std::int64_t count);
 // x[i] += y[i] for i < count.
 void addInPlace(float* x, const float* y, std::int64_t count);
-// Softmax of each row in place; a row of -inf only becomes zeros.
-void softmaxRows(float* x, std::int64_t rows, std::int64_t cols);
 // Softmax of one row on the calling thread.
 void softmax(float* x, std::int64_t count);
 
 // Full attention of `queryRows` queries over `keyRows` keys for `heads` heads
 // of width dim / heads, on already projected q, k, v ([rows, dim] each).
-// Writes [queryRows, dim] to `out`. `scores` is scratch of queryRows × keyRows.
+// Writes [queryRows, dim] to `out`.
 void attend(const float* q, const float* k, const float* v, std::int64_t queryRows, std::int64_t keyRows,
-            std::int64_t dim, std::int64_t heads, float* scores, float* out);
+            std::int64_t dim, std::int64_t heads, float* out);
 
 }  // namespace tolva::WhisperRuntime

@@ -1,5 +1,7 @@
 #include "Platform/WhisperRuntime/VectorKernels.hpp"
 
+#include "Platform/WhisperRuntime/KernelTargets.hpp"
+
 #include <algorithm>
 #include <atomic>
 #include <bit>
@@ -112,8 +114,6 @@ constexpr Kernels portableKernels{portable::multiplyFloats, portable::multiplyHa
                                   portable::exponentiate, portable::gelu, portable::widen};
 
 #if defined(__x86_64__)
-#define TOLVA_AVX2 __attribute__((target("avx2,fma,f16c")))
-
 namespace avx2 {
 
 TOLVA_AVX2 float sum(__m256 v) {
@@ -309,30 +309,56 @@ bool processorHasF16c() {
   return __get_cpuid(1, &eax, &ebx, &ecx, &edx) != 0 && (ecx & bit_F16C) != 0;
 }
 
-bool processorHasAvx2() {
+bool processorHas(KernelPath path) {
   __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") && processorHasF16c();
+  const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") && processorHasF16c();
+  switch (path) {
+    case KernelPath::portable: return true;
+    case KernelPath::avx2: return avx2;
+    case KernelPath::avx512:
+      return avx2 && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+             __builtin_cpu_supports("avx512vl");
+  }
+  return false;
 }
 #else
 constexpr Kernels avx2Kernels = portableKernels;
-bool processorHasAvx2() { return false; }
+bool processorHas(KernelPath path) { return path == KernelPath::portable; }
 #endif
 
-std::atomic<const Kernels*>& activeKernels() {
-  static std::atomic<const Kernels*> active{processorHasAvx2() ? &avx2Kernels : &portableKernels};
-  return active;
+const Kernels& kernelsOf(KernelPath path) {
+  switch (path) {
+    // These are bound by memory, not by the vector width (measured: the same
+    // speed with 512-bit registers); AVX-512 serves the encoder's attention.
+    case KernelPath::avx2:
+    case KernelPath::avx512: return avx2Kernels;
+    case KernelPath::portable: break;
+  }
+  return portableKernels;
 }
 
-const Kernels& kernels() { return *activeKernels().load(std::memory_order_relaxed); }
+std::atomic<KernelPath>& activePath() {
+  static std::atomic<KernelPath> path{bestKernelPath()};
+  return path;
+}
+
+const Kernels& kernels() { return kernelsOf(activePath().load(std::memory_order_relaxed)); }
 
 }  // namespace
 
-KernelPath kernelPath() { return &kernels() == &portableKernels ? KernelPath::portable : KernelPath::avx2; }
+KernelPath bestKernelPath() {
+  static const KernelPath best = processorHas(KernelPath::avx512) ? KernelPath::avx512
+                                 : processorHas(KernelPath::avx2) ? KernelPath::avx2
+                                                                  : KernelPath::portable;
+  return best;
+}
+
+KernelPath kernelPath() { return activePath().load(); }
 
 KernelPath useKernelPath(KernelPath path) {
-  const bool vector = path == KernelPath::avx2 && processorHasAvx2();
-  activeKernels().store(vector ? &avx2Kernels : &portableKernels);
-  return kernelPath();
+  if (!processorHas(path)) path = KernelPath::portable;
+  activePath().store(path);
+  return path;
 }
 
 void multiplyRows(const float* rows, std::int64_t stride, std::int64_t count, const float* x, std::int64_t width, float* out) {

@@ -1,20 +1,23 @@
 #pragma once
-// The networks' inner loops in two builds: one for processors with AVX2,
-// FMA and F16C, chosen once at run time, and portable C++ for any other.
-// Both accumulate in float32 and differ only in rounding: the vector build's
+// The networks' inner loops in three builds, the fastest the processor has
+// chosen once at run time: AVX2, FMA and F16C; the same with AVX-512 for the
+// encoder's attention (AttentionKernels.hpp); and portable C++ for any other.
+// All accumulate in float32 and differ only in rounding: the vector builds'
 // exp and erf are polynomials within a few float32 steps of the library's.
 // Every function here is safe from several threads at once.
 #include <cstdint>
 
 namespace tolva::WhisperRuntime {
 
-enum class KernelPath { portable, avx2 };
+enum class KernelPath { portable, avx2, avx512 };
 
-// The build in use: avx2 when the processor supports it.
+// The fastest build this processor has: the one in use unless switched.
+KernelPath bestKernelPath();
+// The build in use.
 KernelPath kernelPath();
-// Switches the build for the whole process; avx2 is refused (the portable
-// build stays) on a processor without it. Returns the build now in use. For
-// tests that compare the two builds.
+// Switches the build for the whole process; one the processor lacks is
+// refused and the portable build is used. Returns the build now in use. For
+// tests that compare the builds.
 KernelPath useKernelPath(KernelPath path);
 
 // out[r] = Σ_i rows[r × stride + i] × x[i] for r < count, i < width.
