@@ -30,78 +30,57 @@ inline __attribute__((always_inline)) void store(float* p, const Vector& v) {
   __builtin_memcpy(p, &v, sizeof v);
 }
 
-// scores[row + r][key + …] = scale × q_(row + r) · k_(key + …) for `Rows`
-// rows and `Columns` vectors of keys, each sum in a register of its own.
+// Both of attention's products: c = (a · b) × each row's scale, for a's
+// rows [rows, depth] and b's [depth, columns], all row-major with strides.
+struct Product {
+  const float* a;
+  std::int64_t aStride;
+  const float* b;
+  std::int64_t bStride;
+  std::int64_t rows, depth;
+  const float* rowScales;  // row r's at r × scaleStride: 0 for one scale for all
+  std::int64_t scaleStride;
+  float* c;
+  std::int64_t cStride;
+};
+
+// `Rows` rows from `row` and `Columns` vectors of columns from `column`,
+// each sum in a register of its own.
 template <class Vector, int Rows, int Columns>
-inline __attribute__((always_inline)) void scoreTile(const HeadBlock& b, std::int64_t row, std::int64_t key) {
+inline __attribute__((always_inline)) void productTile(const Product& p, std::int64_t row, std::int64_t column) {
   Vector sums[Rows][Columns] = {};
-  for (std::int64_t c = 0; c < b.width; ++c) {
-    const float* keys = b.keysByColumn + c * b.keyStride + key;
-    Vector key[Columns];
+  for (std::int64_t i = 0; i < p.depth; ++i) {
+    Vector b[Columns];
 #pragma GCC unroll 8
-    for (int v = 0; v < Columns; ++v) load(key[v], keys + v * lanes<Vector>);
+    for (int v = 0; v < Columns; ++v) load(b[v], p.b + i * p.bStride + column + v * lanes<Vector>);
 #pragma GCC unroll 8
     for (int r = 0; r < Rows; ++r) {
-      const Vector query = Vector{} + b.queries[(row + r) * b.queryStride + c];
+      const Vector a = Vector{} + p.a[(row + r) * p.aStride + i];
 #pragma GCC unroll 8
-      for (int v = 0; v < Columns; ++v) sums[r][v] += query * key[v];
+      for (int v = 0; v < Columns; ++v) sums[r][v] += a * b[v];
     }
   }
 #pragma GCC unroll 8
   for (int r = 0; r < Rows; ++r) {
+    const float scale = p.rowScales[(row + r) * p.scaleStride];
 #pragma GCC unroll 8
     for (int v = 0; v < Columns; ++v) {
-      store(b.scores + (row + r) * b.keyStride + key + v * lanes<Vector>, Vector(sums[r][v] * b.scale));
+      store(p.c + (row + r) * p.cStride + column + v * lanes<Vector>, Vector(sums[r][v] * scale));
     }
   }
 }
 
-// out[row + r][column + …] = Σ_j weights[row + r][j] × v_j[column + …] for
-// `Rows` rows and `Columns` vectors of the head's columns.
+// Columns from `column` while a whole tile's fit before `end`, over all the
+// rows, `Rows` at a time and then one at a time; returns the first column
+// left over.
 template <class Vector, int Rows, int Columns>
-inline __attribute__((always_inline)) void weighTile(const HeadBlock& b, const float* inverseSums, std::int64_t row,
-                                                     std::int64_t column) {
-  Vector sums[Rows][Columns] = {};
-  for (std::int64_t j = 0; j < b.keys; ++j) {
-    const float* value = b.values + j * b.valueStride + column;
-    Vector values[Columns];
-#pragma GCC unroll 8
-    for (int v = 0; v < Columns; ++v) load(values[v], value + v * lanes<Vector>);
-#pragma GCC unroll 8
-    for (int r = 0; r < Rows; ++r) {
-      const Vector weight = Vector{} + b.scores[(row + r) * b.keyStride + j];
-#pragma GCC unroll 8
-      for (int v = 0; v < Columns; ++v) sums[r][v] += weight * values[v];
-    }
-  }
-#pragma GCC unroll 8
-  for (int r = 0; r < Rows; ++r) {
-#pragma GCC unroll 8
-    for (int v = 0; v < Columns; ++v) {
-      store(b.out + (row + r) * b.outStride + column + v * lanes<Vector>, Vector(sums[r][v] * inverseSums[r]));
-    }
-  }
-}
-
-// One column of score tiles: the block's rows `Rows` at a time, then one at
-// a time.
-template <class Vector, int Rows, int Columns>
-inline __attribute__((always_inline)) void scoreColumn(const HeadBlock& b, std::int64_t key) {
-  std::int64_t row = 0;
-  for (; row + Rows <= b.rows; row += Rows) scoreTile<Vector, Rows, Columns>(b, row, key);
-  for (; row < b.rows; ++row) scoreTile<Vector, 1, Columns>(b, row, key);
-}
-
-// The head's columns from `column` on, `Columns` vectors at a time, over
-// all the block's rows; returns the first column left over.
-template <class Vector, int Rows, int Columns>
-inline __attribute__((always_inline)) std::int64_t weighColumns(const HeadBlock& b, const float* inverseSums,
-                                                                std::int64_t column) {
+inline __attribute__((always_inline)) std::int64_t productColumns(const Product& p, std::int64_t column,
+                                                                  std::int64_t end) {
   constexpr std::int64_t width = Columns * lanes<Vector>;
-  for (; column + width <= b.width; column += width) {
+  for (; column + width <= end; column += width) {
     std::int64_t row = 0;
-    for (; row + Rows <= b.rows; row += Rows) weighTile<Vector, Rows, Columns>(b, inverseSums + row, row, column);
-    for (; row < b.rows; ++row) weighTile<Vector, 1, Columns>(b, inverseSums + row, row, column);
+    for (; row + Rows <= p.rows; row += Rows) productTile<Vector, Rows, Columns>(p, row, column);
+    for (; row < p.rows; ++row) productTile<Vector, 1, Columns>(p, row, column);
   }
   return column;
 }
@@ -127,22 +106,28 @@ inline __attribute__((always_inline)) float maximum(const float* x, std::int64_t
 }
 
 // Scores, then each row's softmax left unnormalised (its sum's inverse kept
-// for the output), then the weighted values: the head's columns `Columns`
+// for the output), then the weighted values: the head's columns `WeighColumns`
 // vectors at a time, then one vector, then one float at a time.
 template <class Vector, int ScoreRows, int ScoreColumns, int WeighRows, int WeighColumns>
 inline __attribute__((always_inline)) void attend(const HeadBlock& b) {
+  // The scores' tiles run on past the last key into the padding.
   constexpr std::int64_t keysAtOnce = ScoreColumns * lanes<Vector>;
   static_assert(keyPadding % keysAtOnce == 0);
-  for (std::int64_t key = 0; key < b.keys; key += keysAtOnce) scoreColumn<Vector, ScoreRows, ScoreColumns>(b, key);
+  const std::int64_t paddedKeys = (b.keys + keysAtOnce - 1) / keysAtOnce * keysAtOnce;
+  const Product scores{b.queries, b.queryStride, b.keysByColumn, b.keyStride, b.rows, b.width, &b.scale, 0, b.scores,
+                       b.keyStride};
+  productColumns<Vector, ScoreRows, ScoreColumns>(scores, 0, paddedKeys);
   thread_local std::vector<float> inverseSums;
   inverseSums.resize(b.rows);
   for (std::int64_t r = 0; r < b.rows; ++r) {
-    float* scores = b.scores + r * b.keyStride;
-    inverseSums[r] = 1.0f / exponentiate(scores, b.keys, maximum<Vector>(scores, b.keys));
+    float* row = b.scores + r * b.keyStride;
+    inverseSums[r] = 1.0f / exponentiate(row, b.keys, maximum<Vector>(row, b.keys));
   }
-  std::int64_t column = weighColumns<Vector, WeighRows, WeighColumns>(b, inverseSums.data(), 0);
-  column = weighColumns<Vector, WeighRows, 1>(b, inverseSums.data(), column);
-  weighColumns<float, WeighRows, 1>(b, inverseSums.data(), column);
+  const Product weighed{b.scores, b.keyStride, b.values, b.valueStride, b.rows, b.keys, inverseSums.data(), 1, b.out,
+                        b.outStride};
+  std::int64_t column = productColumns<Vector, WeighRows, WeighColumns>(weighed, 0, b.width);
+  column = productColumns<Vector, WeighRows, 1>(weighed, column, b.width);
+  productColumns<float, WeighRows, 1>(weighed, column, b.width);
 }
 
 void attendPortable(const HeadBlock& b) { attend<float, 4, 4, 4, 4>(b); }
