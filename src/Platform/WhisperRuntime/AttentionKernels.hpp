@@ -1,8 +1,8 @@
 #pragma once
 // The encoder's self-attention for a block of one head's query rows, in the
 // same builds as the other kernels. A block's scores stay in its core's
-// cache between the two products: for the whole head they would take 9 MB,
-// written and read back from memory.
+// cache between the two products: for a whole head over 1,500 frames they
+// would take 9 MB, written out to memory and read back.
 #include <cstdint>
 
 namespace tolva::WhisperRuntime {
