@@ -208,12 +208,14 @@ void attend(const float* q, const float* k, const float* v, std::int64_t queryRo
             std::int64_t dim, std::int64_t heads, float* out) {
   const std::int64_t headDim = dim / heads, keyStride = (keyRows + keyPadding - 1) / keyPadding * keyPadding;
   thread_local std::vector<float> keysByColumnBuffer;
-  keysByColumnBuffer.assign(dim * keyStride, 0.0f);
+  keysByColumnBuffer.resize(dim * keyStride);
   // By pointer: in the pool's threads the name would be their own buffer.
   float* keysByColumn = keysByColumnBuffer.data();
   parallelRows(dim, keyRows * 2, elementWorkPerThread, [&](std::int64_t first, std::int64_t last) {
     for (std::int64_t c = first; c < last; ++c) {
-      for (std::int64_t j = 0; j < keyRows; ++j) keysByColumn[c * keyStride + j] = k[j * dim + c];
+      float* column = keysByColumn + c * keyStride;
+      for (std::int64_t j = 0; j < keyRows; ++j) column[j] = k[j * dim + c];
+      std::fill(column + keyRows, column + keyStride, 0.0f);
     }
   });
   const std::int64_t blocks = (queryRows + queriesPerBlock - 1) / queriesPerBlock;
