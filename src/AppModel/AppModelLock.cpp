@@ -47,7 +47,7 @@ void AppModel::scenePhaseChanged(ScenePhase scene) {
         backgroundTimer_ = platform_.clock->after(backgroundGrace, this, [this] { jobs().hold().setPauseRequested(true); });
       const bool isCurrent = jobs_ && jobs_->current();
       const bool isWaiting = jobs_ && !jobs_->waiting().empty();
-      if (phase_ == Phase::main && !lock_ && !isCurrent && away.locksAtOnce(isWaiting)) lockNow();
+      if (isLibraryOpen() && !isCurrent && away.locksAtOnce(isWaiting)) lockNow();
       return;
     }
     case ScenePhase::active: {
@@ -56,7 +56,7 @@ void AppModel::scenePhaseChanged(ScenePhase scene) {
       const auto departure = leftForegroundAt_;
       if (departure) platform_.record(DiagnosticEvent::Kind::enteredForeground, std::nullopt);
       leftForegroundAt_.reset();
-      if (departure && phase_ == Phase::main && !lock_) {
+      if (departure && isLibraryOpen()) {
         const std::chrono::duration<double> awayFor = platform_.clock->now() - *departure;
         if (away.locks(awayFor.count())) lockNow();
       }

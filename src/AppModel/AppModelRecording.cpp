@@ -138,7 +138,7 @@ void AppModel::startRecordingFromOutside(RecordingAnswer answer) {
   RecordingPlan plan{Uuid::random(), RecordingPlanFile::noFolderID(), "", TolvaCore::RecordingMode::conversation,
                      std::nullopt, outsideRecordingLanguage(), false, std::nullopt, ""};
   startRecording(plan, true, [this, plan, answer = std::move(answer)](std::shared_ptr<ActiveRecording> recording) {
-    if (recording && phase_ == Phase::main && !lock_ && !topIs<Routes::Recording>(path_))
+    if (recording && isLibraryOpen() && !topIs<Routes::Recording>(path_))
       setPath({Routes::Recording{plan}});
     answer(std::move(recording));
   });

@@ -141,7 +141,7 @@ void AppModel::completeSetup(const SetupUI::SetupResult& result, Done done) {
       setup_ = nullptr;
       emit setupChanged();
     }
-    if (phase_ == Phase::main && !lock_ && syncCoordinator().offersTurnOn()) {
+    if (isLibraryOpen() && syncCoordinator().offersTurnOn()) {
       setIsOfferingSyncInSetup(true);
       beginSyncTurnOn();
     }

@@ -189,15 +189,13 @@ DecoderStepOutput TextDecoder::predict(std::int64_t tokenId, std::int64_t cacheL
         float* headScores = allScores + head * seen;
         float* partial = allSums + offset;
         // The cache holds each head's positions one after another; the
-        // step's own key and value lie in its [dim] slices.
+        // step's own key and value lie in its [dim] slices, a run of one
+        // position, so the rows' stride is the head's width either way.
         const float* headKeys = cachedKeys + head * positions * headDim;
         const float* headValues = cachedValues + head * positions * headDim;
         for (const SeenRun& run : seenRuns) {
-          if (run.own) {
-            multiplyRows(newKey + offset, d, 1, query + offset, headDim, headScores + run.seen);
-          } else {
-            multiplyRows(headKeys + run.first * headDim, headDim, run.count, query + offset, headDim, headScores + run.seen);
-          }
+          const float* keys = run.own ? newKey + offset : headKeys + run.first * headDim;
+          multiplyRows(keys, headDim, run.count, query + offset, headDim, headScores + run.seen);
           for (std::int64_t j = 0; j < run.count; ++j) {
             headScores[run.seen + j] = headScores[run.seen + j] * scale + padding[run.first + j];
           }
@@ -206,11 +204,8 @@ DecoderStepOutput TextDecoder::predict(std::int64_t tokenId, std::int64_t cacheL
         float* sum = attendedHeads + offset;
         std::fill_n(sum, headDim, 0.0f);
         for (const SeenRun& run : seenRuns) {
-          if (run.own) {
-            weighRows(newValue + offset, d, 1, headScores + run.seen, headDim, partial);
-          } else {
-            weighRows(headValues + run.first * headDim, headDim, run.count, headScores + run.seen, headDim, partial);
-          }
+          const float* values = run.own ? newValue + offset : headValues + run.first * headDim;
+          weighRows(values, headDim, run.count, headScores + run.seen, headDim, partial);
           for (std::int64_t i = 0; i < headDim; ++i) sum[i] += partial[i];
         }
       }
