@@ -35,7 +35,7 @@ TEST(WorkerPoolTest, RunsEveryPartOnceForAnyShareOfThreads) {
   WorkerPool pool(3);
   EXPECT_EQ(pool.threads(), 4);
   for (const auto& [parts, threads] : std::vector<std::pair<std::int64_t, std::int64_t>>{
-           {0, 4}, {1, 4}, {3, 4}, {4, 4}, {1000, 4}, {1000, 2}, {1000, 1}, {1000, 64}}) {
+           {0, 4}, {1, 4}, {3, 4}, {4, 4}, {1000, 4}, {1000, 2}, {1000, 1}, {1000, 64}, {70000, 4}}) {
     for (int repeat = 0; repeat < 50; ++repeat) {
       Counts counts(static_cast<std::size_t>(parts));
       pool.run(parts, threads, countPart, &counts);
@@ -110,6 +110,10 @@ TEST(WorkerPoolTest, SharedStepsAreTheSameOnOneThreadAndOnSeveral) {
   for (float& w : weights) w = normal(random);
   for (float& b : bias) b = normal(random);
   const Linear layer{in, out, WeightMatrix(weights, out, in), bias};
+  // An odd width, so threads' slices of its rows end between vector lanes.
+  constexpr std::int64_t oddOut = 1003;
+  const Linear oddLayer{in, oddOut, WeightMatrix(std::vector<float>(weights.begin(), weights.begin() + in * oddOut), oddOut, in),
+                        std::vector<float>(bias.begin(), bias.begin() + oddOut)};
   LayerNorm norm{std::vector<float>(in, 1.5f), std::vector<float>(in, 0.25f)};
   std::vector<float> x(rows * in);
   for (float& v : x) v = normal(random);
@@ -124,12 +128,18 @@ TEST(WorkerPoolTest, SharedStepsAreTheSameOnOneThreadAndOnSeveral) {
     applyLinears({{&layer, first.data()}, {&layer, second.data()}}, x.data());
     EXPECT_EQ(first, product);
     EXPECT_EQ(second, product);
+    // GELU applied by the threads that wrote the rows, as applied afterwards.
+    std::vector<float> fused(oddOut), separate(oddOut);
+    applyLinears({{&oddLayer, fused.data(), true}}, x.data());
+    applyLinear(oddLayer, x.data(), 1, separate.data());
+    applyGelu(separate.data(), oddOut);
+    EXPECT_EQ(fused, separate);
     applyLayerNorm(norm, normed.data(), rows, in);
-    applyGelu(activated.data(), rows * in);
-    return std::vector<std::vector<float>>{product, normed, activated};
+    applyGelu(activated.data(), rows * in - 5);
+    return std::vector<std::vector<float>>{product, normed, activated, fused};
   };
   const auto single = stepsOn(1);
-  const auto several = stepsOn(4);
+  const auto several = stepsOn(3);
   openblas_set_num_threads(previous);
   for (std::size_t i = 0; i < single.size(); ++i) EXPECT_EQ(single[i], several[i]) << "step " << i;
 }

@@ -147,8 +147,8 @@ void applyLinears(std::initializer_list<LinearOutput> outputs, const float* x) {
   for (const LinearOutput& output : outputs) rows += output.layer->outFeatures;
   // Our own kernels on the runtime's pool rather than the library's threads:
   // a step makes dozens of these calls, and the library's per-call hand-offs
-  // cost more than the products. The bias is added by the thread that wrote
-  // the rows, while they are still in its cache.
+  // cost more than the products. The bias and GELU are applied by the thread
+  // that wrote the rows, while they are still in its cache.
   parallelRows(rows, outputs.begin()->layer->inFeatures, weightsPerThread, [&](std::int64_t first, std::int64_t last) {
     std::int64_t start = 0;  // this output's first row among all the outputs' rows
     for (const LinearOutput& output : outputs) {
@@ -160,6 +160,7 @@ void applyLinears(std::initializer_list<LinearOutput> outputs, const float* x) {
         if (!layer.bias.empty()) {
           for (std::int64_t r = begin; r < end; ++r) output.out[r] += layer.bias[r];
         }
+        if (output.thenGelu) gelu(output.out + begin, end - begin);
       }
       start += layer.outFeatures;
     }

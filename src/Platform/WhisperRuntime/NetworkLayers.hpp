@@ -80,10 +80,12 @@ AttentionWeights loadAttention(const Safetensors::SafetensorsFile& file, const s
 // out[rows, outFeatures] = x[rows, inFeatures] · weightᵀ + bias.
 void applyLinear(const Linear& layer, const float* x, std::int64_t rows, float* out);
 
-// One product of `applyLinears`: `layer` times the shared input, into `out`.
+// One product of `applyLinears`: `layer` times the shared input, into `out`,
+// then through GELU if asked.
 struct LinearOutput {
   const Linear* layer;
   float* out;
+  bool thenGelu = false;
 };
 // out = weight · x + bias for several layers of the same input width over
 // one input vector, shared over the threads as one step: a decoder step's

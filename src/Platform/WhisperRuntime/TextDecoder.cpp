@@ -234,8 +234,7 @@ DecoderStepOutput TextDecoder::predict(std::int64_t tokenId, std::int64_t cacheL
 
     std::copy(x.begin(), x.end(), h.begin());
     applyLayerNorm(layer.finalLayerNorm, h.data(), 1, d);
-    applyLinear(layer.fc1, h.data(), 1, hidden.data());
-    applyGelu(hidden.data(), config_.decoderFfnDim);
+    applyLinears({{&layer.fc1, hidden.data(), true}}, h.data());
     applyLinear(layer.fc2, hidden.data(), 1, h.data());
     for (std::int64_t i = 0; i < d; ++i) x[i] += h[i];
   }

@@ -160,19 +160,32 @@ TOLVA_AVX2 __attribute__((noinline)) __m256 partialDotApart(const Value* row, co
 constexpr std::int64_t shortRow = 128;
 
 // Four rows in memory order, their sums reduced together: rows as short as
-// an attention head's spend as much time reducing as reading otherwise.
+// an attention head's spend as much time reducing as reading otherwise. The
+// last rows are reduced the same way beside zeros, so a row's value does not
+// depend on where a thread's slice of the rows ends.
 template <class Value, bool inlined>
 TOLVA_AVX2 void multiply(const Value* rows, std::int64_t stride, std::int64_t count, const float* x, std::int64_t width,
                          float* out) {
   auto dot = [&](const Value* row) TOLVA_AVX2 { return inlined ? partialDot(row, x, width) : partialDotApart(row, x, width); };
+  auto reduce = [](__m256 s0, __m256 s1, __m256 s2, __m256 s3) TOLVA_AVX2 {
+    const __m256 sums = _mm256_hadd_ps(_mm256_hadd_ps(s0, s1), _mm256_hadd_ps(s2, s3));
+    return _mm_add_ps(_mm256_castps256_ps128(sums), _mm256_extractf128_ps(sums, 1));
+  };
   std::int64_t r = 0;
   for (; r + 4 <= count; r += 4) {
+    // Named, so the rows are read in memory order: read backwards within a
+    // group they stream at less than half the speed (measured).
     const Value* row = rows + r * stride;
     const __m256 s0 = dot(row), s1 = dot(row + stride), s2 = dot(row + 2 * stride), s3 = dot(row + 3 * stride);
-    const __m256 sums = _mm256_hadd_ps(_mm256_hadd_ps(s0, s1), _mm256_hadd_ps(s2, s3));
-    _mm_storeu_ps(out + r, _mm_add_ps(_mm256_castps256_ps128(sums), _mm256_extractf128_ps(sums, 1)));
+    _mm_storeu_ps(out + r, reduce(s0, s1, s2, s3));
   }
-  for (; r < count; ++r) out[r] = sum(dot(rows + r * stride));
+  if (r < count) {
+    __m256 last[4] = {_mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps()};
+    for (std::int64_t k = 0; r + k < count; ++k) last[k] = dot(rows + (r + k) * stride);
+    float sums[4];
+    _mm_storeu_ps(sums, reduce(last[0], last[1], last[2], last[3]));
+    std::copy(sums, sums + (count - r), out + r);
+  }
   for (std::int64_t i = width / 8 * 8; i < width; ++i) {
     for (r = 0; r < count; ++r) out[r] += widenValue(rows[r * stride + i]) * x[i];
   }
@@ -271,25 +284,32 @@ TOLVA_AVX2 float exponentiate(float* x, std::int64_t count, float shift) {
 }
 
 // erf by Abramowitz and Stegun 7.1.26 (absolute error under 1.5e-7).
-TOLVA_AVX2 void gelu(float* x, std::int64_t count) {
+TOLVA_AVX2 __m256 gelu(__m256 value) {
   const __m256 signBit = _mm256_set1_ps(-0.0f), one = _mm256_set1_ps(1.0f);
+  const __m256 z = _mm256_mul_ps(value, _mm256_set1_ps(0.70710678118654752f));
+  const __m256 a = _mm256_andnot_ps(signBit, z);
+  const __m256 t = _mm256_div_ps(one, _mm256_fmadd_ps(a, _mm256_set1_ps(0.3275911f), one));
+  __m256 p = _mm256_set1_ps(1.061405429f);
+  p = _mm256_fmadd_ps(p, t, _mm256_set1_ps(-1.453152027f));
+  p = _mm256_fmadd_ps(p, t, _mm256_set1_ps(1.421413741f));
+  p = _mm256_fmadd_ps(p, t, _mm256_set1_ps(-0.284496736f));
+  p = _mm256_fmadd_ps(p, t, _mm256_set1_ps(0.254829592f));
+  p = _mm256_mul_ps(p, t);
+  const __m256 erfAbs = _mm256_fnmadd_ps(p, exp(_mm256_sub_ps(_mm256_setzero_ps(), _mm256_mul_ps(a, a))), one);
+  const __m256 erf = _mm256_or_ps(erfAbs, _mm256_and_ps(signBit, z));
+  return _mm256_mul_ps(_mm256_mul_ps(_mm256_set1_ps(0.5f), value), _mm256_add_ps(one, erf));
+}
+
+// The tail goes through the same arithmetic, so a value does not depend on
+// where a thread's slice of the rows ends.
+TOLVA_AVX2 void gelu(float* x, std::int64_t count) {
   std::int64_t i = 0;
-  for (; i + 8 <= count; i += 8) {
-    const __m256 value = _mm256_loadu_ps(x + i);
-    const __m256 z = _mm256_mul_ps(value, _mm256_set1_ps(0.70710678118654752f));
-    const __m256 a = _mm256_andnot_ps(signBit, z);
-    const __m256 t = _mm256_div_ps(one, _mm256_fmadd_ps(a, _mm256_set1_ps(0.3275911f), one));
-    __m256 p = _mm256_set1_ps(1.061405429f);
-    p = _mm256_fmadd_ps(p, t, _mm256_set1_ps(-1.453152027f));
-    p = _mm256_fmadd_ps(p, t, _mm256_set1_ps(1.421413741f));
-    p = _mm256_fmadd_ps(p, t, _mm256_set1_ps(-0.284496736f));
-    p = _mm256_fmadd_ps(p, t, _mm256_set1_ps(0.254829592f));
-    p = _mm256_mul_ps(p, t);
-    const __m256 erfAbs = _mm256_fnmadd_ps(p, exp(_mm256_sub_ps(_mm256_setzero_ps(), _mm256_mul_ps(a, a))), one);
-    const __m256 erf = _mm256_or_ps(erfAbs, _mm256_and_ps(signBit, z));
-    _mm256_storeu_ps(x + i, _mm256_mul_ps(_mm256_mul_ps(_mm256_set1_ps(0.5f), value), _mm256_add_ps(one, erf)));
-  }
-  portable::gelu(x + i, count - i);
+  for (; i + 8 <= count; i += 8) _mm256_storeu_ps(x + i, gelu(_mm256_loadu_ps(x + i)));
+  if (i == count) return;
+  float tail[8] = {};
+  std::copy(x + i, x + count, tail);
+  _mm256_storeu_ps(tail, gelu(_mm256_loadu_ps(tail)));
+  std::copy(tail, tail + (count - i), x + i);
 }
 
 TOLVA_AVX2 void widen(const std::uint16_t* halves, std::int64_t count, float* out) {

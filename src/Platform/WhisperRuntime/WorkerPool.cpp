@@ -13,8 +13,17 @@ namespace {
 // short enough that idle workers leave the cores to the matrix library.
 constexpr auto spinTime = std::chrono::microseconds(200);
 
-// Step numbers run through every value but 0, which marks no step.
-std::uint32_t following(std::uint32_t step) { return step == UINT32_MAX ? 1 : step + 1; }
+// A share's claim: the step's number, less its top bits, above the next
+// part's index. A share left untouched for 2^48 steps could be taken for
+// one claimed in the current step: centuries of steps.
+constexpr int partBits = 16;
+constexpr std::int64_t maxParts = std::int64_t{1} << partBits;
+
+std::uint64_t claimOf(std::uint64_t step, std::int64_t part) {
+  return (step << partBits) | static_cast<std::uint64_t>(part);
+}
+
+bool claimedIn(std::uint64_t claim, std::uint64_t step) { return (claim >> partBits) == (step << partBits >> partBits); }
 
 void relax() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -42,18 +51,17 @@ WorkerPool::~WorkerPool() {
 
 void WorkerPool::run(std::int64_t parts, std::int64_t threads, void (*task)(void*, std::int64_t), void* context) {
   const std::int64_t helpers = std::min({threads, this->threads(), parts}) - 1;
-  if (helpers <= 0 || busy_.exchange(true, std::memory_order_acquire)) {
+  // More parts than a claim can count are left to the caller: no step of
+  // the runtime comes near it.
+  if (helpers <= 0 || parts >= maxParts || busy_.exchange(true, std::memory_order_acquire)) {
     for (std::int64_t part = 0; part < parts; ++part) task(context, part);
     return;
   }
-  sharers_ = helpers + 1;
-  for (std::int64_t k = 0; k < sharers_; ++k) {
-    shares_[k].next.store(parts * k / sharers_, std::memory_order_relaxed);
-    shares_[k].end = parts * (k + 1) / sharers_;
-  }
-  task_ = task;
-  context_ = context;
-  step_ = following(step_);
+  ++step_;
+  published_.parts = parts;
+  published_.sharers = helpers + 1;
+  published_.task = task;
+  published_.context = context;
   published_.helpers.store(helpers, std::memory_order_relaxed);
   // Sequentially consistent with each worker's flag and look before it
   // sleeps, so either it sees the step or this sees it asleep and wakes it.
@@ -64,12 +72,12 @@ void WorkerPool::run(std::int64_t parts, std::int64_t threads, void (*task)(void
       signals_[i].wake.notify_one();
     }
   }
-  takeParts(0);
+  takeParts(0, step_);
   // Every part is taken; close the step and wait for the helpers inside to
   // finish theirs. Each marks itself inside on its own line, and the close
   // and the marks are sequentially consistent: a helper either sees the
   // step closed and stays out, or is seen inside and waited for.
-  closed_.store(step_, std::memory_order_seq_cst);
+  published_.closed.store(step_, std::memory_order_seq_cst);
   for (std::int64_t i = 0; i < helpers; ++i) {
     for (int spins = 0; signals_[i].inside.load(std::memory_order_seq_cst) == step_; ++spins) {
       if (spins < 4096) {
@@ -82,33 +90,40 @@ void WorkerPool::run(std::int64_t parts, std::int64_t threads, void (*task)(void
   busy_.store(false, std::memory_order_release);
 }
 
-bool WorkerPool::join(std::int64_t index, std::uint32_t step) {
+bool WorkerPool::join(std::int64_t index, std::uint64_t step) {
   signals_[index].inside.store(step, std::memory_order_seq_cst);
   // Steps follow one another, so step `step` is open while the one before
   // it is the last closed.
-  if (following(closed_.load(std::memory_order_seq_cst)) == step) return true;
+  if (published_.closed.load(std::memory_order_seq_cst) + 1 == step) return true;
   signals_[index].inside.store(0, std::memory_order_release);  // too late: stay out
   return false;
 }
 
-void WorkerPool::takeParts(std::int64_t own) {
-  for (std::int64_t k = 0; k < sharers_; ++k) {
-    Share& share = shares_[(own + k) % sharers_];
-    // Looked at before taking, so a finished share's line is only read.
-    while (share.next.load(std::memory_order_relaxed) < share.end) {
-      const std::int64_t part = share.next.fetch_add(1, std::memory_order_relaxed);
-      if (part >= share.end) break;
-      task_(context_, part);
-    }
+bool WorkerPool::claim(std::int64_t share, std::uint64_t step, std::int64_t& part) {
+  const std::int64_t parts = published_.parts, sharers = published_.sharers;
+  const std::int64_t first = parts * share / sharers, end = parts * (share + 1) / sharers;
+  std::atomic<std::uint64_t>& claim = shares_[share].claim;
+  std::uint64_t seen = claim.load(std::memory_order_relaxed);
+  while (true) {
+    part = claimedIn(seen, step) ? static_cast<std::int64_t>(seen & (maxParts - 1)) : first;
+    if (part >= end) return false;
+    if (claim.compare_exchange_weak(seen, claimOf(step, part + 1), std::memory_order_relaxed)) return true;
+  }
+}
+
+void WorkerPool::takeParts(std::int64_t own, std::uint64_t step) {
+  const std::int64_t sharers = published_.sharers;
+  for (std::int64_t k = 0; k < sharers; ++k) {
+    for (std::int64_t part = 0; claim((own + k) % sharers, step, part);) published_.task(published_.context, part);
   }
 }
 
 void WorkerPool::serve(std::int64_t index) {
   Signal& own = signals_[index];
-  std::uint32_t seen = 0;
+  std::uint64_t seen = 0;
   while (true) {
     const auto spinUntil = std::chrono::steady_clock::now() + spinTime;
-    std::uint32_t step = seen;
+    std::uint64_t step = seen;
     for (int spins = 0; (step = published_.step.load(std::memory_order_acquire)) == seen && !stopping_.load(); ++spins) {
       if (spins % 64 == 63 && std::chrono::steady_clock::now() > spinUntil) {
         // Read before the flag goes up: any wake-up after that changes it.
@@ -127,7 +142,7 @@ void WorkerPool::serve(std::int64_t index) {
     // Inside the step its fields stay as published: the caller waits for
     // every helper that joined before it returns.
     if (index >= published_.helpers.load(std::memory_order_relaxed) || !join(index, seen)) continue;
-    takeParts(index + 1);
+    takeParts(index + 1, seen);
     own.inside.store(0, std::memory_order_release);
   }
 }

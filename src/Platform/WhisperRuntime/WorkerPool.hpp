@@ -47,29 +47,39 @@ class WorkerPool {
     std::atomic<std::uint32_t> wake{0};
     std::atomic<bool> sleeping{false};
     // The step the worker has joined, 0 when none.
-    std::atomic<std::uint32_t> inside{0};
+    std::atomic<std::uint64_t> inside{0};
   };
 
-  // The step open to helpers and how many of the workers it uses, on one
-  // line that every spinning worker watches: one store reaches them all
-  // (measured on eight cores: helpers joined a step 1.0 µs after it opened
-  // on average, against 1.5 µs with a store per worker).
+  // Everything a helper needs to join a step, on one line that every
+  // spinning worker watches: one transfer brings a helper the step and how
+  // to run it, where each further line read on joining costs a round trip
+  // between cores (0.2-0.6 µs measured on eight cores).
   struct alignas(64) Published {
-    std::atomic<std::uint32_t> step{0};
+    std::atomic<std::uint64_t> step{0};
     std::atomic<std::int64_t> helpers{0};
+    // The last step closed to helpers: step `s` is open while it is `s - 1`.
+    std::atomic<std::uint64_t> closed{0};
+    // Fixed while a step is open; read only by helpers let in.
+    std::int64_t parts = 0, sharers = 0;
+    void (*task)(void*, std::int64_t) = nullptr;
+    void* context = nullptr;
   };
 
-  // One thread's share of a step's parts: the next one to run and the end.
+  // One thread's share of the parts, claimed one at a time: the step's
+  // number beside the next part to run. A share still marked with an
+  // earlier step is untouched and starts at its first part, so the caller
+  // writes no thread's line to open a step.
   struct alignas(64) Share {
-    std::atomic<std::int64_t> next{0};
-    std::int64_t end = 0;
+    std::atomic<std::uint64_t> claim{0};
   };
 
   void serve(std::int64_t index);
   // Worker `index` joins step `step` if it is still open to helpers.
-  bool join(std::int64_t index, std::uint32_t step);
+  bool join(std::int64_t index, std::uint64_t step);
   // Runs what is left of share `own`, then of the others'.
-  void takeParts(std::int64_t own);
+  void takeParts(std::int64_t own, std::uint64_t step);
+  // Claims share `share`'s next part of step `step`; false once none is left.
+  bool claim(std::int64_t share, std::uint64_t step, std::int64_t& part);
 
   Published published_;
   std::unique_ptr<Signal[]> signals_;
@@ -77,12 +87,8 @@ class WorkerPool {
   std::unique_ptr<Share[]> shares_;
   std::vector<std::jthread> workers_;
   std::atomic<bool> busy_{false};
-  std::uint32_t step_ = 0;
-  std::atomic<std::uint32_t> closed_{UINT32_MAX};  // the last step closed to helpers
+  std::uint64_t step_ = 0;
   std::atomic<bool> stopping_{false};
-  std::int64_t sharers_ = 0;
-  void (*task_)(void*, std::int64_t) = nullptr;
-  void* context_ = nullptr;
 };
 
 // The processors this process may run on, from its affinity mask.
