@@ -6,7 +6,9 @@
 // - "ofSgemmRate": the encoder's rate over this machine's cblas_sgemm rate at
 //   the encoder's matrix sizes (goal: at least 0.6);
 // - "xWeightRead": a token's time over the time to read the decoder's stored
-//   weights once from memory (goal: at most 1.3);
+//   weights once from memory (goal: at most 1.3), both the fastest of five
+//   (windows of 100 tokens, passes over memory); "meanXWeightRead" takes the
+//   mean token instead;
 // - "peakVsWeights": the most memory held while loading the model, above
 //   what was held before, over the loaded weights' bytes (goal: at most 1.1).
 #include "Platform/WhisperRuntime/VectorKernels.hpp"
@@ -296,6 +298,10 @@ void encoderWindow(benchmark::State& state, const Shape* shape) {
   state.counters["weightMiB"] = weightMiB(loaded);
 }
 
+// Tokens per decoded window, a typical 30-second window's, and the windows timed.
+constexpr std::int64_t windowTokens = 100;
+constexpr int windowsTimed = 5;
+
 void decoderToken(benchmark::State& state, const Shape* shape) {
   const int threads = useThreads(state);
   auto& loaded = model(*shape);
@@ -306,23 +312,34 @@ void decoderToken(benchmark::State& state, const Shape* shape) {
   const auto positions = config.kvCacheLength();
   std::vector<float> updateMask(positions, 0.0f), paddingMask(positions, -10000.0f);
   std::int64_t position = 0;
+  std::vector<double> windowSeconds;
   const auto start = std::chrono::steady_clock::now();
+  auto windowStart = start;
   for (auto _ : state) {
     updateMask.assign(positions, 0.0f);
     updateMask[position] = 1.0f;
     paddingMask[position] = 0.0f;
     const auto step = loaded.decoder->predict(100 + position, position, cache, updateMask, window, paddingMask);
     loaded.decoder->updateCache(cache, step, position);
-    if (++position == 100) {  // a typical window's length; start a new one
+    if (++position == windowTokens) {  // the window is done; start a new one
+      const auto now = std::chrono::steady_clock::now();
+      windowSeconds.push_back(std::chrono::duration<double>(now - windowStart).count());
+      windowStart = now;
       position = 0;
       paddingMask.assign(positions, -10000.0f);
     }
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
                          static_cast<double>(state.iterations());
+  // The fastest window's token, as the read it is compared with is the
+  // fastest of five: on a machine shared with others a mean takes in their
+  // load too, and only on one side of the ratio.
+  const double fastest = *std::min_element(windowSeconds.begin(), windowSeconds.end()) / windowTokens;
   const double read = readSeconds(loaded.decoder->weightBytes(), threads);
   state.counters["weightReadMs"] = read * 1e3;
-  state.counters["xWeightRead"] = seconds / read;
+  state.counters["fastestWindowMs"] = fastest * 1e3;
+  state.counters["xWeightRead"] = fastest / read;
+  state.counters["meanXWeightRead"] = seconds / read;
   state.counters["decoderWeightMiB"] = static_cast<double>(loaded.decoder->weightBytes()) / (1 << 20);
 }
 
@@ -333,7 +350,8 @@ void registerAll() {
     benchmark::RegisterBenchmark(("Encoder30sWindow/" + name).c_str(), encoderWindow, &shape)
         ->ArgName("threads")->Arg(1)->Arg(cores)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
     benchmark::RegisterBenchmark(("DecoderToken/" + name).c_str(), decoderToken, &shape)
-        ->ArgName("threads")->Arg(1)->Arg(cores)->Unit(benchmark::kMillisecond)->Iterations(100)->UseRealTime();
+        ->ArgName("threads")->Arg(1)->Arg(cores)->Unit(benchmark::kMillisecond)
+        ->Iterations(windowTokens * windowsTimed)->UseRealTime();
   }
 }
 
