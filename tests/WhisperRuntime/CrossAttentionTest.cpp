@@ -9,12 +9,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace tolva::WhisperRuntime {
 namespace {
+
+std::vector<std::int64_t> everyHead(std::int64_t heads) {
+  std::vector<std::int64_t> listed(heads);
+  std::iota(listed.begin(), listed.end(), 0);
+  return listed;
+}
 
 struct Attention {
   std::vector<float> weights, sums;
@@ -67,8 +74,8 @@ TEST(CrossAttentionTest, MatchesOneSoftmaxOverAllFramesOnAnyThreadCount) {
     auto attendOn = [&](int threads) {
       openblas_set_num_threads(threads);
       Attention attention{std::vector<float>(heads * frames), std::vector<float>(heads * headDim)};
-      attendToFrames(keys.data(), values.data(), query.data(), heads, frames, headDim, attention.weights.data(),
-                     attention.sums.data());
+      attendToFrames(keys.data(), values.data(), query.data(), heads, frames, headDim, everyHead(heads),
+                     attention.weights.data(), attention.sums.data());
       return attention;
     };
     const auto single = attendOn(1);
@@ -85,6 +92,17 @@ TEST(CrossAttentionTest, MatchesOneSoftmaxOverAllFramesOnAnyThreadCount) {
     for (const Attention& several : onSeveral) {
       EXPECT_EQ(several.weights, single.weights) << name;
       EXPECT_EQ(several.sums, single.sums) << name;
+    }
+
+    // Only the listed heads' weights, in the listed order.
+    const std::vector<std::int64_t> listed{heads - 1, 0};
+    std::vector<float> listedWeights(listed.size() * frames, -1.0f), sums(heads * headDim);
+    attendToFrames(keys.data(), values.data(), query.data(), heads, frames, headDim, listed, listedWeights.data(), sums.data());
+    EXPECT_EQ(sums, single.sums) << name;
+    for (std::size_t k = 0; k < listed.size(); ++k) {
+      EXPECT_TRUE(std::equal(listedWeights.begin() + k * frames, listedWeights.begin() + (k + 1) * frames,
+                             single.weights.begin() + listed[k] * frames))
+          << name << "listed head " << listed[k];
     }
   }
 }
@@ -104,10 +122,10 @@ TEST(CrossAttentionTest, HalfPrecisionKeysAndValuesAttendAsTheirFloatValues) {
   for (float& v : query) v = normal(random);
 
   Attention fromFloats{std::vector<float>(heads * frames), std::vector<float>(heads * headDim)}, fromHalves = fromFloats;
-  attendToFrames(keys.data(), values.data(), query.data(), heads, frames, headDim, fromFloats.weights.data(),
-                 fromFloats.sums.data());
-  attendToFrames(keyHalves.data(), valueHalves.data(), query.data(), heads, frames, headDim, fromHalves.weights.data(),
-                 fromHalves.sums.data());
+  attendToFrames(keys.data(), values.data(), query.data(), heads, frames, headDim, everyHead(heads),
+                 fromFloats.weights.data(), fromFloats.sums.data());
+  attendToFrames(keyHalves.data(), valueHalves.data(), query.data(), heads, frames, headDim, everyHead(heads),
+                 fromHalves.weights.data(), fromHalves.sums.data());
   EXPECT_EQ(fromHalves.weights, fromFloats.weights);
   EXPECT_EQ(fromHalves.sums, fromFloats.sums);
 }

@@ -20,19 +20,21 @@ constexpr std::int64_t floatsPerThread = 1 << 15;
 
 template <class Value>
 void attend(const Value* keys, const Value* values, const float* query, std::int64_t heads, std::int64_t frames,
-            std::int64_t headDim, float* weights, float* attended) {
+            std::int64_t headDim, std::span<const std::int64_t> weighedHeads, float* weights, float* attended) {
   const std::int64_t parts = heads * chunksPerHead;
   // Each chunk's softmax is left unnormalised: its largest score, its sum of
   // exponentials and its weighted sum of values combine exactly afterwards.
   // Kept by the calling thread; the parts write through plain pointers, as a
   // helper thread has buffers of its own under the same names.
-  thread_local std::vector<float> topsKept, totalsKept, sumsKept;
+  thread_local std::vector<float> topsKept, totalsKept, sumsKept, exponentialsKept;
   topsKept.resize(parts);
   totalsKept.resize(parts);
   sumsKept.resize(parts * headDim);
+  exponentialsKept.resize(heads * frames);
   float* tops = topsKept.data();
   float* totals = totalsKept.data();
   float* sums = sumsKept.data();
+  float* exponentials = exponentialsKept.data();
   auto chunkStart = [&](std::int64_t chunk) { return frames * chunk / chunksPerHead; };
   const std::int64_t chunkCost = (frames + chunksPerHead - 1) / chunksPerHead * headDim * 2 * sizeof(Value) / sizeof(float);
   parallelRows(parts, chunkCost, floatsPerThread, [&](std::int64_t firstPart, std::int64_t lastPart) {
@@ -40,7 +42,7 @@ void attend(const Value* keys, const Value* values, const float* query, std::int
       const std::int64_t head = part / chunksPerHead, chunk = part % chunksPerHead;
       const std::int64_t first = chunkStart(chunk), count = chunkStart(chunk + 1) - first;
       const std::int64_t block = (head * frames + first) * headDim;
-      float* chunkWeights = weights + head * frames + first;
+      float* chunkWeights = exponentials + head * frames + first;
       multiplyRows(keys + block, headDim, count, query + head * headDim, headDim, chunkWeights);
       if (count == 0) {  // fewer frames than chunks: the chunk weighs nothing
         tops[part] = -std::numeric_limits<float>::infinity();
@@ -54,23 +56,37 @@ void attend(const Value* keys, const Value* values, const float* query, std::int
       weighRows(values + block, headDim, count, chunkWeights, headDim, sums + part * headDim);
     }
   });
-  for (std::int64_t head = 0; head < heads; ++head) {
+  // Each chunk's share of its head, from the chunks' largest scores and sums.
+  float scales[chunksPerHead];
+  auto scaleChunks = [&](std::int64_t head) {
     const std::int64_t firstPart = head * chunksPerHead;
     const float top = *std::max_element(tops + firstPart, tops + firstPart + chunksPerHead);
-    float scales[chunksPerHead], total = 0;
+    float total = 0;
     for (std::int64_t chunk = 0; chunk < chunksPerHead; ++chunk) {
       scales[chunk] = std::exp(tops[firstPart + chunk] - top);
       total += scales[chunk] * totals[firstPart + chunk];
     }
+    for (float& scale : scales) scale /= total;
+  };
+  for (std::int64_t head = 0; head < heads; ++head) {
+    scaleChunks(head);
     float* sum = attended + head * headDim;
     std::fill_n(sum, headDim, 0.0f);
     for (std::int64_t chunk = 0; chunk < chunksPerHead; ++chunk) {
-      const float scale = scales[chunk] / total;
-      const float* chunkSum = sums + (firstPart + chunk) * headDim;
-      for (std::int64_t i = 0; i < headDim; ++i) sum[i] += scale * chunkSum[i];
-      float* chunkWeights = weights + head * frames + chunkStart(chunk);
-      const std::int64_t count = chunkStart(chunk + 1) - chunkStart(chunk);
-      for (std::int64_t f = 0; f < count; ++f) chunkWeights[f] *= scale;
+      const float* chunkSum = sums + (head * chunksPerHead + chunk) * headDim;
+      for (std::int64_t i = 0; i < headDim; ++i) sum[i] += scales[chunk] * chunkSum[i];
+    }
+  }
+  // Only the weights asked for: scaling every head's would read back what
+  // the other threads wrote, one core waiting while the rest stand idle.
+  for (std::size_t listed = 0; listed < weighedHeads.size(); ++listed) {
+    const std::int64_t head = weighedHeads[listed];
+    scaleChunks(head);
+    for (std::int64_t chunk = 0; chunk < chunksPerHead; ++chunk) {
+      const std::int64_t first = chunkStart(chunk), count = chunkStart(chunk + 1) - first;
+      const float* from = exponentials + head * frames + first;
+      float* to = weights + static_cast<std::int64_t>(listed) * frames + first;
+      for (std::int64_t f = 0; f < count; ++f) to[f] = from[f] * scales[chunk];
     }
   }
 }
@@ -78,13 +94,14 @@ void attend(const Value* keys, const Value* values, const float* query, std::int
 }  // namespace
 
 void attendToFrames(const float* keys, const float* values, const float* query, std::int64_t heads, std::int64_t frames,
-                    std::int64_t headDim, float* weights, float* attended) {
-  attend(keys, values, query, heads, frames, headDim, weights, attended);
+                    std::int64_t headDim, std::span<const std::int64_t> weighedHeads, float* weights, float* attended) {
+  attend(keys, values, query, heads, frames, headDim, weighedHeads, weights, attended);
 }
 
 void attendToFrames(const std::uint16_t* keys, const std::uint16_t* values, const float* query, std::int64_t heads,
-                    std::int64_t frames, std::int64_t headDim, float* weights, float* attended) {
-  attend(keys, values, query, heads, frames, headDim, weights, attended);
+                    std::int64_t frames, std::int64_t headDim, std::span<const std::int64_t> weighedHeads, float* weights,
+                    float* attended) {
+  attend(keys, values, query, heads, frames, headDim, weighedHeads, weights, attended);
 }
 
 }  // namespace tolva::WhisperRuntime

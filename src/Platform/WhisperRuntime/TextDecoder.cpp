@@ -29,7 +29,7 @@ constexpr std::int64_t cacheFloatsPerThread = 1 << 13;
 
 // A step's working buffers, kept per thread from one token to the next.
 struct StepBuffers {
-  std::vector<float> x, h, q, attended, hidden, scores, crossScores, headSum;
+  std::vector<float> x, h, q, attended, hidden, scores, headSum;
   std::vector<SeenRun> seenRuns;
 };
 
@@ -136,12 +136,10 @@ DecoderStepOutput TextDecoder::predict(std::int64_t tokenId, std::int64_t cacheL
   auto& attended = buffers.attended;
   auto& hidden = buffers.hidden;
   auto& scores = buffers.scores;
-  auto& crossScores = buffers.crossScores;
   auto& headSum = buffers.headSum;
   auto& seenRuns = buffers.seenRuns;
   for (auto* buffer : {&x, &h, &q, &attended}) buffer->resize(d);
   hidden.resize(config_.decoderFfnDim);
-  crossScores.resize(config_.decoderAttentionHeads * frames);
   // The positions self-attention sees: a padded position's weight underflows
   // to exactly 0 after the softmax, so it is left out.
   constexpr float paddedPosition = -1e4f;
@@ -218,16 +216,16 @@ DecoderStepOutput TextDecoder::predict(std::int64_t tokenId, std::int64_t cacheL
     applyLinear(layer.encoderAttn.query, h.data(), 1, q.data());
     for (std::int64_t i = 0; i < d; ++i) q[i] *= scale;
     const std::int64_t layerStart = l * frames * d;
+    // This layer's alignment heads' weights go straight to the end of the output.
+    const auto& weighedHeads = alignmentHeadsByLayer_[l];
+    output.alignmentWeights.resize(output.alignmentWeights.size() + weighedHeads.size() * frames);
+    float* weighed = output.alignmentWeights.data() + output.alignmentWeights.size() - weighedHeads.size() * frames;
     if (halfFrames_) {
       attendToFrames(window.crossKeys.halves.data() + layerStart, window.crossValues.halves.data() + layerStart, q.data(),
-                     heads, frames, headDim, crossScores.data(), attended.data());
+                     heads, frames, headDim, weighedHeads, weighed, attended.data());
     } else {
       attendToFrames(window.crossKeys.floats.data() + layerStart, window.crossValues.floats.data() + layerStart, q.data(),
-                     heads, frames, headDim, crossScores.data(), attended.data());
-    }
-    for (const auto head : alignmentHeadsByLayer_[l]) {
-      output.alignmentWeights.insert(output.alignmentWeights.end(), crossScores.begin() + head * frames,
-                                     crossScores.begin() + (head + 1) * frames);
+                     heads, frames, headDim, weighedHeads, weighed, attended.data());
     }
     applyLinear(layer.encoderAttn.out, attended.data(), 1, h.data());
     for (std::int64_t i = 0; i < d; ++i) x[i] += h[i];
