@@ -12,7 +12,7 @@
 
 namespace tolva::WhisperRuntime {
 
-inline constexpr std::int64_t slicesPerThread = 16;
+inline constexpr std::int64_t slicesPerThread = 8;
 
 template <class Work>
 void parallelRows(std::int64_t rows, std::int64_t rowCost, std::int64_t minimumPerThread, Work work) {
