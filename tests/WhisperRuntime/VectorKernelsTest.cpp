@@ -173,6 +173,30 @@ TEST(VectorKernelsTest, VectorBuildsAgreeWithThePortableOne) {
   }
 }
 
+// Long enough matrices are read two rows at a time, far apart: each row must
+// come out as it does alone, or results would depend on how rows are sliced
+// over threads.
+TEST(VectorKernelsTest, ARowsProductIsTheSameReadAloneOrBesideAnother) {
+  constexpr std::int64_t width = 524, count = 601;  // tails of 8 and of 4 values; an odd count
+  const auto values = randomValues(count * width, 4);
+  const auto x = randomValues(width, 5);
+  std::vector<std::uint16_t> halves(values.size());
+  std::transform(values.begin(), values.end(), halves.begin(), nearestHalf);
+  const auto [portable, vectorBuilds] = onEveryBuild([&] {
+    std::vector<float> floats(count), fromHalves(count), floatsAlone(count), halvesAlone(count);
+    multiplyRows(values.data(), width, count, x.data(), width, floats.data());
+    multiplyRows(halves.data(), width, count, x.data(), width, fromHalves.data());
+    for (std::int64_t r = 0; r < count; ++r) {
+      multiplyRows(values.data() + r * width, width, 1, x.data(), width, floatsAlone.data() + r);
+      multiplyRows(halves.data() + r * width, width, 1, x.data(), width, halvesAlone.data() + r);
+    }
+    EXPECT_EQ(floats, floatsAlone);
+    EXPECT_EQ(fromHalves, halvesAlone);
+    return floats;
+  });
+  for (const auto& [build, vector] : vectorBuilds) expectClose(portable, vector, 1e-4f, build);
+}
+
 // Softmax attention worked out in double precision, one head at a time.
 std::vector<float> exactAttention(const std::vector<float>& q, const std::vector<float>& k, const std::vector<float>& v,
                                   std::int64_t queryRows, std::int64_t keyRows, std::int64_t dim, std::int64_t heads) {

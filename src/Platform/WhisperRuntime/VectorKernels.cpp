@@ -155,9 +155,43 @@ TOLVA_AVX2 __attribute__((noinline)) __m256 partialDotApart(const Value* row, co
   return partialDot(row, x, width);
 }
 
+// Two rows' partialDot at once, the same arithmetic for each, x read once
+// for both.
+template <class Value>
+TOLVA_AVX2 __attribute__((noinline)) void partialDotsApart(const Value* row0, const Value* row1, const float* x,
+                                                           std::int64_t width, __m256& sum0, __m256& sum1) {
+  __m256 a0 = _mm256_setzero_ps(), a1 = _mm256_setzero_ps(), a2 = _mm256_setzero_ps(), a3 = _mm256_setzero_ps();
+  __m256 b0 = _mm256_setzero_ps(), b1 = _mm256_setzero_ps(), b2 = _mm256_setzero_ps(), b3 = _mm256_setzero_ps();
+  std::int64_t i = 0;
+  for (; i + 32 <= width; i += 32) {
+    const __m256 x0 = _mm256_loadu_ps(x + i), x1 = _mm256_loadu_ps(x + i + 8);
+    const __m256 x2 = _mm256_loadu_ps(x + i + 16), x3 = _mm256_loadu_ps(x + i + 24);
+    a0 = _mm256_fmadd_ps(load(row0 + i), x0, a0);
+    b0 = _mm256_fmadd_ps(load(row1 + i), x0, b0);
+    a1 = _mm256_fmadd_ps(load(row0 + i + 8), x1, a1);
+    b1 = _mm256_fmadd_ps(load(row1 + i + 8), x1, b1);
+    a2 = _mm256_fmadd_ps(load(row0 + i + 16), x2, a2);
+    b2 = _mm256_fmadd_ps(load(row1 + i + 16), x2, b2);
+    a3 = _mm256_fmadd_ps(load(row0 + i + 24), x3, a3);
+    b3 = _mm256_fmadd_ps(load(row1 + i + 24), x3, b3);
+  }
+  for (; i + 8 <= width; i += 8) {
+    const __m256 xi = _mm256_loadu_ps(x + i);
+    a0 = _mm256_fmadd_ps(load(row0 + i), xi, a0);
+    b0 = _mm256_fmadd_ps(load(row1 + i), xi, b0);
+  }
+  sum0 = _mm256_add_ps(_mm256_add_ps(a0, a1), _mm256_add_ps(a2, a3));
+  sum1 = _mm256_add_ps(_mm256_add_ps(b0, b1), _mm256_add_ps(b2, b3));
+}
+
 // Rows at most this wide (an attention head's) are inlined: for them a call
 // per row costs about as much as reading the row.
 constexpr std::int64_t shortRow = 128;
+
+// One core streams weights from memory at about 25 GB/s as one run of rows,
+// and at about 30 as two runs at least this far apart, read side by side
+// (measured); rows next to each other read side by side go at half speed.
+constexpr std::int64_t pairedRunsApart = 256 * 1024;
 
 // Four rows in memory order, their sums reduced together: rows as short as
 // an attention head's spend as much time reducing as reading otherwise. The
@@ -172,6 +206,19 @@ TOLVA_AVX2 void multiply(const Value* rows, std::int64_t stride, std::int64_t co
     return _mm_add_ps(_mm256_castps256_ps128(sums), _mm256_extractf128_ps(sums, 1));
   };
   std::int64_t r = 0;
+  const std::int64_t half = count / 2;
+  if (!inlined && half * stride * static_cast<std::int64_t>(sizeof(Value)) >= pairedRunsApart) {
+    // The first half's rows beside the second half's.
+    for (; r < half; ++r) {
+      __m256 s0, s1;
+      partialDotsApart(rows + r * stride, rows + (r + half) * stride, x, width, s0, s1);
+      float sums[4];
+      _mm_storeu_ps(sums, reduce(s0, s1, _mm256_setzero_ps(), _mm256_setzero_ps()));
+      out[r] = sums[0];
+      out[r + half] = sums[1];
+    }
+    r = 2 * half;  // an odd count's last row is left to the rows below
+  }
   for (; r + 4 <= count; r += 4) {
     // Named, so the rows are read in memory order: read backwards within a
     // group they stream at less than half the speed (measured).
