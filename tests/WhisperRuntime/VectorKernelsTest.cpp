@@ -173,9 +173,9 @@ TEST(VectorKernelsTest, VectorBuildsAgreeWithThePortableOne) {
   }
 }
 
-// Long enough matrices are read two rows at a time, far apart: each row must
-// come out as it does alone, or results would depend on how rows are sliced
-// over threads.
+// Rows are read two at a time, far apart, when a matrix is long enough or
+// when asked: each row must come out as it does alone, or results would
+// depend on how rows are sliced over threads.
 TEST(VectorKernelsTest, ARowsProductIsTheSameReadAloneOrBesideAnother) {
   constexpr std::int64_t width = 524, count = 601;  // tails of 8 and of 4 values; an odd count
   const auto values = randomValues(count * width, 4);
@@ -192,6 +192,17 @@ TEST(VectorKernelsTest, ARowsProductIsTheSameReadAloneOrBesideAnother) {
     }
     EXPECT_EQ(floats, floatsAlone);
     EXPECT_EQ(fromHalves, halvesAlone);
+    // Two runs read side by side on request: the first rows beside the last.
+    constexpr std::int64_t run = 250;
+    std::vector<float> first(run), last(run), firstHalves(run), lastHalves(run);
+    multiplyRowsBeside(values.data(), values.data() + (count - run) * width, width, run, x.data(), width, first.data(),
+                       last.data());
+    multiplyRowsBeside(halves.data(), halves.data() + (count - run) * width, width, run, x.data(), width,
+                       firstHalves.data(), lastHalves.data());
+    EXPECT_TRUE(std::equal(first.begin(), first.end(), floatsAlone.begin()));
+    EXPECT_TRUE(std::equal(last.begin(), last.end(), floatsAlone.end() - run));
+    EXPECT_TRUE(std::equal(firstHalves.begin(), firstHalves.end(), halvesAlone.begin()));
+    EXPECT_TRUE(std::equal(lastHalves.begin(), lastHalves.end(), halvesAlone.end() - run));
     return floats;
   });
   for (const auto& [build, vector] : vectorBuilds) expectClose(portable, vector, 1e-4f, build);

@@ -60,6 +60,21 @@ void WeightMatrix::multiplyRows(std::int64_t first, std::int64_t last, const flo
   }
 }
 
+void WeightMatrix::multiplyRowsBeside(std::int64_t first, std::int64_t last, const WeightMatrix& beside,
+                                      std::int64_t besideFirst, const float* x, float* out, float* besideOut) const {
+  const std::int64_t count = last - first;
+  if (isHalf() && beside.isHalf()) {
+    WhisperRuntime::multiplyRowsBeside(halves_.data() + first * columns_, beside.halves_.data() + besideFirst * columns_,
+                                       columns_, count, x, columns_, out, besideOut);
+  } else if (!isHalf() && !beside.isHalf()) {
+    WhisperRuntime::multiplyRowsBeside(floats_.data() + first * columns_, beside.floats_.data() + besideFirst * columns_,
+                                       columns_, count, x, columns_, out, besideOut);
+  } else {
+    multiplyRows(first, last, x, out);
+    beside.multiplyRows(besideFirst, besideFirst + count, x, besideOut);
+  }
+}
+
 void WeightMatrix::copyRow(std::int64_t r, float* out) const {
   if (isHalf()) {
     widen(halves_.data() + r * columns_, columns_, out);
@@ -147,22 +162,42 @@ void applyLinears(std::initializer_list<LinearOutput> outputs, const float* x) {
   for (const LinearOutput& output : outputs) rows += output.layer->outFeatures;
   // Our own kernels on the runtime's pool rather than the library's threads:
   // a step makes dozens of these calls, and the library's per-call hand-offs
-  // cost more than the products. The bias and GELU are applied by the thread
-  // that wrote the rows, while they are still in its cache.
-  parallelRows(rows, outputs.begin()->layer->inFeatures, weightsPerThread, [&](std::int64_t first, std::int64_t last) {
-    std::int64_t start = 0;  // this output's first row among all the outputs' rows
+  // cost more than the products. Row i of all the outputs' rows is read
+  // beside row i + half, two runs far apart, which one core reads faster
+  // than one run. The bias and GELU are applied by the thread that wrote
+  // the rows, while they are still in its cache.
+  const std::int64_t half = (rows + 1) / 2;
+  // The output holding row `row` of all the outputs' rows, and the row's index in it.
+  auto locate = [&](std::int64_t row) {
     for (const LinearOutput& output : outputs) {
-      const Linear& layer = *output.layer;
-      const std::int64_t begin = std::max(first - start, std::int64_t{0});
-      const std::int64_t end = std::min(last - start, layer.outFeatures);
-      if (begin < end) {
-        layer.weight.multiplyRows(begin, end, x, output.out + begin);
-        if (!layer.bias.empty()) {
-          for (std::int64_t r = begin; r < end; ++r) output.out[r] += layer.bias[r];
-        }
-        if (output.thenGelu) gelu(output.out + begin, end - begin);
+      if (row < output.layer->outFeatures) return std::pair{&output, row};
+      row -= output.layer->outFeatures;
+    }
+    return std::pair{static_cast<const LinearOutput*>(nullptr), row};
+  };
+  auto finish = [](const LinearOutput& output, std::int64_t begin, std::int64_t end) {
+    const Linear& layer = *output.layer;
+    if (!layer.bias.empty()) {
+      for (std::int64_t r = begin; r < end; ++r) output.out[r] += layer.bias[r];
+    }
+    if (output.thenGelu) gelu(output.out + begin, end - begin);
+  };
+  parallelRows(half, 2 * outputs.begin()->layer->inFeatures, weightsPerThread, [&](std::int64_t first, std::int64_t last) {
+    for (std::int64_t row = first; row < last;) {
+      const auto [output, at] = locate(row);
+      const auto [beside, besideAt] = locate(row + half);
+      std::int64_t count = std::min(last - row, output->layer->outFeatures - at);
+      if (beside == nullptr) {  // an odd count's middle row has none beside it
+        output->layer->weight.multiplyRows(at, at + count, x, output->out + at);
+        finish(*output, at, at + count);
+      } else {
+        count = std::min(count, beside->layer->outFeatures - besideAt);
+        output->layer->weight.multiplyRowsBeside(at, at + count, beside->layer->weight, besideAt, x, output->out + at,
+                                                 beside->out + besideAt);
+        finish(*output, at, at + count);
+        finish(*beside, besideAt, besideAt + count);
       }
-      start += layer.outFeatures;
+      row += count;
     }
   });
 }

@@ -32,6 +32,10 @@ class WeightMatrix {
 
   // out[r - first] = row r · x for first <= r < last.
   void multiplyRows(std::int64_t first, std::int64_t last, const float* x, float* out) const;
+  // The same, read side by side with as many rows of `beside` (of the same
+  // width) from `besideFirst` into `besideOut`.
+  void multiplyRowsBeside(std::int64_t first, std::int64_t last, const WeightMatrix& beside, std::int64_t besideFirst,
+                          const float* x, float* out, float* besideOut) const;
   // Row r widened to float32.
   void copyRow(std::int64_t r, float* out) const;
   // The whole matrix as float32: the stored values, or `scratch` widened.

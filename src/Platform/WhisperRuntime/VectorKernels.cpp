@@ -6,6 +6,7 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <type_traits>
 
 #if defined(__x86_64__)
 #include <cpuid.h>
@@ -50,6 +51,10 @@ float portableDot(const Value* row, const float* x, std::int64_t width, Widen wi
 struct Kernels {
   void (*multiplyFloats)(const float*, std::int64_t, std::int64_t, const float*, std::int64_t, float*);
   void (*multiplyHalves)(const std::uint16_t*, std::int64_t, std::int64_t, const float*, std::int64_t, float*);
+  void (*multiplyFloatsBeside)(const float*, const float*, std::int64_t, std::int64_t, const float*, std::int64_t, float*,
+                               float*);
+  void (*multiplyHalvesBeside)(const std::uint16_t*, const std::uint16_t*, std::int64_t, std::int64_t, const float*,
+                               std::int64_t, float*, float*);
   void (*weighFloats)(const float*, std::int64_t, std::int64_t, const float*, std::int64_t, float*);
   void (*weighHalves)(const std::uint16_t*, std::int64_t, std::int64_t, const float*, std::int64_t, float*);
   float (*exponentiate)(float*, std::int64_t, float);
@@ -66,6 +71,18 @@ void multiplyFloats(const float* rows, std::int64_t stride, std::int64_t count, 
 void multiplyHalves(const std::uint16_t* rows, std::int64_t stride, std::int64_t count, const float* x, std::int64_t width,
                     float* out) {
   for (std::int64_t r = 0; r < count; ++r) out[r] = portableDot(rows + r * stride, x, width, halfToFloat);
+}
+
+template <class Value>
+void multiplyBeside(const Value* rows, const Value* beside, std::int64_t stride, std::int64_t count, const float* x,
+                    std::int64_t width, float* out, float* besideOut) {
+  if constexpr (std::is_same_v<Value, float>) {
+    multiplyFloats(rows, stride, count, x, width, out);
+    multiplyFloats(beside, stride, count, x, width, besideOut);
+  } else {
+    multiplyHalves(rows, stride, count, x, width, out);
+    multiplyHalves(beside, stride, count, x, width, besideOut);
+  }
 }
 
 template <class Value, class Widen>
@@ -110,7 +127,8 @@ void widen(const std::uint16_t* halves, std::int64_t count, float* out) {
 
 }  // namespace portable
 
-constexpr Kernels portableKernels{portable::multiplyFloats, portable::multiplyHalves, portable::weighFloats, portable::weighHalves,
+constexpr Kernels portableKernels{portable::multiplyFloats, portable::multiplyHalves, portable::multiplyBeside<float>,
+                                  portable::multiplyBeside<std::uint16_t>, portable::weighFloats, portable::weighHalves,
                                   portable::exponentiate, portable::gelu, portable::widen};
 
 #if defined(__x86_64__)
@@ -193,6 +211,13 @@ constexpr std::int64_t shortRow = 128;
 // (measured); rows next to each other read side by side go at half speed.
 constexpr std::int64_t pairedRunsApart = 256 * 1024;
 
+// Four rows' partial sums reduced to their four sums; each row's in the
+// same order whatever the other three are.
+TOLVA_AVX2 inline __m128 reduceFour(__m256 s0, __m256 s1, __m256 s2, __m256 s3) {
+  const __m256 sums = _mm256_hadd_ps(_mm256_hadd_ps(s0, s1), _mm256_hadd_ps(s2, s3));
+  return _mm_add_ps(_mm256_castps256_ps128(sums), _mm256_extractf128_ps(sums, 1));
+}
+
 // Four rows in memory order, their sums reduced together: rows as short as
 // an attention head's spend as much time reducing as reading otherwise. The
 // last rows are reduced the same way beside zeros, so a row's value does not
@@ -201,10 +226,6 @@ template <class Value, bool inlined>
 TOLVA_AVX2 void multiply(const Value* rows, std::int64_t stride, std::int64_t count, const float* x, std::int64_t width,
                          float* out) {
   auto dot = [&](const Value* row) TOLVA_AVX2 { return inlined ? partialDot(row, x, width) : partialDotApart(row, x, width); };
-  auto reduce = [](__m256 s0, __m256 s1, __m256 s2, __m256 s3) TOLVA_AVX2 {
-    const __m256 sums = _mm256_hadd_ps(_mm256_hadd_ps(s0, s1), _mm256_hadd_ps(s2, s3));
-    return _mm_add_ps(_mm256_castps256_ps128(sums), _mm256_extractf128_ps(sums, 1));
-  };
   std::int64_t r = 0;
   const std::int64_t half = count / 2;
   if (!inlined && half * stride * static_cast<std::int64_t>(sizeof(Value)) >= pairedRunsApart) {
@@ -213,7 +234,7 @@ TOLVA_AVX2 void multiply(const Value* rows, std::int64_t stride, std::int64_t co
       __m256 s0, s1;
       partialDotsApart(rows + r * stride, rows + (r + half) * stride, x, width, s0, s1);
       float sums[4];
-      _mm_storeu_ps(sums, reduce(s0, s1, _mm256_setzero_ps(), _mm256_setzero_ps()));
+      _mm_storeu_ps(sums, reduceFour(s0, s1, _mm256_setzero_ps(), _mm256_setzero_ps()));
       out[r] = sums[0];
       out[r + half] = sums[1];
     }
@@ -224,13 +245,13 @@ TOLVA_AVX2 void multiply(const Value* rows, std::int64_t stride, std::int64_t co
     // group they stream at less than half the speed (measured).
     const Value* row = rows + r * stride;
     const __m256 s0 = dot(row), s1 = dot(row + stride), s2 = dot(row + 2 * stride), s3 = dot(row + 3 * stride);
-    _mm_storeu_ps(out + r, reduce(s0, s1, s2, s3));
+    _mm_storeu_ps(out + r, reduceFour(s0, s1, s2, s3));
   }
   if (r < count) {
     __m256 last[4] = {_mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps()};
     for (std::int64_t k = 0; r + k < count; ++k) last[k] = dot(rows + (r + k) * stride);
     float sums[4];
-    _mm_storeu_ps(sums, reduce(last[0], last[1], last[2], last[3]));
+    _mm_storeu_ps(sums, reduceFour(last[0], last[1], last[2], last[3]));
     std::copy(sums, sums + (count - r), out + r);
   }
   for (std::int64_t i = width / 8 * 8; i < width; ++i) {
@@ -256,6 +277,30 @@ TOLVA_AVX2 void multiplyFloats(const float* rows, std::int64_t stride, std::int6
 TOLVA_AVX2 void multiplyHalves(const std::uint16_t* rows, std::int64_t stride, std::int64_t count, const float* x,
                                std::int64_t width, float* out) {
   multiply(rows, stride, count, x, width, out);
+}
+
+template <class Value>
+TOLVA_AVX2 void multiplyBeside(const Value* rows, const Value* beside, std::int64_t stride, std::int64_t count,
+                               const float* x, std::int64_t width, float* out, float* besideOut) {
+  if (width <= shortRow) {  // inlined four at a time instead
+    multiply(rows, stride, count, x, width, out);
+    multiply(beside, stride, count, x, width, besideOut);
+    return;
+  }
+  for (std::int64_t r = 0; r < count; ++r) {
+    __m256 s0, s1;
+    partialDotsApart(rows + r * stride, beside + r * stride, x, width, s0, s1);
+    float sums[4];
+    _mm_storeu_ps(sums, reduceFour(s0, s1, _mm256_setzero_ps(), _mm256_setzero_ps()));
+    out[r] = sums[0];
+    besideOut[r] = sums[1];
+  }
+  for (std::int64_t i = width / 8 * 8; i < width; ++i) {
+    for (std::int64_t r = 0; r < count; ++r) {
+      out[r] += widenValue(rows[r * stride + i]) * x[i];
+      besideOut[r] += widenValue(beside[r * stride + i]) * x[i];
+    }
+  }
 }
 
 template <class Value>
@@ -367,7 +412,8 @@ TOLVA_AVX2 void widen(const std::uint16_t* halves, std::int64_t count, float* ou
 
 }  // namespace avx2
 
-constexpr Kernels avx2Kernels{avx2::multiplyFloats, avx2::multiplyHalves, avx2::weighFloats, avx2::weighHalves,
+constexpr Kernels avx2Kernels{avx2::multiplyFloats, avx2::multiplyHalves, avx2::multiplyBeside<float>,
+                              avx2::multiplyBeside<std::uint16_t>, avx2::weighFloats, avx2::weighHalves,
                               avx2::exponentiate, avx2::gelu, avx2::widen};
 
 // F16C straight from CPUID: clang 14's __builtin_cpu_supports does not know it.
@@ -435,6 +481,16 @@ void multiplyRows(const float* rows, std::int64_t stride, std::int64_t count, co
 void multiplyRows(const std::uint16_t* rows, std::int64_t stride, std::int64_t count, const float* x, std::int64_t width,
                   float* out) {
   kernels().multiplyHalves(rows, stride, count, x, width, out);
+}
+
+void multiplyRowsBeside(const float* rows, const float* beside, std::int64_t stride, std::int64_t count, const float* x,
+                        std::int64_t width, float* out, float* besideOut) {
+  kernels().multiplyFloatsBeside(rows, beside, stride, count, x, width, out, besideOut);
+}
+
+void multiplyRowsBeside(const std::uint16_t* rows, const std::uint16_t* beside, std::int64_t stride, std::int64_t count,
+                        const float* x, std::int64_t width, float* out, float* besideOut) {
+  kernels().multiplyHalvesBeside(rows, beside, stride, count, x, width, out, besideOut);
 }
 
 void weighRows(const float* rows, std::int64_t stride, std::int64_t count, const float* weights, std::int64_t width,

@@ -25,6 +25,13 @@ void multiplyRows(const float* rows, std::int64_t stride, std::int64_t count, co
 // The same over IEEE half-precision rows, widened inside the loop.
 void multiplyRows(const std::uint16_t* rows, std::int64_t stride, std::int64_t count, const float* x, std::int64_t width,
                   float* out);
+// multiplyRows over two runs of rows at once, `rows` into `out` and `beside`
+// into `besideOut`, each row's sum as multiplyRows makes it: one core reads
+// two runs far apart in memory faster than one run.
+void multiplyRowsBeside(const float* rows, const float* beside, std::int64_t stride, std::int64_t count, const float* x,
+                        std::int64_t width, float* out, float* besideOut);
+void multiplyRowsBeside(const std::uint16_t* rows, const std::uint16_t* beside, std::int64_t stride, std::int64_t count,
+                        const float* x, std::int64_t width, float* out, float* besideOut);
 // out[i] = Σ_r weights[r] × rows[r × stride + i] for i < width, r < count.
 void weighRows(const float* rows, std::int64_t stride, std::int64_t count, const float* weights, std::int64_t width,
                float* out);
