@@ -173,9 +173,9 @@ TEST(VectorKernelsTest, VectorBuildsAgreeWithThePortableOne) {
   }
 }
 
-// Rows are read two at a time, far apart, when a matrix is long enough or
-// when asked: each row must come out as it does alone, or results would
-// depend on how rows are sliced over threads.
+// Rows are reduced four at a time, and read two runs side by side when
+// asked: each row must come out as it does alone, or results would depend
+// on how rows are sliced over threads.
 TEST(VectorKernelsTest, ARowsProductIsTheSameReadAloneOrBesideAnother) {
   constexpr std::int64_t width = 524, count = 601;  // tails of 8 and of 4 values; an odd count
   const auto values = randomValues(count * width, 4);
@@ -192,7 +192,7 @@ TEST(VectorKernelsTest, ARowsProductIsTheSameReadAloneOrBesideAnother) {
     }
     EXPECT_EQ(floats, floatsAlone);
     EXPECT_EQ(fromHalves, halvesAlone);
-    // Two runs read side by side on request: the first rows beside the last.
+    // The first rows beside the last.
     constexpr std::int64_t run = 250;
     std::vector<float> first(run), last(run), firstHalves(run), lastHalves(run);
     multiplyRowsBeside(values.data(), values.data() + (count - run) * width, width, run, x.data(), width, first.data(),

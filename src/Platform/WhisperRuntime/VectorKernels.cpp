@@ -206,11 +206,6 @@ TOLVA_AVX2 __attribute__((noinline)) void partialDotsApart(const Value* row0, co
 // per row costs about as much as reading the row.
 constexpr std::int64_t shortRow = 128;
 
-// One core streams weights from memory at about 25 GB/s as one run of rows,
-// and at about 30 as two runs at least this far apart, read side by side
-// (measured); rows next to each other read side by side go at half speed.
-constexpr std::int64_t pairedRunsApart = 256 * 1024;
-
 // Four rows' partial sums reduced to their four sums; each row's in the
 // same order whatever the other three are.
 TOLVA_AVX2 inline __m128 reduceFour(__m256 s0, __m256 s1, __m256 s2, __m256 s3) {
@@ -227,19 +222,6 @@ TOLVA_AVX2 void multiply(const Value* rows, std::int64_t stride, std::int64_t co
                          float* out) {
   auto dot = [&](const Value* row) TOLVA_AVX2 { return inlined ? partialDot(row, x, width) : partialDotApart(row, x, width); };
   std::int64_t r = 0;
-  const std::int64_t half = count / 2;
-  if (!inlined && half * stride * static_cast<std::int64_t>(sizeof(Value)) >= pairedRunsApart) {
-    // The first half's rows beside the second half's.
-    for (; r < half; ++r) {
-      __m256 s0, s1;
-      partialDotsApart(rows + r * stride, rows + (r + half) * stride, x, width, s0, s1);
-      float sums[4];
-      _mm_storeu_ps(sums, reduceFour(s0, s1, _mm256_setzero_ps(), _mm256_setzero_ps()));
-      out[r] = sums[0];
-      out[r + half] = sums[1];
-    }
-    r = 2 * half;  // an odd count's last row is left to the rows below
-  }
   for (; r + 4 <= count; r += 4) {
     // Named, so the rows are read in memory order: read backwards within a
     // group they stream at less than half the speed (measured).

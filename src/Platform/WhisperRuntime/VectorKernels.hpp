@@ -26,8 +26,10 @@ void multiplyRows(const float* rows, std::int64_t stride, std::int64_t count, co
 void multiplyRows(const std::uint16_t* rows, std::int64_t stride, std::int64_t count, const float* x, std::int64_t width,
                   float* out);
 // multiplyRows over two runs of rows at once, `rows` into `out` and `beside`
-// into `besideOut`, each row's sum as multiplyRows makes it: one core reads
-// two runs far apart in memory faster than one run.
+// into `besideOut`, each row's sum as multiplyRows makes it. One core streams
+// weights from memory at about 25 GB/s as one run of rows and at about 30 as
+// two runs a few hundred kilobytes or more apart (measured); rows next to
+// each other, read side by side, go at half speed.
 void multiplyRowsBeside(const float* rows, const float* beside, std::int64_t stride, std::int64_t count, const float* x,
                         std::int64_t width, float* out, float* besideOut);
 void multiplyRowsBeside(const std::uint16_t* rows, const std::uint16_t* beside, std::int64_t stride, std::int64_t count,
