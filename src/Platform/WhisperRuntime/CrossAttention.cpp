@@ -26,13 +26,15 @@ void attend(const Value* keys, const Value* values, const float* query, std::int
   // exponentials and its weighted sum of values combine exactly afterwards.
   // Kept by the calling thread; the parts write through plain pointers, as a
   // helper thread has buffers of its own under the same names.
-  thread_local std::vector<float> topsKept, totalsKept, sumsKept, exponentialsKept;
+  thread_local std::vector<float> topsKept, totalsKept, sharesKept, sumsKept, exponentialsKept;
   topsKept.resize(parts);
   totalsKept.resize(parts);
+  sharesKept.resize(parts);
   sumsKept.resize(parts * headDim);
   exponentialsKept.resize(heads * frames);
   float* tops = topsKept.data();
   float* totals = totalsKept.data();
+  float* shares = sharesKept.data();
   float* sums = sumsKept.data();
   float* exponentials = exponentialsKept.data();
   auto chunkStart = [&](std::int64_t chunk) { return frames * chunk / chunksPerHead; };
@@ -57,36 +59,32 @@ void attend(const Value* keys, const Value* values, const float* query, std::int
     }
   });
   // Each chunk's share of its head, from the chunks' largest scores and sums.
-  float scales[chunksPerHead];
-  auto scaleChunks = [&](std::int64_t head) {
+  for (std::int64_t head = 0; head < heads; ++head) {
     const std::int64_t firstPart = head * chunksPerHead;
     const float top = *std::max_element(tops + firstPart, tops + firstPart + chunksPerHead);
     float total = 0;
-    for (std::int64_t chunk = 0; chunk < chunksPerHead; ++chunk) {
-      scales[chunk] = std::exp(tops[firstPart + chunk] - top);
-      total += scales[chunk] * totals[firstPart + chunk];
+    for (std::int64_t part = firstPart; part < firstPart + chunksPerHead; ++part) {
+      shares[part] = std::exp(tops[part] - top);
+      total += shares[part] * totals[part];
     }
-    for (float& scale : scales) scale /= total;
-  };
-  for (std::int64_t head = 0; head < heads; ++head) {
-    scaleChunks(head);
+    for (std::int64_t part = firstPart; part < firstPart + chunksPerHead; ++part) shares[part] /= total;
     float* sum = attended + head * headDim;
     std::fill_n(sum, headDim, 0.0f);
-    for (std::int64_t chunk = 0; chunk < chunksPerHead; ++chunk) {
-      const float* chunkSum = sums + (head * chunksPerHead + chunk) * headDim;
-      for (std::int64_t i = 0; i < headDim; ++i) sum[i] += scales[chunk] * chunkSum[i];
+    for (std::int64_t part = firstPart; part < firstPart + chunksPerHead; ++part) {
+      const float* chunkSum = sums + part * headDim;
+      for (std::int64_t i = 0; i < headDim; ++i) sum[i] += shares[part] * chunkSum[i];
     }
   }
   // Only the weights asked for: scaling every head's would read back what
   // the other threads wrote, one core waiting while the rest stand idle.
   for (std::size_t listed = 0; listed < weighedHeads.size(); ++listed) {
     const std::int64_t head = weighedHeads[listed];
-    scaleChunks(head);
     for (std::int64_t chunk = 0; chunk < chunksPerHead; ++chunk) {
       const std::int64_t first = chunkStart(chunk), count = chunkStart(chunk + 1) - first;
+      const float share = shares[head * chunksPerHead + chunk];
       const float* from = exponentials + head * frames + first;
       float* to = weights + static_cast<std::int64_t>(listed) * frames + first;
-      for (std::int64_t f = 0; f < count; ++f) to[f] = from[f] * scales[chunk];
+      for (std::int64_t f = 0; f < count; ++f) to[f] = from[f] * share;
     }
   }
 }

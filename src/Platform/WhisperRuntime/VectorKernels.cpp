@@ -149,20 +149,41 @@ TOLVA_AVX2 inline __m256 load(const std::uint16_t* p) { return loadHalves(p); }
 inline float widenValue(float value) { return value; }
 inline float widenValue(std::uint16_t value) { return halfToFloat(value); }
 
-// A row's dot product with x over its first width / 8 × 8 values, left as
-// eight partial sums.
-template <class Value>
-TOLVA_AVX2 inline __attribute__((always_inline)) __m256 partialDot(const Value* row, const float* x, std::int64_t width) {
-  __m256 a0 = _mm256_setzero_ps(), a1 = _mm256_setzero_ps(), a2 = _mm256_setzero_ps(), a3 = _mm256_setzero_ps();
+// `Rows` rows' dot products with x over their first width / 8 × 8 values,
+// each left as eight partial sums. Every row's arithmetic is the same however
+// many are read together, and x is read once for all of them.
+template <int Rows, class Value>
+TOLVA_AVX2 inline __attribute__((always_inline)) void partialDots(const Value* const (&rows)[Rows], const float* x,
+                                                                 std::int64_t width, __m256 (&sums)[Rows]) {
+  __m256 a[Rows][4];
+#pragma GCC unroll 8
+  for (int r = 0; r < Rows; ++r) {
+#pragma GCC unroll 4
+    for (int k = 0; k < 4; ++k) a[r][k] = _mm256_setzero_ps();
+  }
   std::int64_t i = 0;
   for (; i + 32 <= width; i += 32) {
-    a0 = _mm256_fmadd_ps(load(row + i), _mm256_loadu_ps(x + i), a0);
-    a1 = _mm256_fmadd_ps(load(row + i + 8), _mm256_loadu_ps(x + i + 8), a1);
-    a2 = _mm256_fmadd_ps(load(row + i + 16), _mm256_loadu_ps(x + i + 16), a2);
-    a3 = _mm256_fmadd_ps(load(row + i + 24), _mm256_loadu_ps(x + i + 24), a3);
+#pragma GCC unroll 4
+    for (int k = 0; k < 4; ++k) {
+      const __m256 xk = _mm256_loadu_ps(x + i + 8 * k);
+#pragma GCC unroll 8
+      for (int r = 0; r < Rows; ++r) a[r][k] = _mm256_fmadd_ps(load(rows[r] + i + 8 * k), xk, a[r][k]);
+    }
   }
-  for (; i + 8 <= width; i += 8) a0 = _mm256_fmadd_ps(load(row + i), _mm256_loadu_ps(x + i), a0);
-  return _mm256_add_ps(_mm256_add_ps(a0, a1), _mm256_add_ps(a2, a3));
+  for (; i + 8 <= width; i += 8) {
+    const __m256 xi = _mm256_loadu_ps(x + i);
+#pragma GCC unroll 8
+    for (int r = 0; r < Rows; ++r) a[r][0] = _mm256_fmadd_ps(load(rows[r] + i), xi, a[r][0]);
+  }
+#pragma GCC unroll 8
+  for (int r = 0; r < Rows; ++r) sums[r] = _mm256_add_ps(_mm256_add_ps(a[r][0], a[r][1]), _mm256_add_ps(a[r][2], a[r][3]));
+}
+
+template <class Value>
+TOLVA_AVX2 inline __attribute__((always_inline)) __m256 partialDot(const Value* row, const float* x, std::int64_t width) {
+  __m256 sums[1];
+  partialDots<1>({row}, x, width, sums);
+  return sums[0];
 }
 
 // The same as a call of its own: rows of weights (hundreds of values or
@@ -173,38 +194,28 @@ TOLVA_AVX2 __attribute__((noinline)) __m256 partialDotApart(const Value* row, co
   return partialDot(row, x, width);
 }
 
-// Two rows' partialDot at once, the same arithmetic for each, x read once
-// for both.
+// Two rows read side by side, as a call of its own for the same reason.
 template <class Value>
 TOLVA_AVX2 __attribute__((noinline)) void partialDotsApart(const Value* row0, const Value* row1, const float* x,
                                                            std::int64_t width, __m256& sum0, __m256& sum1) {
-  __m256 a0 = _mm256_setzero_ps(), a1 = _mm256_setzero_ps(), a2 = _mm256_setzero_ps(), a3 = _mm256_setzero_ps();
-  __m256 b0 = _mm256_setzero_ps(), b1 = _mm256_setzero_ps(), b2 = _mm256_setzero_ps(), b3 = _mm256_setzero_ps();
-  std::int64_t i = 0;
-  for (; i + 32 <= width; i += 32) {
-    const __m256 x0 = _mm256_loadu_ps(x + i), x1 = _mm256_loadu_ps(x + i + 8);
-    const __m256 x2 = _mm256_loadu_ps(x + i + 16), x3 = _mm256_loadu_ps(x + i + 24);
-    a0 = _mm256_fmadd_ps(load(row0 + i), x0, a0);
-    b0 = _mm256_fmadd_ps(load(row1 + i), x0, b0);
-    a1 = _mm256_fmadd_ps(load(row0 + i + 8), x1, a1);
-    b1 = _mm256_fmadd_ps(load(row1 + i + 8), x1, b1);
-    a2 = _mm256_fmadd_ps(load(row0 + i + 16), x2, a2);
-    b2 = _mm256_fmadd_ps(load(row1 + i + 16), x2, b2);
-    a3 = _mm256_fmadd_ps(load(row0 + i + 24), x3, a3);
-    b3 = _mm256_fmadd_ps(load(row1 + i + 24), x3, b3);
-  }
-  for (; i + 8 <= width; i += 8) {
-    const __m256 xi = _mm256_loadu_ps(x + i);
-    a0 = _mm256_fmadd_ps(load(row0 + i), xi, a0);
-    b0 = _mm256_fmadd_ps(load(row1 + i), xi, b0);
-  }
-  sum0 = _mm256_add_ps(_mm256_add_ps(a0, a1), _mm256_add_ps(a2, a3));
-  sum1 = _mm256_add_ps(_mm256_add_ps(b0, b1), _mm256_add_ps(b2, b3));
+  __m256 sums[2];
+  partialDots<2>({row0, row1}, x, width, sums);
+  sum0 = sums[0];
+  sum1 = sums[1];
 }
 
 // Rows at most this wide (an attention head's) are inlined: for them a call
 // per row costs about as much as reading the row.
 constexpr std::int64_t shortRow = 128;
+
+// The columns past the last whole vector, added to each row's sum.
+template <class Value>
+TOLVA_AVX2 void addLastColumns(const Value* rows, std::int64_t stride, std::int64_t count, const float* x, std::int64_t width,
+                               float* out) {
+  for (std::int64_t i = width / 8 * 8; i < width; ++i) {
+    for (std::int64_t r = 0; r < count; ++r) out[r] += widenValue(rows[r * stride + i]) * x[i];
+  }
+}
 
 // Four rows' partial sums reduced to their four sums; each row's in the
 // same order whatever the other three are.
@@ -236,9 +247,7 @@ TOLVA_AVX2 void multiply(const Value* rows, std::int64_t stride, std::int64_t co
     _mm_storeu_ps(sums, reduceFour(last[0], last[1], last[2], last[3]));
     std::copy(sums, sums + (count - r), out + r);
   }
-  for (std::int64_t i = width / 8 * 8; i < width; ++i) {
-    for (r = 0; r < count; ++r) out[r] += widenValue(rows[r * stride + i]) * x[i];
-  }
+  addLastColumns(rows, stride, count, x, width, out);
 }
 
 template <class Value>
@@ -277,12 +286,8 @@ TOLVA_AVX2 void multiplyBeside(const Value* rows, const Value* beside, std::int6
     out[r] = sums[0];
     besideOut[r] = sums[1];
   }
-  for (std::int64_t i = width / 8 * 8; i < width; ++i) {
-    for (std::int64_t r = 0; r < count; ++r) {
-      out[r] += widenValue(rows[r * stride + i]) * x[i];
-      besideOut[r] += widenValue(beside[r * stride + i]) * x[i];
-    }
-  }
+  addLastColumns(rows, stride, count, x, width, out);
+  addLastColumns(beside, stride, count, x, width, besideOut);
 }
 
 template <class Value>
