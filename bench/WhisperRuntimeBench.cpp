@@ -6,9 +6,11 @@
 // - "ofSgemmRate": the encoder's rate over this machine's cblas_sgemm rate at
 //   the encoder's matrix sizes (goal: at least 0.6);
 // - "xWeightRead": a token's time over the time to read the decoder's stored
-//   weights once from memory (goal: at most 1.3), both the fastest of five
-//   (windows of 100 tokens, passes over memory); "meanXWeightRead" takes the
-//   mean token instead;
+//   weights once from memory (goal: at most 1.3). Each window of 100 tokens
+//   follows its own read (the fastest of three passes over memory) and is
+//   compared with it, so both sides of a ratio see the same load from the
+//   rest of the machine; the median of the windows' ratios is given, and the
+//   largest as "worstXWeightRead";
 // - "peakVsWeights": the most memory held while loading the model, above
 //   what was held before, over the loaded weights' bytes (goal: at most 1.1).
 #include "Platform/WhisperRuntime/VectorKernels.hpp"
@@ -246,27 +248,28 @@ Lanes lanesAt(const std::uint64_t* words) {
   return lanes;
 }
 
-// Seconds to read `bytes` from memory once on `threads` threads. Sixteen-byte
-// loads into eight independent sums, written out so they stay in registers,
-// keep memory, not the loads or adds, the limit: a scalar loop here reads
-// about two thirds as fast and would flatter the decoder. The pass runs over
-// at least a gibibyte and is scaled to `bytes`: a smaller buffer read again
-// in fixed slices per thread stays in the processors' caches (on a machine
-// with large ones a decoder's weights split eight ways read five times as
-// fast as from memory), which measures the caches, not memory.
-double readSeconds(std::int64_t bytes, int threads) {
-  constexpr std::int64_t leastPass = std::int64_t{1} << 30;
-  const std::int64_t passBytes = std::max(bytes, leastPass);
-  const std::int64_t words = passBytes / 8, parts = threads;
-  std::vector<std::uint64_t> buffer(static_cast<std::size_t>(words), 1);
-  std::vector<std::uint64_t> sums(static_cast<std::size_t>(parts));
-  struct Read {
-    const std::uint64_t* words;
-    std::int64_t count, parts;
-    std::uint64_t* sums;
-  } read{buffer.data(), words, parts, sums.data()};
-  return fastestSeconds(5, [&] {
-    WorkerPool::shared().run(parts, threads, [](void* context, std::int64_t part) {
+// One pass over memory on `threads` threads, timed and scaled to `bytes`.
+// Sixteen-byte loads into eight independent sums, written out so they stay
+// in registers, keep memory, not the loads or adds, the limit: a scalar loop
+// here reads about two thirds as fast and would flatter the decoder. The
+// pass runs over at least a gibibyte: a smaller buffer read again in fixed
+// slices per thread stays in the processors' caches (on a machine with large
+// ones a decoder's weights split eight ways read five times as fast as from
+// memory), which measures the caches, not memory.
+class MemoryRead {
+ public:
+  MemoryRead(std::int64_t bytes, int threads)
+      : bytes_(bytes), threads_(threads),
+        buffer_(static_cast<std::size_t>(std::max(bytes, std::int64_t{1} << 30) / 8), 1), sums_(threads) {}
+
+  double seconds() {
+    struct Read {
+      const std::uint64_t* words;
+      std::int64_t count, parts;
+      std::uint64_t* sums;
+    } read{buffer_.data(), static_cast<std::int64_t>(buffer_.size()), threads_, sums_.data()};
+    const auto start = std::chrono::steady_clock::now();
+    WorkerPool::shared().run(threads_, threads_, [](void* context, std::int64_t part) {
       const auto& r = *static_cast<Read*>(context);
       const std::int64_t first = r.count * part / r.parts, last = r.count * (part + 1) / r.parts;
       Lanes a0{}, a1{}, a2{}, a3{}, a4{}, a5{}, a6{}, a7{};
@@ -277,8 +280,21 @@ double readSeconds(std::int64_t bytes, int threads) {
       const Lanes total = ((a0 + a1) + (a2 + a3)) + ((a4 + a5) + (a6 + a7));
       r.sums[part] = total[0] + total[1];
     }, &read);
-    benchmark::DoNotOptimize(sums.data());
-  }) * static_cast<double>(bytes) / static_cast<double>(passBytes);
+    benchmark::DoNotOptimize(sums_.data());
+    const double passSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return passSeconds * static_cast<double>(bytes_) / static_cast<double>(buffer_.size() * 8);
+  }
+
+ private:
+  std::int64_t bytes_;
+  int threads_;
+  std::vector<std::uint64_t> buffer_;
+  std::vector<std::uint64_t> sums_;
+};
+
+double median(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
 }
 
 void encoderWindow(benchmark::State& state, const Shape* shape) {
@@ -300,7 +316,7 @@ void encoderWindow(benchmark::State& state, const Shape* shape) {
 
 // Tokens per decoded window, a typical 30-second window's, and the windows timed.
 constexpr std::int64_t windowTokens = 100;
-constexpr int windowsTimed = 5;
+constexpr int windowsTimed = 7;
 
 void decoderToken(benchmark::State& state, const Shape* shape) {
   const int threads = useThreads(state);
@@ -311,35 +327,34 @@ void decoderToken(benchmark::State& state, const Shape* shape) {
   auto cache = loaded.decoder->emptyCache();
   const auto positions = config.kvCacheLength();
   std::vector<float> updateMask(positions, 0.0f), paddingMask(positions, -10000.0f);
+  MemoryRead memory(loaded.decoder->weightBytes(), threads);
   std::int64_t position = 0;
-  std::vector<double> windowSeconds;
-  const auto start = std::chrono::steady_clock::now();
-  auto windowStart = start;
+  std::vector<double> tokenSeconds, readSeconds, ratios;
+  std::chrono::steady_clock::time_point windowStart;
   for (auto _ : state) {
+    if (position == 0) {  // a new window, just after the fastest of three reads of memory
+      state.PauseTiming();
+      readSeconds.push_back(std::min({memory.seconds(), memory.seconds(), memory.seconds()}));
+      state.ResumeTiming();
+      windowStart = std::chrono::steady_clock::now();
+    }
     updateMask.assign(positions, 0.0f);
     updateMask[position] = 1.0f;
     paddingMask[position] = 0.0f;
     const auto step = loaded.decoder->predict(100 + position, position, cache, updateMask, window, paddingMask);
     loaded.decoder->updateCache(cache, step, position);
-    if (++position == windowTokens) {  // the window is done; start a new one
-      const auto now = std::chrono::steady_clock::now();
-      windowSeconds.push_back(std::chrono::duration<double>(now - windowStart).count());
-      windowStart = now;
+    if (++position == windowTokens) {  // the window is done
+      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - windowStart).count();
+      tokenSeconds.push_back(seconds / windowTokens);
+      ratios.push_back(tokenSeconds.back() / readSeconds.back());
       position = 0;
       paddingMask.assign(positions, -10000.0f);
     }
   }
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                         static_cast<double>(state.iterations());
-  // The fastest window's token, as the read it is compared with is the
-  // fastest of five: on a machine shared with others a mean takes in their
-  // load too, and only on one side of the ratio.
-  const double fastest = *std::min_element(windowSeconds.begin(), windowSeconds.end()) / windowTokens;
-  const double read = readSeconds(loaded.decoder->weightBytes(), threads);
-  state.counters["weightReadMs"] = read * 1e3;
-  state.counters["fastestWindowMs"] = fastest * 1e3;
-  state.counters["xWeightRead"] = fastest / read;
-  state.counters["meanXWeightRead"] = seconds / read;
+  state.counters["tokenMs"] = median(tokenSeconds) * 1e3;
+  state.counters["weightReadMs"] = median(readSeconds) * 1e3;
+  state.counters["xWeightRead"] = median(ratios);
+  state.counters["worstXWeightRead"] = *std::max_element(ratios.begin(), ratios.end());
   state.counters["decoderWeightMiB"] = static_cast<double>(loaded.decoder->weightBytes()) / (1 << 20);
 }
 
