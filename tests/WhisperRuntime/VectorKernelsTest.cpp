@@ -120,6 +120,13 @@ TEST(VectorKernelsTest, PortableBuildMatchesExactArithmetic) {
   EXPECT_EQ(scores[1], 0.0f);
   EXPECT_EQ(scores[3], 0.0f);
   EXPECT_FLOAT_EQ(sum, 1.0f + std::exp(-1.0f));
+  // Mean 2.5, variance 1.25.
+  std::vector<float> row{1, 2, 3, 4};
+  const std::vector<float> scale{1, 1, 2, 1}, shift{0, 0, 0, 1};
+  layerNorm(row.data(), 4, scale.data(), shift.data(), 0.0);
+  const float unit = 1.0f / std::sqrt(1.25f);
+  const std::vector<float> normalized{-1.5f * unit, -0.5f * unit, 2 * 0.5f * unit, 1.5f * unit + 1};
+  for (std::size_t i = 0; i < row.size(); ++i) EXPECT_NEAR(row[i], normalized[i], 1e-6f) << i;
   useKernelPath(bestKernelPath());
 }
 
@@ -158,18 +165,24 @@ TEST(VectorKernelsTest, VectorBuildsAgreeWithThePortableOne) {
   scores[5] = -infinity;
   std::vector<float> activations(1003);
   for (std::size_t i = 0; i < activations.size(); ++i) activations[i] = -12.0f + 0.024f * static_cast<float>(i);
+  // Far from 0 with a small spread: sums in float would lose the variance.
+  auto hidden = randomValues(1003, 4);
+  for (float& value : hidden) value = 1000.0f + 0.01f * value;
+  const auto scale = randomValues(hidden.size(), 5), shift = randomValues(hidden.size(), 6);
   const auto [portable, vectorBuilds] = onEveryBuild([&] {
-    auto exponentiated = scores, activated = activations;
+    auto exponentiated = scores, activated = activations, normalized = hidden;
     const float sum = exponentiate(exponentiated.data(), static_cast<std::int64_t>(exponentiated.size()), 102.0f);
     gelu(activated.data(), static_cast<std::int64_t>(activated.size()));
+    layerNorm(normalized.data(), static_cast<std::int64_t>(normalized.size()), scale.data(), shift.data(), 1e-5);
     exponentiated.push_back(sum);
-    return std::vector<std::vector<float>>{exponentiated, activated};
+    return std::vector<std::vector<float>>{exponentiated, activated, normalized};
   });
   if (vectorBuilds.empty()) GTEST_SKIP() << "no AVX2, FMA and F16C on this processor";
   for (const auto& [build, vector] : vectorBuilds) {
     EXPECT_EQ(vector[0][5], 0.0f) << build;
     expectClose(portable[0], vector[0], 1e-6f, build + " exp");
     expectClose(portable[1], vector[1], 1e-6f, build + " gelu");
+    expectClose(portable[2], vector[2], 1e-5f, build + " layer norm");
   }
 }
 

@@ -204,18 +204,7 @@ void applyLinears(std::initializer_list<LinearOutput> outputs, const float* x) {
 
 void applyLayerNorm(const LayerNorm& norm, float* x, std::int64_t rows, std::int64_t dim) {
   parallelRows(rows, dim * 4, elementWorkPerThread, [&](std::int64_t first, std::int64_t last) {
-    for (std::int64_t r = first; r < last; ++r) {
-      float* row = x + r * dim;
-      double mean = 0;
-      for (std::int64_t i = 0; i < dim; ++i) mean += row[i];
-      mean /= static_cast<double>(dim);
-      double variance = 0;
-      for (std::int64_t i = 0; i < dim; ++i) variance += (row[i] - mean) * (row[i] - mean);
-      variance /= static_cast<double>(dim);
-      const auto scale = static_cast<float>(1.0 / std::sqrt(variance + 1e-5));
-      const auto center = static_cast<float>(mean);
-      for (std::int64_t i = 0; i < dim; ++i) row[i] = (row[i] - center) * scale * norm.weight[i] + norm.bias[i];
-    }
+    for (std::int64_t r = first; r < last; ++r) layerNorm(x + r * dim, dim, norm.weight.data(), norm.bias.data(), 1e-5);
   });
 }
 

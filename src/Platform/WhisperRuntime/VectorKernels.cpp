@@ -59,6 +59,7 @@ struct Kernels {
   void (*weighHalves)(const std::uint16_t*, std::int64_t, std::int64_t, const float*, std::int64_t, float*);
   float (*exponentiate)(float*, std::int64_t, float);
   void (*gelu)(float*, std::int64_t);
+  void (*layerNorm)(float*, std::int64_t, const float*, const float*, double);
   void (*widen)(const std::uint16_t*, std::int64_t, float*);
 };
 
@@ -121,6 +122,23 @@ void gelu(float* x, std::int64_t count) {
   for (std::int64_t i = 0; i < count; ++i) x[i] = 0.5f * x[i] * (1.0f + std::erf(x[i] * 0.70710678118654752f));
 }
 
+// Scales a row by its mean and sum of squared deviations.
+void normalizeBy(float* row, std::int64_t width, const float* weight, const float* bias, double epsilon, double mean,
+                 double squares) {
+  const auto scale = static_cast<float>(1.0 / std::sqrt(squares / static_cast<double>(width) + epsilon));
+  const auto center = static_cast<float>(mean);
+  for (std::int64_t i = 0; i < width; ++i) row[i] = (row[i] - center) * scale * weight[i] + bias[i];
+}
+
+void layerNorm(float* row, std::int64_t width, const float* weight, const float* bias, double epsilon) {
+  double mean = 0;
+  for (std::int64_t i = 0; i < width; ++i) mean += row[i];
+  mean /= static_cast<double>(width);
+  double squares = 0;
+  for (std::int64_t i = 0; i < width; ++i) squares += (row[i] - mean) * (row[i] - mean);
+  normalizeBy(row, width, weight, bias, epsilon, mean, squares);
+}
+
 void widen(const std::uint16_t* halves, std::int64_t count, float* out) {
   for (std::int64_t i = 0; i < count; ++i) out[i] = halfToFloat(halves[i]);
 }
@@ -129,7 +147,7 @@ void widen(const std::uint16_t* halves, std::int64_t count, float* out) {
 
 constexpr Kernels portableKernels{portable::multiplyFloats, portable::multiplyHalves, portable::multiplyBeside<float>,
                                   portable::multiplyBeside<std::uint16_t>, portable::weighFloats, portable::weighHalves,
-                                  portable::exponentiate, portable::gelu, portable::widen};
+                                  portable::exponentiate, portable::gelu, portable::layerNorm, portable::widen};
 
 #if defined(__x86_64__)
 namespace avx2 {
@@ -391,6 +409,39 @@ TOLVA_AVX2 void gelu(float* x, std::int64_t count) {
   std::copy(tail, tail + (count - i), x + i);
 }
 
+TOLVA_AVX2 inline double sum(__m256d partial) {
+  const __m128d pair = _mm_add_pd(_mm256_castpd256_pd128(partial), _mm256_extractf128_pd(partial, 1));
+  return _mm_cvtsd_f64(_mm_add_sd(pair, _mm_unpackhi_pd(pair, pair)));
+}
+
+// The sums as four independent lanes in each of two registers: one double
+// add at a time would take a few microseconds per decoder row, on the
+// calling thread while the others wait.
+TOLVA_AVX2 void layerNorm(float* row, std::int64_t width, const float* weight, const float* bias, double epsilon) {
+  const std::int64_t whole = width / 8 * 8;
+  __m256d low = _mm256_setzero_pd(), high = _mm256_setzero_pd();
+  for (std::int64_t i = 0; i < whole; i += 8) {
+    const __m256 values = _mm256_loadu_ps(row + i);
+    low = _mm256_add_pd(low, _mm256_cvtps_pd(_mm256_castps256_ps128(values)));
+    high = _mm256_add_pd(high, _mm256_cvtps_pd(_mm256_extractf128_ps(values, 1)));
+  }
+  double total = sum(_mm256_add_pd(low, high));
+  for (std::int64_t i = whole; i < width; ++i) total += row[i];
+  const double mean = total / static_cast<double>(width);
+  const __m256d center = _mm256_set1_pd(mean);
+  low = _mm256_setzero_pd(), high = _mm256_setzero_pd();
+  for (std::int64_t i = 0; i < whole; i += 8) {
+    const __m256 values = _mm256_loadu_ps(row + i);
+    const __m256d lowDeviation = _mm256_sub_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(values)), center);
+    const __m256d highDeviation = _mm256_sub_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(values, 1)), center);
+    low = _mm256_fmadd_pd(lowDeviation, lowDeviation, low);
+    high = _mm256_fmadd_pd(highDeviation, highDeviation, high);
+  }
+  double squares = sum(_mm256_add_pd(low, high));
+  for (std::int64_t i = whole; i < width; ++i) squares += (row[i] - mean) * (row[i] - mean);
+  portable::normalizeBy(row, width, weight, bias, epsilon, mean, squares);
+}
+
 TOLVA_AVX2 void widen(const std::uint16_t* halves, std::int64_t count, float* out) {
   std::int64_t i = 0;
   for (; i + 8 <= count; i += 8) _mm256_storeu_ps(out + i, loadHalves(halves + i));
@@ -401,7 +452,7 @@ TOLVA_AVX2 void widen(const std::uint16_t* halves, std::int64_t count, float* ou
 
 constexpr Kernels avx2Kernels{avx2::multiplyFloats, avx2::multiplyHalves, avx2::multiplyBeside<float>,
                               avx2::multiplyBeside<std::uint16_t>, avx2::weighFloats, avx2::weighHalves,
-                              avx2::exponentiate, avx2::gelu, avx2::widen};
+                              avx2::exponentiate, avx2::gelu, avx2::layerNorm, avx2::widen};
 
 // F16C straight from CPUID: clang 14's __builtin_cpu_supports does not know it.
 bool processorHasF16c() {
@@ -493,6 +544,10 @@ void weighRows(const std::uint16_t* rows, std::int64_t stride, std::int64_t coun
 float exponentiate(float* x, std::int64_t count, float shift) { return kernels().exponentiate(x, count, shift); }
 
 void gelu(float* x, std::int64_t count) { kernels().gelu(x, count); }
+
+void layerNorm(float* row, std::int64_t width, const float* weight, const float* bias, double epsilon) {
+  kernels().layerNorm(row, width, weight, bias, epsilon);
+}
 
 void widen(const std::uint16_t* halves, std::int64_t count, float* out) { kernels().widen(halves, count, out); }
 

@@ -45,6 +45,9 @@ void weighRows(const std::uint16_t* rows, std::int64_t stride, std::int64_t coun
 float exponentiate(float* x, std::int64_t count, float shift);
 // Exact (erf) GELU in place.
 void gelu(float* x, std::int64_t count);
+// row[i] = (row[i] - mean) / sqrt(variance + epsilon) × weight[i] + bias[i]
+// over `width` values, the mean and variance summed in double precision.
+void layerNorm(float* row, std::int64_t width, const float* weight, const float* bias, double epsilon);
 // Widens `count` halves to floats.
 void widen(const std::uint16_t* halves, std::int64_t count, float* out);
 

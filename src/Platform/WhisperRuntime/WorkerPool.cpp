@@ -63,13 +63,17 @@ void WorkerPool::run(std::int64_t parts, std::int64_t threads, void (*task)(void
   published_.task = task;
   published_.context = context;
   published_.helpers.store(helpers, std::memory_order_relaxed);
-  // Sequentially consistent with each worker's flag and look before it
-  // sleeps, so either it sees the step or this sees it asleep and wakes it.
+  // Sequentially consistent with each worker's count and look before it
+  // sleeps, so either it sees the step or this sees it counted and wakes it.
+  // The count's line is written only when a worker falls asleep or wakes:
+  // while all spin, this reads a line already here, not each worker's.
   published_.step.store(step_, std::memory_order_seq_cst);
-  for (std::int64_t i = 0; i < helpers; ++i) {
-    if (signals_[i].sleeping.load(std::memory_order_seq_cst)) {
-      signals_[i].wake.fetch_add(1, std::memory_order_release);
-      signals_[i].wake.notify_one();
+  if (sleepers_.count.load(std::memory_order_seq_cst) != 0) {
+    for (std::int64_t i = 0; i < helpers; ++i) {
+      if (signals_[i].sleeping.load(std::memory_order_seq_cst)) {
+        signals_[i].wake.fetch_add(1, std::memory_order_release);
+        signals_[i].wake.notify_one();
+      }
     }
   }
   takeParts(0, step_);
@@ -129,10 +133,12 @@ void WorkerPool::serve(std::int64_t index) {
         // Read before the flag goes up: any wake-up after that changes it.
         const std::uint32_t word = own.wake.load(std::memory_order_acquire);
         own.sleeping.store(true, std::memory_order_seq_cst);
+        sleepers_.count.fetch_add(1, std::memory_order_seq_cst);
         if (published_.step.load(std::memory_order_seq_cst) == seen && !stopping_.load()) {
           own.wake.wait(word, std::memory_order_acquire);
         }
         own.sleeping.store(false, std::memory_order_relaxed);
+        sleepers_.count.fetch_sub(1, std::memory_order_relaxed);
       } else {
         relax();
       }

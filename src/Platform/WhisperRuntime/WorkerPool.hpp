@@ -81,14 +81,25 @@ class WorkerPool {
   // Claims share `share`'s next part of step `step`; false once none is left.
   bool claim(std::int64_t share, std::uint64_t step, std::int64_t& part);
 
+  // How many workers are asleep or about to be: a worker raises its own
+  // flag, then counts itself; a step checks the flags only when the count
+  // is not 0.
+  struct alignas(64) Sleepers {
+    std::atomic<std::int64_t> count{0};
+  };
+
   Published published_;
+  Sleepers sleepers_;
   std::unique_ptr<Signal[]> signals_;
   // The caller's share first, then one per worker.
   std::unique_ptr<Share[]> shares_;
   std::vector<std::jthread> workers_;
-  std::atomic<bool> busy_{false};
+  // The caller's own state and the stop mark each on a line of their own:
+  // beside the pointers the workers read, every step's writes here would
+  // take those from every worker's cache.
+  alignas(64) std::atomic<bool> busy_{false};
   std::uint64_t step_ = 0;
-  std::atomic<bool> stopping_{false};
+  alignas(64) std::atomic<bool> stopping_{false};
 };
 
 // The processors this process may run on, from its affinity mask.
