@@ -22,10 +22,11 @@ struct SeenRun {
   bool own;
 };
 
-// Self-attention reads each head's cached keys and values mostly from
-// memory, the token's weights having streamed through the caches since:
-// more time per float than the runtime's other element-wise work.
-constexpr std::int64_t cacheFloatsPerThread = 1 << 13;
+// The least cached keys and values worth a thread of its own in
+// self-attention: handing a step to the other threads costs several
+// microseconds (measured), about what the calling thread takes to read a
+// few hundred kilobytes of them.
+constexpr std::int64_t cacheFloatsPerThread = 1 << 15;
 
 // A step's working buffers, kept per thread from one token to the next.
 struct StepBuffers {
