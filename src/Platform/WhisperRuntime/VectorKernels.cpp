@@ -409,6 +409,12 @@ TOLVA_AVX2 void gelu(float* x, std::int64_t count) {
   std::copy(tail, tail + (count - i), x + i);
 }
 
+// Eight floats as two vectors of four doubles.
+TOLVA_AVX2 inline void widenToDoubles(__m256 values, __m256d& low, __m256d& high) {
+  low = _mm256_cvtps_pd(_mm256_castps256_ps128(values));
+  high = _mm256_cvtps_pd(_mm256_extractf128_ps(values, 1));
+}
+
 TOLVA_AVX2 inline double sum(__m256d partial) {
   const __m128d pair = _mm_add_pd(_mm256_castpd256_pd128(partial), _mm256_extractf128_pd(partial, 1));
   return _mm_cvtsd_f64(_mm_add_sd(pair, _mm_unpackhi_pd(pair, pair)));
@@ -421,9 +427,10 @@ TOLVA_AVX2 void layerNorm(float* row, std::int64_t width, const float* weight, c
   const std::int64_t whole = width / 8 * 8;
   __m256d low = _mm256_setzero_pd(), high = _mm256_setzero_pd();
   for (std::int64_t i = 0; i < whole; i += 8) {
-    const __m256 values = _mm256_loadu_ps(row + i);
-    low = _mm256_add_pd(low, _mm256_cvtps_pd(_mm256_castps256_ps128(values)));
-    high = _mm256_add_pd(high, _mm256_cvtps_pd(_mm256_extractf128_ps(values, 1)));
+    __m256d lowValues, highValues;
+    widenToDoubles(_mm256_loadu_ps(row + i), lowValues, highValues);
+    low = _mm256_add_pd(low, lowValues);
+    high = _mm256_add_pd(high, highValues);
   }
   double total = sum(_mm256_add_pd(low, high));
   for (std::int64_t i = whole; i < width; ++i) total += row[i];
@@ -431,9 +438,9 @@ TOLVA_AVX2 void layerNorm(float* row, std::int64_t width, const float* weight, c
   const __m256d center = _mm256_set1_pd(mean);
   low = _mm256_setzero_pd(), high = _mm256_setzero_pd();
   for (std::int64_t i = 0; i < whole; i += 8) {
-    const __m256 values = _mm256_loadu_ps(row + i);
-    const __m256d lowDeviation = _mm256_sub_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(values)), center);
-    const __m256d highDeviation = _mm256_sub_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(values, 1)), center);
+    __m256d lowValues, highValues;
+    widenToDoubles(_mm256_loadu_ps(row + i), lowValues, highValues);
+    const __m256d lowDeviation = _mm256_sub_pd(lowValues, center), highDeviation = _mm256_sub_pd(highValues, center);
     low = _mm256_fmadd_pd(lowDeviation, lowDeviation, low);
     high = _mm256_fmadd_pd(highDeviation, highDeviation, high);
   }

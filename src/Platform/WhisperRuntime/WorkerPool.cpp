@@ -129,24 +129,26 @@ void WorkerPool::serve(std::int64_t index) {
     const auto spinUntil = std::chrono::steady_clock::now() + spinTime;
     std::uint64_t step = seen;
     for (int spins = 0; (step = published_.step.load(std::memory_order_acquire)) == seen && !stopping_.load(); ++spins) {
-      // The caller read this mark at the end of the last step; written
-      // again while idle, it is back in this core's cache, and joining the
-      // next step writes locally instead of waiting a round trip between
-      // cores (measured: a small step's time falls by about a twentieth).
-      if (spins % 64 == 63) own.inside.store(0, std::memory_order_relaxed);
-      if (spins % 64 == 63 && std::chrono::steady_clock::now() > spinUntil) {
-        // Read before the flag goes up: any wake-up after that changes it.
-        const std::uint32_t word = own.wake.load(std::memory_order_acquire);
-        own.sleeping.store(true, std::memory_order_seq_cst);
-        sleepers_.count.fetch_add(1, std::memory_order_seq_cst);
-        if (published_.step.load(std::memory_order_seq_cst) == seen && !stopping_.load()) {
-          own.wake.wait(word, std::memory_order_acquire);
+      if (spins % 64 == 63) {
+        // The caller read this mark at the end of the last step; written
+        // again while idle, it is back in this core's cache, and joining the
+        // next step writes locally instead of waiting a round trip between
+        // cores (measured: a small step's time falls by about a twentieth).
+        own.inside.store(0, std::memory_order_relaxed);
+        if (std::chrono::steady_clock::now() > spinUntil) {
+          // Read before the flag goes up: any wake-up after that changes it.
+          const std::uint32_t word = own.wake.load(std::memory_order_acquire);
+          own.sleeping.store(true, std::memory_order_seq_cst);
+          sleepers_.count.fetch_add(1, std::memory_order_seq_cst);
+          if (published_.step.load(std::memory_order_seq_cst) == seen && !stopping_.load()) {
+            own.wake.wait(word, std::memory_order_acquire);
+          }
+          own.sleeping.store(false, std::memory_order_relaxed);
+          sleepers_.count.fetch_sub(1, std::memory_order_relaxed);
+          continue;
         }
-        own.sleeping.store(false, std::memory_order_relaxed);
-        sleepers_.count.fetch_sub(1, std::memory_order_relaxed);
-      } else {
-        relax();
       }
+      relax();
     }
     if (stopping_.load()) return;
     seen = step;
